@@ -208,14 +208,21 @@ SinExcentricidad excentricidad_total_columna(int m, const DatosExcentricidad& da
   return {};
 }
 
-double busca_excentricidad_primer_orden(int m, const DatosExcentricidad& dat, double e_u) {
+std::optional<double> busca_excentricidad_primer_orden(int m, const DatosExcentricidad& dat,
+                                                       double e_u) {
   if (dat.nu >= 0.0) return e_u;
   const double objetivo = std::fabs(e_u);
   double lo = 0.001, hi = objetivo;
+  // The total eccentricity grows with the first-order one and is never below it: a root lies
+  // between the bounds exactly when the lower one falls short of the target. Creep instability
+  // does not depend on the first-order eccentricity.
+  double etot = 0.0, e2 = 0.0;
+  bool inestable = false;
+  if (!excentricidad_total(m, dat, lo, etot, e2, &inestable)) return e_u;
+  if (inestable || !(etot < objetivo)) return std::nullopt;
   for (int n = 0; n < 100 && std::fabs(hi - lo) >= 1e-10; ++n) {
     const double mid = (lo + hi) / 2.0;
-    double etot = 0.0, e2 = 0.0;
-    if (!excentricidad_total(m, dat, mid, etot, e2)) return e_u;
+    excentricidad_total(m, dat, mid, etot, e2);
     if (etot < objetivo)
       lo = mid;
     else
@@ -251,6 +258,7 @@ bool escribe_tabla_interaccion(TPilar& pilar, const std::string& raiz, const Dat
   tabla.archivo = nombre_tabla_interaccion(raiz, s.nombre_archivo, phi);
   tabla.l0.clear();
   for (double lambda : esbelteces) tabla.l0.push_back(lambda * pilar.ic);
+  tabla.nu_sin_momento.assign(esbelteces.size(), {});
 
   TArchivoTexto f;
   crea_archivo(f, tabla.archivo);
@@ -292,11 +300,34 @@ bool escribe_tabla_interaccion(TPilar& pilar, const std::string& raiz, const Dat
       e.fck = s.resistencia_parte1;
       e.c = 10.0;
       // Without axial force the target is the whole ultimate moment.
-      const double e1 = N != 0.0 ? busca_excentricidad_primer_orden(dat.metodo, e, Mu / N) : 0.0;
-      const double mu = N != 0.0 ? std::fabs(N * e1 / Mref) : std::fabs(Mu / Mref);
-      linea += " " + fijo(esbelteces[k], 2, 8) + "| " + fijo(mu, 3, 10);
+      const std::optional<double> e1 =
+          N != 0.0 ? busca_excentricidad_primer_orden(dat.metodo, e, Mu / N) : 0.0;
+      if (!e1) tabla.nu_sin_momento[k].push_back(nu);
+      const std::string celda =
+          e1 ? fijo(N != 0.0 ? std::fabs(N * *e1 / Mref) : std::fabs(Mu / Mref), 3, 10)
+             : std::string(9, ' ') + kSinMomentoTabla;
+      linea += " " + fijo(esbelteces[k], 2, 8) + "| " + celda;
     }
     f.escribe_linea(linea);
+  }
+  // What the marks mean, after the empty line that ends the data.
+  bool con_marcas = false;
+  for (std::size_t k = 0; k < esbelteces.size(); ++k) {
+    const std::vector<double>& filas = tabla.nu_sin_momento[k];
+    if (filas.empty()) continue;
+    if (!con_marcas) {
+      f.escribe_linea("");
+      f.escribe_linea(std::string(kSinMomentoTabla) +
+                      ": el soporte de esa esbeltez no resiste ese axil con una excentricidad de "
+                      "primer orden de 1 mm (o el método general lo halla inestable por fluencia)");
+      con_marcas = true;
+    }
+    f.escribe_linea("lambda = " + fijo(esbelteces[k], 2, 0) + ": " +
+                    (filas.size() == 1
+                         ? "1 fila, nu = " + fijo(filas.front(), 3, 0)
+                         : entero_a_texto(static_cast<long long>(filas.size())) +
+                               " filas, nu de " + fijo(filas.front(), 3, 0) + " a " +
+                               fijo(filas.back(), 3, 0)));
   }
   f.cierra();
   return true;

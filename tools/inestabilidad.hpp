@@ -9,6 +9,7 @@
 // compression negative; strains of the data in per mille.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -123,8 +124,12 @@ SinExcentricidad excentricidad_total_columna(int m, const DatosExcentricidad& da
                                              double& e2);
 
 // First-order eccentricity whose total eccentricity (method m, c of the data) reaches |e_u|; e_u
-// itself when nu >= 0 (no compression). Bisection between 0.001 and |e_u|.
-double busca_excentricidad_primer_orden(int m, const DatosExcentricidad& datos, double e_u);
+// itself when nu >= 0 (no compression). Bisection between 0.001 and |e_u|. None when no
+// eccentricity of that range reaches it: the total eccentricity of 0.001 m is already beyond |e_u|
+// (the column carries no first-order moment under that axial force), or the general method finds
+// the column unstable under creep.
+std::optional<double> busca_excentricidad_primer_orden(int m, const DatosExcentricidad& datos,
+                                                       double e_u);
 
 // Data of the interaction tables.
 struct DatosDiagrama {
@@ -154,13 +159,22 @@ struct TablaInteraccion {
   double h = 0.0, d = 0.0;
   double rho = 0.0;        // 100 As / Ac (%)
   std::vector<double> l0;  // buckling length of each slenderness
+  // For each slenderness, the reduced axial forces of the rows where the column carries no
+  // first-order moment (busca_excentricidad_primer_orden finds none), from the least compressed.
+  std::vector<std::vector<double>> nu_sin_momento;
 };
+
+// The mark of a row where the column of a slenderness carries no first-order moment: no number,
+// so that a chart filled from the table takes no point there.
+inline constexpr const char* kSinMomentoTabla = "x";
 
 // Writes the interaction table of bar diameter phi (mm) for the slenderness list: 21 rows of the
 // reduced axial force from the tension limit to the compression limit of the section, with the
 // ultimate reduced moment and, for each slenderness, the first-order reduced moment the column
-// carries, in the folder "Pandeo" of the user's folder (made when missing). A method other than 0
-// or 1 shows a message and writes nothing (false).
+// carries, in the folder "Pandeo" of the user's folder (made when missing). Where the column
+// carries none the row holds kSinMomentoTabla, and after the data (past an empty line, which ends
+// them for a reader) lines say what the mark means and which rows of which slenderness hold it.
+// A method other than 0 or 1 shows a message and writes nothing (false).
 bool escribe_tabla_interaccion(TPilar& pilar, const std::string& raiz, const DatosDiagrama& datos,
                                double phi, const std::vector<double>& esbelteces,
                                TablaInteraccion& tabla);

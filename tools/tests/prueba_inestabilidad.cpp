@@ -1,8 +1,9 @@
 // Column instability: the closed-form total eccentricity against hand values from its formulas,
 // the creep-strain threshold on both sides, the first-order search and the interaction table
-// against the ultimate moment recomputed with the section engine, the model column and the series
-// walk's evaluation against a section integrated by hand, what the formula methods do not cover
-// (slenderness, creep) said in words, and the refusal of a method other than 0 or 1.
+// against the ultimate moment recomputed with the section engine (with the rows where no moment
+// is carried marked, decided by hand), the model column and the series walk's evaluation against
+// a section integrated by hand, what the formula methods do not cover (slenderness, creep) said in
+// words, and the refusal of a method other than 0 or 1.
 // Column of the fixture: 0.40 x 0.50 m concrete, three 20 mm bars at each face with cover 0.045,
 // a fictitious centre part last.
 
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <filesystem>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,14 +69,31 @@ TEST(Inestabilidad, LaDeformacionDeFluenciaPasaA4PorMilEnUnaProporcionDe07) {
   }
 }
 
-TEST(Inestabilidad, LaBusquedaDePrimerOrdenAlcanzaElObjetivo) {
+// The search reaches its target, or finds none where even 1 mm of first-order eccentricity gives a
+// total beyond it (the simplified formula at 1 mm by hand) or the general method finds the column
+// unstable under creep (alpha by hand past 1 / 1.4): no lower bound is passed off as a result.
+TEST(Inestabilidad, LaBusquedaDePrimerOrdenAlcanzaElObjetivoONoDaNinguna) {
   const DatosExcentricidad e = datos_rectangulo(-0.4, 0.5);
-  const double e1 = busca_excentricidad_primer_orden(1, e, -0.6);
+  const std::optional<double> e1 = busca_excentricidad_primer_orden(1, e, -0.6);
   double etot = 0, e2 = 0;
-  ASSERT_TRUE(excentricidad_total(1, e, e1, etot, e2));
+  ASSERT_TRUE(e1);
+  ASSERT_TRUE(excentricidad_total(1, e, *e1, etot, e2));
   EXPECT_NEAR(etot, 0.6, 1e-8);
   // Without compression the target itself.
   EXPECT_EQ(busca_excentricidad_primer_orden(1, datos_rectangulo(0.2, 0.5), 0.37), 0.37);
+
+  const double al_milimetro = simplificado_a_mano(e, 0.001, 3.0);
+  EXPECT_TRUE(busca_excentricidad_primer_orden(1, e, -1.01 * al_milimetro));
+  EXPECT_FALSE(busca_excentricidad_primer_orden(1, e, -0.99 * al_milimetro));
+  EXPECT_FALSE(busca_excentricidad_primer_orden(1, e, -0.0005));  // below the 1 mm bound
+
+  DatosExcentricidad fluencia = datos_rectangulo(-0.75, 0.7);
+  fluencia.l0 = 21;
+  ASSERT_GE(1.4 * prueba::alfa_fluencia_a_mano(fluencia), 1);
+  EXPECT_FALSE(busca_excentricidad_primer_orden(0, fluencia, -1000));
+  fluencia.l0 = 18;  // alpha below the limit: the same target is reached
+  ASSERT_LT(1.4 * prueba::alfa_fluencia_a_mano(fluencia), 1);
+  EXPECT_TRUE(busca_excentricidad_primer_orden(0, fluencia, -1000));
 }
 
 std::vector<std::string> lineas(const std::string& bytes) {
@@ -96,7 +115,7 @@ TEST_F(TablaInteraccionPrueba, UnaFilaRecuperaElMomentoUltimoDeLaSeccion) {
   EXPECT_EQ(tabla.archivo, sistema("usuario\\Pandeo\\FORTE50X50-P1.sec.MN-fi20"));
   EXPECT_FALSE(std::filesystem::exists(host("programa/Pandeo")));
   const std::vector<std::string> l = lineas(lee_bytes("usuario/Pandeo/FORTE50X50-P1.sec.MN-fi20"));
-  ASSERT_EQ(l.size(), 23u);
+  ASSERT_GE(l.size(), 23u);  // the rows, and the notes on their marks (below)
   EXPECT_EQ(l[0], "[nu|lambdai|mui kN kNm]");
   EXPECT_EQ(l[1], "...");
   EXPECT_NEAR(tabla.rho, 100 * 6 * M_PI * 0.01 * 0.01 / (kB * kH), 1e-9);
@@ -131,6 +150,79 @@ TEST_F(TablaInteraccionPrueba, UnaFilaRecuperaElMomentoUltimoDeLaSeccion) {
     } else {  // compression: slenderness takes capacity off
       EXPECT_LT(mu30, std::stod(campos[3]));
       EXPECT_LT(mu60, mu30);
+    }
+  }
+}
+
+// A row of a slenderness holds the mark "x", no number, exactly where the column carries no
+// first-order moment by the method, decided here by hand: the formula's total eccentricity at 1 mm
+// already beyond the section's ultimate one, |Mu / N| (Mu of the section engine, as above), or,
+// by the general method, alpha = Ncp l0^2 / (10 Ec Ic) past 1 / 1.4. Where a number stands, the
+// slender column carries no more than its section (mu_k <= mu_0). After the data, past an empty
+// line, the table says what the mark means and counts the marks of each slenderness.
+TEST_F(TablaInteraccionPrueba, LaTablaMarcaLasFilasSinMomentoEnLugarDeDarUnNumero) {
+  TSeccion s;
+  s.carpeta_seccion = pilar.seccion->carpeta_seccion;
+  s.nombre_archivo = "P1.sec";
+  s.materiales.carpeta = pilar.seccion->materiales.carpeta;
+  s.LeeArchivoSec(true, "", false, true);
+  double Nc = 0, Nt = 0;
+  calcula_axiles_limite_seccion(s.datos, s.materiales.leyes, 0.010, -0.0035, Nc, Nt);
+  const double Nref = kB * kH * 20000, ic = kH / std::sqrt(12.0);
+  for (const int metodo : {1, 0}) {
+    SCOPED_TRACE(metodo);
+    const std::vector<double> esbelteces = {30, metodo == 1 ? 100.0 : 145.0};
+    DatosDiagrama datos;
+    datos.metodo = metodo;
+    TablaInteraccion tabla;
+    ASSERT_TRUE(escribe_tabla_interaccion(pilar, "R", datos, 16, esbelteces, tabla));
+    const std::vector<std::string> l = lineas(lee_bytes("usuario/Pandeo/R-P1.sec.MN-fi16"));
+    int marcas[2] = {0, 0}, por_fluencia = 0;
+    for (int j = 0; j < 21; ++j) {
+      const double N = Nt - (Nt - Nc) * j / 20.0;
+      const double e_u = std::fabs(s.CalculaMomentoUltimo(1, N, 0.0) / N);
+      int n = 0;
+      TCampos campos;
+      separa_campos(l[2 + j], ' ', n, campos);
+      ASSERT_EQ(n, 7) << l[2 + j];
+      const double mu0 = std::stod(campos[3]);
+      for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(::testing::Message() << "fila " << j << " lambda " << esbelteces[k]);
+        DatosExcentricidad e = datos_rectangulo(N / Nref, 0.7);
+        e.l0 = esbelteces[k] * ic;
+        const bool fluencia = metodo == 0 && 1.4 * prueba::alfa_fluencia_a_mano(e) >= 1;
+        const bool sin_momento =
+            N < 0 && (fluencia || (metodo == 1 ? simplificado_a_mano(e, 0.001, 4.0)
+                                               : prueba::general_a_mano(e, 0.001)) >= e_u);
+        const std::string& celda = campos[5 + 2 * k];
+        EXPECT_EQ(celda == "x", sin_momento) << l[2 + j];
+        if (sin_momento) {
+          ++marcas[k];
+          por_fluencia += fluencia;
+        } else {
+          EXPECT_LE(std::stod(celda), mu0 + 0.0005) << l[2 + j];
+        }
+      }
+    }
+    // Near the squash load even the least slender column carries none; the most slender one
+    // from well before it, by the general method for creep too.
+    EXPECT_GT(marcas[1], marcas[0]);
+    if (metodo == 0) {
+      EXPECT_GT(por_fluencia, 0);
+    }
+    ASSERT_EQ(l.size(), 23u + 2u + (marcas[0] > 0) + (marcas[1] > 0));
+    EXPECT_EQ(l[23], "");
+    EXPECT_EQ(l[24].rfind("x: el soporte de esa esbeltez no resiste ese axil", 0), 0u) << l[24];
+    std::size_t nota = 25;
+    for (int k = 0; k < 2; ++k) {
+      if (marcas[k] == 0) continue;
+      const std::string filas = marcas[k] == 1 ? "1 fila, nu = "
+                                                : std::to_string(marcas[k]) + " filas, nu de ";
+      EXPECT_EQ(l[nota].rfind("lambda = " + formatea_fijo(esbelteces[k], 2) + ": " + filas, 0),
+                0u)
+          << l[nota];
+      ++nota;
+      EXPECT_EQ(tabla.nu_sin_momento[k].size(), static_cast<std::size_t>(marcas[k]));
     }
   }
 }

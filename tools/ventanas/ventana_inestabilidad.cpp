@@ -1,5 +1,6 @@
 #include "tools/ventanas/ventana_inestabilidad.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -21,9 +22,6 @@ TInestabilidadF* InestabilidadF = nullptr;
 
 namespace {
 
-const char* const kTitulosLambda[9] = {"lambda=0",   "lambda=30",  "lambda=45",
-                                       "lambda=60",  "lambda=75",  "lambda=90",
-                                       "lambda=105", "lambda=120", "lambda=145"};
 const char* const kEsbelteces[8] = {"30", "45", "60", "75", "90", "105", "120", "145"};
 const char* const kDiametros[6] = {"12", "14", "16", "20", "25", "32"};
 
@@ -123,10 +121,11 @@ TInestabilidadF::TInestabilidadF() {
   RadioGroup2->Enabled = false;
 
   Chart1 = crea<ui::Chart>("Chart1", nullptr, 390, 32, 620, 400);
-  // One series a slenderness of the table, shown once a study has put its points in.
+  // One series a slenderness of the grid and the section's own curve last, shown once a study has
+  // put its points in.
   for (int i = 0; i < 9; ++i) {
     ui::Serie* s = Chart1->AddSeries(ui::TipoSerie::Linea, "Series" + entero_a_texto(i + 1));
-    s->Title = kTitulosLambda[i];
+    s->Title = i < 8 ? std::string("lambda=") + kEsbelteces[i] : "lambda=0";
     s->Active = false;
   }
   Chart1->BottomAxis.Title.Caption = "Axil Reducido - nu";
@@ -279,7 +278,7 @@ void TInestabilidadF::DiagramaInteraccin1Click() {
   if (!abre_seccion(pilar, "*.sec")) return;
   pilar.seccion->LeeArchivoSec(true, "", false, true);
   comprueba_recubrimiento(datos.r, pilar.Canto(), pilar.seccion->nombre_archivo);
-  int tablas = 0;
+  int tablas = 0, tablas_con_marcas = 0;
   std::string carpeta;
   for (const double phi : diametros) {
     TablaInteraccion tabla;
@@ -292,7 +291,13 @@ void TInestabilidadF::DiagramaInteraccin1Click() {
       StringGrid1->SetCell(1, k, formatea_fijo(tabla.l0[k - 1], 2));
     StringGrid1->Repaint();
 
-    for (int i = 0; i < 9; ++i) Chart1->Series(i)->Title = kTitulosLambda[i];
+    // One series a slenderness of the grid, titled with it, and the section's own curve last:
+    // the reader stops at a row whose last series has no number, and the section's curve has one
+    // in every row, where a slender column's may hold the mark of no moment.
+    const int n = static_cast<int>(esbelteces.size()) + 1;
+    for (int i = 0; i < n - 1; ++i)
+      Chart1->Series(i)->Title = "lambda=" + formatea_general(esbelteces[i]);
+    Chart1->Series(n - 1)->Title = "lambda=0";
     Chart1->LeftAxis.Visible = true;
     Chart1->BottomAxis.Visible = true;
     Chart1->LeftAxis.Title.Caption = "Momento Reducido - mu";
@@ -301,11 +306,15 @@ void TInestabilidadF::DiagramaInteraccin1Click() {
     Chart1->Title.Text.Add(pilar.seccion->nombre_archivo);
     TNumerosCampo cx{1}, cy{0};
     TColoresSerie colores{0};
-    for (int i = 1; i <= 9; ++i) cy[i] = 2 * i + 1;
+    for (int i = 1; i < n; ++i) cy[i] = 2 * i + 3;
+    cy[n] = 3;
     llena_series_archivo(
         tabla.archivo, *Chart1, "...",
         "Diagrama NM fi=" + formatea_fijo(phi, 0) + " rho=" + formatea_fijo(tabla.rho, 2) + "%",
-        false, 0, 9, cx, cy, colores, "RUd.LOG", true);
+        false, 0, n, cx, cy, colores, "RUd.LOG", true);
+    if (std::any_of(tabla.nu_sin_momento.begin(), tabla.nu_sin_momento.end(),
+                    [](const std::vector<double>& filas) { return !filas.empty(); }))
+      ++tablas_con_marcas;
     const std::string imagen = tabla.archivo + ".svg";
     Chart1->exporta(imagen, ui::FormatoImagen::SVG);
     Image1->Picture.LoadFromFile(imagen);
@@ -316,9 +325,18 @@ void TInestabilidadF::DiagramaInteraccin1Click() {
     muestra_mensaje("No se ha escrito ningún diagrama: la tabla de diámetros está vacía");
     return;
   }
+  // Rows where a slender column carries no first-order moment hold a mark, not a number.
+  const std::string marcas =
+      tablas_con_marcas == 0
+          ? ""
+          : ". Filas marcadas \"" + std::string(kSinMomentoTabla) +
+                "\" (sin momento: el soporte de esa esbeltez no resiste ese axil con una "
+                "excentricidad de primer orden de 1 mm, o es inestable por fluencia) en " +
+                entero_a_texto(tablas_con_marcas) +
+                " de ellas; el gráfico no tiene punto allí y cada tabla las detalla al pie";
   muestra_mensaje("Diagramas de interacción terminados: " + entero_a_texto(tablas) +
                   (tablas == 1 ? " tabla" : " tablas") + " con su gráfico en " +
-                  ruta_pantalla(carpeta));
+                  ruta_pantalla(carpeta) + marcas);
 }
 
 void TInestabilidadF::ExcentricidadTotal1Click() {

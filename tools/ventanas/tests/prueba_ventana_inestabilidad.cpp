@@ -17,6 +17,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,14 @@ using prueba::datos_rectangulo;
 using prueba::kB;
 using prueba::kH;
 using prueba::simplificado_a_mano;
+
+// What the end of a run of the diagrams says of the rows where a column carries no moment, around
+// the count of tables that hold them.
+const std::string kFilasMarcadas =
+    ". Filas marcadas \"x\" (sin momento: el soporte de esa esbeltez no resiste ese axil con una "
+    "excentricidad de primer orden de 1 mm, o es inestable por fluencia) en ";
+const std::string kSinPuntoEnElGrafico =
+    "; el gráfico no tiene punto allí y cada tabla las detalla al pie";
 
 // Writes a small picture for every chart saved, as the desktop does.
 class ExportadorConArchivo : public ui::ExportadorGraficos {
@@ -70,7 +79,7 @@ class VentanaInestabilidad : public TablaInteraccionPrueba {
 
 TEST_F(VentanaInestabilidad, ElDiagramaEscribeCadaTablaYGuardaSuGraficoAlLado) {
   v->StringGrid2->SetRowCount(3);        // diameters 12 and 14
-  v->StringGrid1->SetCell(0, 8, "150");  // the titles do not follow the grid
+  v->StringGrid1->SetCell(0, 8, "150");  // the titles follow the grid
   ui::servicios_registrados().archivos.push_back(sistema("obra\\Secciones\\P1.sec"));
   v->DiagramaInteraccin1Click();
 
@@ -80,17 +89,54 @@ TEST_F(VentanaInestabilidad, ElDiagramaEscribeCadaTablaYGuardaSuGraficoAlLado) {
         << phi;
   ASSERT_EQ(exportador.solicitudes.size(), 2u);
   EXPECT_EQ(v->Label2->Caption, "Nombre Seccion :P1.sec");
-  EXPECT_EQ(v->Chart1->Series(8)->Title, "lambda=145");
+  // The section's own curve comes last, after one series a slenderness of the grid.
+  EXPECT_EQ(v->Chart1->Series(7)->Title, "lambda=150");
+  EXPECT_EQ(v->Chart1->Series(8)->Title, "lambda=0");
   ASSERT_GT(v->Chart1->Title.Text.Count(), 0);
   const double rho = 100 * 6 * M_PI * 0.007 * 0.007 / (kB * kH);
   EXPECT_EQ(v->Chart1->Title.Text[0], "Diagrama NM fi=14 rho=" + formatea_fijo(rho, 2) + "%");
   EXPECT_EQ(v->StringGrid1->Cells(1, 1), formatea_fijo(30 * kH / std::sqrt(12.0), 2));
   EXPECT_EQ(v->ValueListEditor1->Cells(0, 3), "Beta");
 
-  // The run ends saying what it wrote and where, as the user reads the folder.
+  // The run ends saying what it wrote and where, as the user reads the folder, and that rows of
+  // slender columns near the squash load carry no moment.
   EXPECT_EQ(ui::servicios_registrados().avisos().back(),
             "Diagramas de interacción terminados: 2 tablas con su gráfico en " +
-                host("usuario/Pandeo").string() + "/");
+                host("usuario/Pandeo").string() + "/" + kFilasMarcadas + "2 de ellas" +
+                kSinPuntoEnElGrafico);
+
+  // The chart holds the last table's rows: every row of the section's own curve and, for each
+  // slenderness, the rows with a number (not those marked "x"), none above the section's curve.
+  const std::string tabla = lee_bytes("usuario/Pandeo/FORTE50X50-P1.sec.MN-fi14");
+  std::vector<std::vector<std::string>> filas;
+  for (std::size_t a = tabla.find("...\r\n") + 5, b;
+       (b = tabla.find("\r\n", a)) != std::string::npos && b != a; a = b + 2) {
+    filas.push_back({});
+    std::istringstream campos(tabla.substr(a, b - a));
+    for (std::string c; campos >> c;) filas.back().push_back(c);
+  }
+  ASSERT_EQ(filas.size(), 21u);
+  const ui::Serie& seccion = *v->Chart1->Series(8);
+  ASSERT_EQ(seccion.Count(), 21);
+  int marcas = 0;
+  for (int k = 0; k < 8; ++k) {
+    SCOPED_TRACE(v->Chart1->Series(k)->Title);
+    const ui::Serie& s = *v->Chart1->Series(k);
+    int punto = 0;
+    for (std::size_t j = 0; j < filas.size(); ++j) {
+      if (filas[j][4 + 2 * k] == "x") {
+        ++marcas;
+        continue;
+      }
+      ASSERT_LT(punto, s.Count());
+      EXPECT_EQ(s.XValue(punto), std::stod(filas[j][0]));
+      EXPECT_EQ(s.YValue(punto), std::stod(filas[j][4 + 2 * k]));
+      EXPECT_LE(s.YValue(punto), seccion.YValue(static_cast<int>(j)) + 0.0005);
+      ++punto;
+    }
+    EXPECT_EQ(punto, s.Count());
+  }
+  EXPECT_GT(marcas, 0);
 
   // The track bar shows the stored picture of the second diameter.
   v->TrackBar1->Position = 1;
@@ -124,7 +170,9 @@ TEST_F(VentanaInestabilidad, ConLaCarpetaDelProgramaDeSoloLecturaLosDiagramasVan
   }
   EXPECT_EQ(*avisos, (std::vector<std::string>{"Diagramas de interacción terminados: 2 tablas con "
                                                "su gráfico en " +
-                                               host("usuario/Pandeo").string() + "/"}));
+                                               host("usuario/Pandeo").string() + "/" +
+                                               kFilasMarcadas + "2 de ellas" +
+                                               kSinPuntoEnElGrafico}));
   for (const char* archivo : {"FORTE50X50-P1.sec.MN-fi12", "FORTE50X50-P1.sec.MN-fi14.svg"})
     EXPECT_TRUE(std::filesystem::exists(host("usuario/Pandeo") / archivo)) << archivo;
 }
@@ -141,11 +189,13 @@ TEST_F(VentanaInestabilidad, LaBarraMuestraElGraficoQueGuardoUnaInstalacionAnter
   EXPECT_FALSE(std::filesystem::exists(host("usuario")));
 }
 
-// Before a study the chart shows no series; each already carries the slenderness it will draw.
+// Before a study the chart shows no series; each already carries the slenderness it will draw, the
+// grid's first and the section's own (0) last.
 TEST_F(VentanaInestabilidad, AntesDelEstudioElGraficoNoMuestraSeries) {
   ASSERT_EQ(v->Chart1->SeriesCount(), 9);
   for (int i = 0; i < 9; ++i) EXPECT_FALSE(v->Chart1->Series(i)->Active) << i;
-  EXPECT_EQ(v->Chart1->Series(0)->Title, "lambda=0");
+  EXPECT_EQ(v->Chart1->Series(0)->Title, "lambda=30");
+  EXPECT_EQ(v->Chart1->Series(8)->Title, "lambda=0");
 }
 
 TEST_F(VentanaInestabilidad, ConUnModeloQueNoEs0Ni1LaExcentricidadNoPideSeccionNiEscribe) {
