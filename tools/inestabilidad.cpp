@@ -197,7 +197,7 @@ SinExcentricidad excentricidad_total_columna(int m, const DatosExcentricidad& da
   bool inestable = false;
   excentricidad_total(m, dat, ee, t, t2, &inestable);
   if (inestable)
-    return {"inestable por fluencia",
+    return {"inestable (fluencia)",
             "Con el método general el soporte de la sección " + seccion +
                 " es inestable por fluencia: su axil cuasipermanente Ncp = " + fijo(dat.Ncp, 2, 0) +
                 " kN en l0 = " + fijo(dat.l0, 2, 0) +

@@ -105,8 +105,8 @@ bool excentricidad_total(int m, const DatosExcentricidad& datos, double ee, doub
                          double& e2, bool* inestable_fluencia = nullptr);
 
 // Why a column has no total eccentricity by its method, in words: `rotulo`, a few words for the
-// row of results where the eccentricity would stand ("fuera de esbeltez", "inestable por
-// fluencia", "sin equilibrio"), and `mensaje`, the whole reason naming the section and the
+// row of results where the eccentricity would stand ("fuera de esbeltez", "inestable
+// (fluencia)", "sin equilibrio"), and `mensaje`, the whole reason naming the section and the
 // figures. Both empty when the column has its eccentricity.
 struct SinExcentricidad {
   std::string rotulo;

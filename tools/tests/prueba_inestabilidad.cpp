@@ -474,7 +474,7 @@ TEST_F(TablaInteraccionPrueba, LaEvaluacionDeLaSerieDaLaExcentricidadDelEstudioO
       {0, -1500, -150, 12, ""},
       {1, -1500, 150, 15, "fuera de esbeltez"},  // lambda 103.9
       {0, -1500, 150, 29, "fuera de esbeltez"},  // lambda 200.9
-      {0, -3000, 100, 21, "inestable por fluencia"},
+      {0, -3000, 100, 21, "inestable (fluencia)"},
   };
   pilar.seccion->LeeArchivoSec(true, "", false, true);
   for (const Caso& c : casos) {

@@ -667,7 +667,7 @@ TEST_F(VentanaInestabilidad, ElMetodoGeneralDiceQueElSoporteEsInestablePorFluenc
                 "su axil cuasipermanente Ncp = 7000.00 kN en l0 = 16.00 m alcanza el límite del "
                 "método (1 - 1.4 alfa <= 0, con alfa = Ncp l0^2 / (10 Ec Ic)): no tiene "
                 "excentricidad total."});
-  EXPECT_EQ(v->ValueListEditor3->Cells(1, 4), "inestable por fluencia");
+  EXPECT_EQ(v->ValueListEditor3->Cells(1, 4), "inestable (fluencia)");
   for (int fila = 5; fila <= 7; ++fila) EXPECT_EQ(v->ValueListEditor3->Cells(1, fila), "") << fila;
 }
 
@@ -692,7 +692,7 @@ TEST_F(VentanaInestabilidad, LaSerieDiceEnPalabrasQueElMetodoNoCubreLaSeccion) {
   };
   const Caso casos[] = {
       {1, "-185", "542", 20, "fuera de esbeltez"},
-      {0, "-3000", "100", 21, "inestable por fluencia"},
+      {0, "-3000", "100", 21, "inestable (fluencia)"},
       {0, "-185", "542", 16.0038, ""},
       {1, "-185", "542", 14, ""},
       {0, "-1500", "-150", 8, ""},
