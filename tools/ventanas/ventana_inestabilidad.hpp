@@ -89,6 +89,10 @@ class TInestabilidadF : public ui::Form {
   // Empties what the studies show in the lists: the result rows 4..7 of ValueListEditor3, the
   // section's properties in ValueListEditor1 and the walk's reinforcement area (Label3).
   void limpia_resultados();
+  // A study's column without a total eccentricity: the row of the eccentricity says so in a few
+  // words, the rows of its moment, load factor and convergence stay empty, and a message gives
+  // the whole reason.
+  void muestra_sin_excentricidad(const SinExcentricidad& motivo);
   // Empties the chart (its series' points, shown no more, and its title) and the picture.
   void limpia_grafico();
   // Opens a section chosen with the dialog into `pilar` (name, folder, materials, label); false

@@ -4,9 +4,10 @@
 // for method 1, and every typed number of the studies refused, naming its row, when it is not a
 // number within its range (a tension Nd, a negative buckling length, a cover deeper than half the
 // section) before a section is asked for or a file written, beside the legitimate values at the
-// edges, accepted. A column beyond the slenderness its formula method covers, or unstable under
-// creep, and a drawing chosen as a section are said in words; a refused study leaves no result of
-// an earlier one on the window.
+// edges, accepted. A column beyond the slenderness its formula method covers, unstable under creep
+// or without equilibrium as a model column, in the study and in the design walk, and a drawing
+// chosen as a section are said in words, with no number in the result rows; a refused study leaves
+// no result of an earlier one on the window.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,14 @@ using prueba::datos_rectangulo;
 using prueba::kB;
 using prueba::kH;
 using prueba::simplificado_a_mano;
+
+// What the end of a run of the diagrams says of the rows where a column carries no moment, around
+// the count of tables that hold them.
+const std::string kFilasMarcadas =
+    ". Filas marcadas \"x\" (sin momento: el soporte de esa esbeltez no resiste ese axil con una "
+    "excentricidad de primer orden de 1 mm, o es inestable por fluencia) en ";
+const std::string kSinPuntoEnElGrafico =
+    "; el gráfico no tiene punto allí y cada tabla las detalla al pie";
 
 // Writes a small picture for every chart saved, as the desktop does.
 class ExportadorConArchivo : public ui::ExportadorGraficos {
@@ -69,7 +79,7 @@ class VentanaInestabilidad : public TablaInteraccionPrueba {
 
 TEST_F(VentanaInestabilidad, ElDiagramaEscribeCadaTablaYGuardaSuGraficoAlLado) {
   v->StringGrid2->SetRowCount(3);        // diameters 12 and 14
-  v->StringGrid1->SetCell(0, 8, "150");  // the titles do not follow the grid
+  v->StringGrid1->SetCell(0, 8, "150");  // the titles follow the grid
   ui::servicios_registrados().archivos.push_back(sistema("obra\\Secciones\\P1.sec"));
   v->DiagramaInteraccin1Click();
 
@@ -79,17 +89,54 @@ TEST_F(VentanaInestabilidad, ElDiagramaEscribeCadaTablaYGuardaSuGraficoAlLado) {
         << phi;
   ASSERT_EQ(exportador.solicitudes.size(), 2u);
   EXPECT_EQ(v->Label2->Caption, "Nombre Seccion :P1.sec");
-  EXPECT_EQ(v->Chart1->Series(8)->Title, "lambda=145");
+  // The section's own curve comes last, after one series a slenderness of the grid.
+  EXPECT_EQ(v->Chart1->Series(7)->Title, "lambda=150");
+  EXPECT_EQ(v->Chart1->Series(8)->Title, "lambda=0");
   ASSERT_GT(v->Chart1->Title.Text.Count(), 0);
   const double rho = 100 * 6 * M_PI * 0.007 * 0.007 / (kB * kH);
   EXPECT_EQ(v->Chart1->Title.Text[0], "Diagrama NM fi=14 rho=" + formatea_fijo(rho, 2) + "%");
   EXPECT_EQ(v->StringGrid1->Cells(1, 1), formatea_fijo(30 * kH / std::sqrt(12.0), 2));
   EXPECT_EQ(v->ValueListEditor1->Cells(0, 3), "Beta");
 
-  // The run ends saying what it wrote and where, as the user reads the folder.
+  // The run ends saying what it wrote and where, as the user reads the folder, and that rows of
+  // slender columns near the squash load carry no moment.
   EXPECT_EQ(ui::servicios_registrados().avisos().back(),
             "Diagramas de interacción terminados: 2 tablas con su gráfico en " +
-                host("usuario/Pandeo").string() + "/");
+                host("usuario/Pandeo").string() + "/" + kFilasMarcadas + "2 de ellas" +
+                kSinPuntoEnElGrafico);
+
+  // The chart holds the last table's rows: every row of the section's own curve and, for each
+  // slenderness, the rows with a number (not those marked "x"), none above the section's curve.
+  const std::string tabla = lee_bytes("usuario/Pandeo/FORTE50X50-P1.sec.MN-fi14");
+  std::vector<std::vector<std::string>> filas;
+  for (std::size_t a = tabla.find("...\r\n") + 5, b;
+       (b = tabla.find("\r\n", a)) != std::string::npos && b != a; a = b + 2) {
+    filas.push_back({});
+    std::istringstream campos(tabla.substr(a, b - a));
+    for (std::string c; campos >> c;) filas.back().push_back(c);
+  }
+  ASSERT_EQ(filas.size(), 21u);
+  const ui::Serie& seccion = *v->Chart1->Series(8);
+  ASSERT_EQ(seccion.Count(), 21);
+  int marcas = 0;
+  for (int k = 0; k < 8; ++k) {
+    SCOPED_TRACE(v->Chart1->Series(k)->Title);
+    const ui::Serie& s = *v->Chart1->Series(k);
+    int punto = 0;
+    for (std::size_t j = 0; j < filas.size(); ++j) {
+      if (filas[j][4 + 2 * k] == "x") {
+        ++marcas;
+        continue;
+      }
+      ASSERT_LT(punto, s.Count());
+      EXPECT_EQ(s.XValue(punto), std::stod(filas[j][0]));
+      EXPECT_EQ(s.YValue(punto), std::stod(filas[j][4 + 2 * k]));
+      EXPECT_LE(s.YValue(punto), seccion.YValue(static_cast<int>(j)) + 0.0005);
+      ++punto;
+    }
+    EXPECT_EQ(punto, s.Count());
+  }
+  EXPECT_GT(marcas, 0);
 
   // The track bar shows the stored picture of the second diameter.
   v->TrackBar1->Position = 1;
@@ -123,7 +170,9 @@ TEST_F(VentanaInestabilidad, ConLaCarpetaDelProgramaDeSoloLecturaLosDiagramasVan
   }
   EXPECT_EQ(*avisos, (std::vector<std::string>{"Diagramas de interacción terminados: 2 tablas con "
                                                "su gráfico en " +
-                                               host("usuario/Pandeo").string() + "/"}));
+                                               host("usuario/Pandeo").string() + "/" +
+                                               kFilasMarcadas + "2 de ellas" +
+                                               kSinPuntoEnElGrafico}));
   for (const char* archivo : {"FORTE50X50-P1.sec.MN-fi12", "FORTE50X50-P1.sec.MN-fi14.svg"})
     EXPECT_TRUE(std::filesystem::exists(host("usuario/Pandeo") / archivo)) << archivo;
 }
@@ -140,11 +189,13 @@ TEST_F(VentanaInestabilidad, LaBarraMuestraElGraficoQueGuardoUnaInstalacionAnter
   EXPECT_FALSE(std::filesystem::exists(host("usuario")));
 }
 
-// Before a study the chart shows no series; each already carries the slenderness it will draw.
+// Before a study the chart shows no series; each already carries the slenderness it will draw, the
+// grid's first and the section's own (0) last.
 TEST_F(VentanaInestabilidad, AntesDelEstudioElGraficoNoMuestraSeries) {
   ASSERT_EQ(v->Chart1->SeriesCount(), 9);
   for (int i = 0; i < 9; ++i) EXPECT_FALSE(v->Chart1->Series(i)->Active) << i;
-  EXPECT_EQ(v->Chart1->Series(0)->Title, "lambda=0");
+  EXPECT_EQ(v->Chart1->Series(0)->Title, "lambda=30");
+  EXPECT_EQ(v->Chart1->Series(8)->Title, "lambda=0");
 }
 
 TEST_F(VentanaInestabilidad, ConUnModeloQueNoEs0Ni1LaExcentricidadNoPideSeccionNiEscribe) {
@@ -174,8 +225,9 @@ TEST_F(VentanaInestabilidad, ConUnModeloQueNoEs0Ni1LaExcentricidadNoPideSeccionN
   EXPECT_EQ(v->ValueListEditor3->Cells(1, 5), formatea_fijo(185 * etot, 3));
 }
 
-// The model column: where the section cannot carry the forces the rows show the marks of no
-// equilibrium and a message says so; otherwise the total moment has the sign of Md.
+// The model column: where the section cannot carry the forces the eccentricity's row says so in
+// words, no number stands beside it, and a message gives the reason; otherwise the total moment
+// has the sign of Md.
 TEST_F(VentanaInestabilidad, LaColumnaModeloSinEquilibrioLoDiceYConElDaElMomentoConSuSigno) {
   v->RadioGroup1->ItemIndex = 2;
   v->RadioGroup1Click();
@@ -184,11 +236,12 @@ TEST_F(VentanaInestabilidad, LaColumnaModeloSinEquilibrioLoDiceYConElDaElMomento
   ASSERT_LT(3 * M_PI * 0.008 * 0.008 * 434782.609 * 0.41, 542);
   ui::servicios_registrados().archivos.push_back(sistema("obra\\Secciones\\P1.sec"));
   v->ExcentricidadTotal1Click();
-  EXPECT_EQ(v->ValueListEditor3->Cells(1, 4), "-99999.000");
-  EXPECT_EQ(v->ValueListEditor3->Cells(1, 5), formatea_fijo(-185.0 * -99999.0, 3));
+  EXPECT_EQ(v->ValueListEditor3->Cells(1, 4), "sin equilibrio");
+  for (int fila = 5; fila <= 7; ++fila) EXPECT_EQ(v->ValueListEditor3->Cells(1, fila), "") << fila;
   const std::vector<std::string> avisos = ui::servicios_registrados().avisos();
   ASSERT_EQ(avisos.size(), 1u);
-  EXPECT_EQ(avisos[0].rfind("Columna modelo sin equilibrio: la sección no resiste Nd = -185.00", 0),
+  EXPECT_EQ(avisos[0].rfind(
+                "Columna modelo sin equilibrio: la sección P1.sec no resiste Nd = -185.00", 0),
             0u)
       << avisos[0];
 
@@ -433,7 +486,8 @@ TEST_F(VentanaInestabilidadEjemplo, ElSoporteEsbeltoNoTieneExcentricidadPorElMod
                 ": no se calcula su excentricidad total; use el método general (Modelo = 0, "
                 "hasta 200) o la columna modelo.");
   EXPECT_EQ(formatea_fijo(20 / ic, 1), "154.0");
-  for (int fila = 4; fila <= 7; ++fila) EXPECT_EQ(v->ValueListEditor3->Cells(1, fila), "") << fila;
+  EXPECT_EQ(v->ValueListEditor3->Cells(1, 4), "fuera de esbeltez");
+  for (int fila = 5; fila <= 7; ++fila) EXPECT_EQ(v->ValueListEditor3->Cells(1, fila), "") << fila;
 
   a = excentricidad(2, "20");
   ASSERT_EQ(a.size(), 1u);
@@ -452,7 +506,7 @@ TEST_F(VentanaInestabilidadEjemplo, ElSoporteEsbeltoNoTieneExcentricidadPorElMod
   a = excentricidad(1, "13.1");
   ASSERT_EQ(a.size(), 1u);
   EXPECT_NE(a[0].find("tiene lambda = " + formatea_fijo(13.1 / ic, 1)), std::string::npos) << a[0];
-  EXPECT_EQ(v->ValueListEditor3->Cells(1, 4), "");
+  EXPECT_EQ(v->ValueListEditor3->Cells(1, 4), "fuera de esbeltez");
 }
 
 // The interaction diagram by the simplified method: the grid's slenderness 105 (row 6) is beyond
@@ -613,27 +667,94 @@ TEST_F(VentanaInestabilidad, ElMetodoGeneralDiceQueElSoporteEsInestablePorFluenc
                 "su axil cuasipermanente Ncp = 7000.00 kN en l0 = 16.00 m alcanza el límite del "
                 "método (1 - 1.4 alfa <= 0, con alfa = Ncp l0^2 / (10 Ec Ic)): no tiene "
                 "excentricidad total."});
-  for (int fila = 4; fila <= 7; ++fila) EXPECT_EQ(v->ValueListEditor3->Cells(1, fila), "") << fila;
+  EXPECT_EQ(v->ValueListEditor3->Cells(1, 4), "inestable (fluencia)");
+  for (int fila = 5; fila <= 7; ++fila) EXPECT_EQ(v->ValueListEditor3->Cells(1, fila), "") << fila;
 }
 
-// The design walk by the simplified method stops, saying so, at a section of its series beyond the
-// slenderness the method covers: the fixture's column as the first of a series, at 20 m
-// (lambda = 20 / (0.50 / sqrt(12)) = 138.6).
-TEST_F(VentanaInestabilidad, LaSerieSeDetieneEnUnaSeccionFueraDeLaEsbeltezDelMetodo) {
+// The design walk on the fixture's column as the one section of its series (0.40 x 0.50 m, bars at
+// the faces: beta = 1, Nref = 0.20 m2 x 20000 kN/m2), each case with its reason worked here: by the
+// simplified method at 20 m, lambda = 20 / (0.50 / sqrt(12)) = 138.6, beyond its 100; by the
+// general method under Nd = -3000 kN (Ncp 2100 kN) at 21 m, alpha = Ncp l0^2 / (10 Ec Ic) past
+// 1 / 1.4. The section's row of the eccentricity says so in words, no number stands in its rows and
+// the walk ends saying why. Within range the rows hold the study's numbers: the formulas by hand
+// with c = 10 and d = 0.455 (the simplified one with 4 per mille at Ncp/Ntot = 0.7, as the study
+// takes it), the total moment with the sign of Md, the load factor that brings it to the ultimate
+// moment of the section integrated by hand, and "OK".
+TEST_F(VentanaInestabilidad, LaSerieDiceEnPalabrasQueElMetodoNoCubreLaSeccion) {
   escribe_bytes("obra/Secciones/P-40-50-A-1-X.sec", prueba::kPilar);
-  v->RadioGroup1->ItemIndex = 1;
-  v->RadioGroup1Click();
-  v->ValueListEditor3->SetCell(1, 3, "20");
-  ui::servicios_registrados().archivos.push_back(sistema("obra\\Secciones\\P-40-50-A-1-X.sec"));
-  ui::despacha([this] { v->DimensionaForte1Click(); });
-  const std::vector<std::string> a = ui::servicios_registrados().avisos();
-  ASSERT_EQ(a.size(), 1u);
-  EXPECT_EQ(a[0].rfind("El modelo simplificado (Modelo = 1) cubre soportes de esbeltez mecánica "
-                       "lambda = l0 / ic hasta 100, y la sección P-40-50-A-1-X.sec con l0 = 20.00 "
-                       "m (ic = 0.144 m) tiene lambda = " +
-                           formatea_fijo(20 / (kH / std::sqrt(12.0)), 1),
-                       0),
-            0u)
-      << a[0];
-  for (int fila = 4; fila <= 7; ++fila) EXPECT_EQ(v->ValueListEditor3->Cells(1, fila), "") << fila;
+  const double ic = kH / std::sqrt(12.0);
+  struct Caso {
+    int metodo;
+    const char* Nd;
+    const char* Md;
+    double l0;
+    const char* rotulo;
+  };
+  const Caso casos[] = {
+      {1, "-185", "542", 20, "fuera de esbeltez"},
+      {0, "-3000", "100", 21, "inestable (fluencia)"},
+      {0, "-185", "542", 16.0038, ""},
+      {1, "-185", "542", 14, ""},
+      {0, "-1500", "-150", 8, ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(::testing::Message() << "Modelo " << c.metodo << " Nd = " << c.Nd
+                                      << " l0 = " << c.l0);
+    v->RadioGroup1->ItemIndex = c.metodo;
+    v->RadioGroup1Click();
+    v->ValueListEditor3->SetCell(1, 1, c.Nd);
+    v->ValueListEditor3->SetCell(1, 2, c.Md);
+    v->ValueListEditor3->SetCell(1, 3, formatea_general(c.l0));
+    ui::servicios_registrados().limpia();
+    ui::servicios_registrados().archivos.push_back(
+        sistema("obra\\Secciones\\P-40-50-A-1-X.sec"));
+    ui::despacha([this] { v->DimensionaForte1Click(); });
+    const std::vector<std::string> a = ui::servicios_registrados().avisos();
+
+    const double Nd = std::stod(c.Nd), Md = std::stod(c.Md);
+    DatosExcentricidad e = datos_rectangulo(Nd / 4000, 0.7);
+    e.l0 = c.l0;
+    const double lambda = c.l0 / ic, alfa = prueba::alfa_fluencia_a_mano(e);
+    if (c.metodo == 1 && lambda > 100) {
+      ASSERT_EQ(a.size(), 1u);
+      EXPECT_EQ(a[0],
+                "El modelo simplificado (Modelo = 1) cubre soportes de esbeltez mecánica lambda = "
+                "l0 / ic hasta 100, y la sección P-40-50-A-1-X.sec con l0 = 20.00 m (ic = 0.144 "
+                "m) tiene lambda = " +
+                    formatea_fijo(lambda, 1) +
+                    ": no se calcula su excentricidad total; use el método general (Modelo = 0, "
+                    "hasta 200) o la columna modelo. El recorrido de la serie termina en esta "
+                    "sección sin haber hallado una que resista.");
+    } else if (c.metodo == 0 && 1.4 * alfa >= 1) {
+      ASSERT_EQ(a.size(), 1u);
+      EXPECT_EQ(a[0],
+                "Con el método general el soporte de la sección P-40-50-A-1-X.sec es inestable por "
+                "fluencia: su axil cuasipermanente Ncp = " +
+                    formatea_fijo(0.7 * -Nd, 2) +
+                    " kN en l0 = 21.00 m alcanza el límite del método (1 - 1.4 alfa <= 0, con alfa "
+                    "= Ncp l0^2 / (10 Ec Ic)): no tiene excentricidad total. El recorrido de la "
+                    "serie termina en esta sección sin haber hallado una que resista.");
+    } else {
+      ASSERT_STREQ(c.rotulo, "");
+      EXPECT_EQ(a, std::vector<std::string>{});
+      const double ee = std::fabs(Md / Nd);
+      const double etot =
+          c.metodo == 1 ? simplificado_a_mano(e, ee, 4.0) : prueba::general_a_mano(e, ee);
+      EXPECT_EQ(v->ValueListEditor3->Cells(1, 4), formatea_fijo(etot, 3));
+      EXPECT_EQ(v->ValueListEditor3->Cells(1, 5),
+                formatea_fijo((Md < 0 ? -1 : 1) * std::fabs(Nd) * etot, 3));
+      // The load factor brings the total moment to the ultimate moment of the whole section,
+      // concrete and bars, integrated by hand.
+      double gamma = 0;
+      ASSERT_TRUE(convierte_real(v->ValueListEditor3->Cells(1, 6), gamma));
+      const double Mu =
+          prueba::momento_ultimo_mano(prueba::pilar_mano_prueba(), gamma * Nd, Md < 0 ? -1 : 1);
+      EXPECT_NEAR(gamma * (Md < 0 ? -1 : 1) * std::fabs(Nd) * etot, Mu, 0.01 * std::fabs(Mu));
+      EXPECT_EQ(v->ValueListEditor3->Cells(1, 7), "OK");
+      continue;
+    }
+    EXPECT_EQ(v->ValueListEditor3->Cells(1, 4), c.rotulo);
+    for (int fila = 5; fila <= 7; ++fila)
+      EXPECT_EQ(v->ValueListEditor3->Cells(1, fila), "") << fila;
+  }
 }
