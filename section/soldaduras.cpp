@@ -150,7 +150,9 @@ void TSoldaduraFr::CalculaGeometria() {
 void TSoldaduraFr::LeeSoldaduraTipo() {
   TArchivoTexto f;
   if (busca_bloque(f, "[SOLDADURA FRONTAL TIPO]")) {
+    // Nothing of the seams before: every array starts empty, each new seam from zero.
     NumCordones = 0;
+    Dimensiona();
     TCampos campos;
     int n = 0;
     while (!f.fin_archivo()) {
@@ -354,7 +356,9 @@ void TSoldaduraLat::CalculaGeometria() {
 void TSoldaduraLat::LeeSoldaduraTipo(const std::string& bloque) {
   TArchivoTexto f;
   if (busca_bloque(f, bloque)) {
+    // Nothing of the seams before (a web seam sets no copy of its own): every array starts empty.
     NumCordones = 0;
+    Dimensiona();
     TCampos campos;
     int n = 0;
     char16_t letra = 0;  // situation of the current group
