@@ -119,6 +119,9 @@ class TSoldaduraLat : public TSoldaduraFr {
                        const std::string& nombre_ala_sup, const std::string& nombre_alma,
                        const std::string& nombre_ala_inf);
   void MuestraPropiedades(ui::DataSet& datos);
+  // The name of seam i (from 0) as the seam grid shows it: its number from 1 followed by "-TF",
+  // "-W" or "-BF" by its situation (nothing more without one).
+  std::string NombreCordon(int i) const;
 
   // --- Stresses (tensiones_soldadura.cpp) ---
   // Each action's stress at a point of seam i (from 0) as its components on the seam's axes, with
