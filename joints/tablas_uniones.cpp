@@ -21,7 +21,8 @@
 // "Alfa [sex]" from 0 to 90 degrees; the reinforcement and the profile distances, the gauge "g",
 // the gusset parameters "e0/L", "eMin" and "c" 0 or more; the end plate's weld throats "af" and
 // "aw" above 0 and no thicker than the plate they weld nor than the profile's flange (af) or web
-// (aw), as far as those are known; every other value (plate and slab sizes, bolt distances, the
+// (aw), as far as those are known, and the end plate's thickness "t" no thinner than the thicker
+// of its throats read (the refusal names that throat); every other value (plate and slab sizes, bolt distances, the
 // load factor, the modular ratio) above 0. Sizes and distances (a label with "[mm]") stop at
 // kMedidaUnion, the other values at kFactorUnion. A bolt size is "M" and a whole number from 1.
 
@@ -94,9 +95,27 @@ double garganta_maxima(const TMiDM1& dm, const std::string& palabra) {
   return tope;
 }
 
+// The thicker of the end plate's weld throats read, with its label ("af [mm]" or "aw [mm]"); 0
+// when none is known.
+std::pair<double, const char*> garganta_soldada(const TMiDM1& dm) {
+  const TChapa& c = dm.ChapaUnion;
+  if (c.af <= 0 && c.aw <= 0) return {0.0, ""};
+  return c.af >= c.aw ? std::pair{c.af, "af [mm]"} : std::pair{c.aw, "aw [mm]"};
+}
+
+// Whether the current record of `tabla` is the end plate's thickness.
+bool es_espesor_chapa_frontal(const TMiDM1& dm, const ui::DataSet& tabla,
+                              const std::string& palabra) {
+  return &tabla == dm.ChapaFrontal && es_union_frontal(dm.TipoUnion()) && palabra == "t";
+}
+
 // What the value of the current record of `tabla` admits, by its label (the rules above).
 ui::Admite admite_valor(const TMiDM1& dm, const ui::DataSet& tabla, const std::string& dato) {
   const std::string palabra = primera_palabra(dato);
+  if (es_espesor_chapa_frontal(dm, tabla, palabra)) {
+    const double garganta = garganta_soldada(dm).first;
+    if (garganta > 0) return ui::Admite::entre(garganta, kMedidaUnion);
+  }
   const double tope = contiene(dato, "[mm]") ? kMedidaUnion : kFactorUnion;
   if (contiene(dato, "[kN") || contiene(dato, "[KN")) return ui::Admite::cualquiera(kEsfuerzoUnion);
   if (palabra == "X" || palabra == "mu") return ui::Admite::mayor_que(0.0, 1.0);
@@ -127,8 +146,15 @@ std::string rechazo_valor(const TMiDM1& dm, const ui::Campo& campo) {
   const ui::Admite admite = admite_valor(dm, tabla, tabla.FieldByName("sDato").AsString());
   double v = 0;
   const ui::LecturaCampo l = ui::interpreta_campo(texto, admite, v);
-  return l == ui::LecturaCampo::Valida ? std::string()
-                                       : ui::mensaje_campo(nombre_valor(tabla), texto, l, admite);
+  if (l == ui::LecturaCampo::Valida) return std::string();
+  std::string mensaje = ui::mensaje_campo(nombre_valor(tabla), texto, l, admite);
+  // The end plate's thickness says which throat bounds it.
+  const auto [garganta, rotulo] = garganta_soldada(dm);
+  if (garganta > 0 && !mensaje.empty() &&
+      es_espesor_chapa_frontal(dm, tabla, primera_palabra(tabla.FieldByName("sDato").AsString())))
+    mensaje += std::string(" La chapa no puede ser más delgada que la garganta \"") + rotulo +
+               "\" de su soldadura.";
+  return mensaje;
 }
 
 // The bolt column accepts "M" (capital) followed by a whole number from 1 written with "." (the

@@ -84,8 +84,11 @@ class TSoldaduraFr {
   // Normal stress at ordinate z under N (kN) and M (kN m); 0 outside [zmin, zmax]. Reads the
   // stored Area, InerciaZ, zg, zmin and zmax.
   double TensionNormal(double N, double M, double z) const;
-  // Shear stress in seam i (from 0) for a force F (kN), shared by the seams' extents along z.
+  // Shear stress in seam i (from 0) for a force F (kN) along z, shared by the seams' weights:
+  // a frontal seam's extent along z (mm), a lateral seam's throat area a L (mm2), so that every
+  // throat of a lateral group takes F / A. A mirror copy takes a share of its own.
   double TensionCordon(int i, double F) const;
+  // The weight of seam i (its copy not counted) and the sum over the group (copies counted).
   double LongitudProyectada(int i) const;
   double SumaLongitudesProyectadas() const;
   // Throat components of a normal stress and a shear stress; angles in degrees.
@@ -116,6 +119,9 @@ class TSoldaduraLat : public TSoldaduraFr {
                        const std::string& nombre_ala_sup, const std::string& nombre_alma,
                        const std::string& nombre_ala_inf);
   void MuestraPropiedades(ui::DataSet& datos);
+  // The name of seam i (from 0) as the seam grid shows it: its number from 1 followed by "-TF",
+  // "-W" or "-BF" by its situation (nothing more without one).
+  std::string NombreCordon(int i) const;
 
   // --- Stresses (tensiones_soldadura.cpp) ---
   // Each action's stress at a point of seam i (from 0) as its components on the seam's axes, with

@@ -65,33 +65,30 @@ double TSoldaduraFr::TensionNormal(double N, double M, double z) const {
 }
 
 // The shear force V along z is shared among the seams in proportion to their weights, so that
-// the shares add up to V.
+// the shares add up to V; a mirror copy weighs as much as its seam and takes a share of its own.
 // A frontal seam is checked for the part of its stress along it (tau_par = tau sin alpha): its
-// weight is its projected length along z, |zf - z0|, and a mirror copy weighs as much as its seam.
-// A seam along y takes no share (weighted by its throat, its share would never be checked).
-// A lateral seam is checked for the whole of its stress (TensionesCortante splits it across and
-// along the seam): its weight is the extent of its throat section along z, the throat for a seam
-// without extent along z, and a seam and its mirror copy share one portion.
+// weight is its projected length along z, |zf - z0|. A seam along y takes no share (weighted by
+// its throat, its share would never be checked).
+// A lateral seam is checked for the whole of its stress, as a vector along z resolved on the
+// seam's axes (TensionesCortante). By the elastic vector method a force through the centroid of
+// the group stresses every throat alike, V / A: its weight is its throat area a L, whatever its
+// direction (a flange seam across the flange carries V normal to the flange as well as one along
+// the member does).
 double TSoldaduraFr::LongitudProyectada(int i) const {
-  if (!es_cordon_lateral(*this, i)) return std::fabs(zf[i] - z0[i]);
-  const double ang = alpha[i] * kRadianesPorGrado;
-  return std::fabs(std::cos(ang) * a[i]) + std::fabs(std::sin(ang) * std::fabs(zf[i] - z0[i]));
+  if (es_cordon_lateral(*this, i)) return a[i] * L[i];
+  return std::fabs(zf[i] - z0[i]);
 }
 
 double TSoldaduraFr::SumaLongitudesProyectadas() const {
   double suma = 0.0;
-  for (int i = 0; i < NumCordones; ++i) {
-    const double copias = Simetria[i] && !es_cordon_lateral(*this, i) ? 2.0 : 1.0;
-    suma += copias * LongitudProyectada(i);
-  }
+  for (int i = 0; i < NumCordones; ++i) suma += (Simetria[i] ? 2.0 : 1.0) * LongitudProyectada(i);
   return suma;
 }
 
 double TSoldaduraFr::TensionCordon(int i, double F) const {
-  const double k = Simetria[i] && es_cordon_lateral(*this, i) ? 2.0 : 1.0;
   const double suma = SumaLongitudesProyectadas();
-  const double parte = LongitudProyectada(i) * (F / k);
-  // A shear force on a group without extent along z has nowhere to go.
+  const double parte = LongitudProyectada(i) * F;
+  // A shear force on a group without extent along z (or without throat) has nowhere to go.
   if (parte == 0.0) return suma == 0.0 && F != 0.0 ? std::copysign(kInfinito, F) : 0.0;
   return divide(divide(divide(parte, suma), L[i]), a[i]) * 1000.0;
 }

@@ -375,6 +375,62 @@ TEST_F(PruebaTablasUniones, LasGargantasDeLaChapaFrontalNoPasanDeLasChapasQueUne
   }
 }
 
+// The end plate's thickness: no thinner than the thicker of its weld throats read, the refusal
+// naming the field, the bound and that throat; as thin as the throat is taken. Without throats
+// read, any thickness above 0.
+TEST_F(PruebaTablasUniones, LaChapaFrontalNoSeAdelgazaBajoSusGargantas) {
+  vista.Tipo = joints::kUnionFB;
+  vista.Combos[2] = "HEB 300";
+  heb300();
+  filas_valor(*dm->ChapaFrontal, {{"b [mm]", "200"}, {"h [mm]", "400"}, {"t [mm]", "15"},
+                                  {"g [mm]", "0"}, {"mu", "0.3"}, {"af [mm]", "7"},
+                                  {"aw [mm]", "5"}});
+  dm->UnionCargada = true;
+  struct Caso {
+    double af, aw;  // the throats read
+    const char* texto;
+    const char* garganta;  // the throat the refusal names; nullptr: taken
+    const char* cota;
+  };
+  const Caso casos[] = {
+      {7, 5, "6.9", "af [mm]", "7"}, {7, 5, "7", nullptr, ""},
+      {4, 6.5, "6", "aw [mm]", "6.5"}, {4, 6.5, "abc", "aw [mm]", "6.5"},
+      {0, 0, "1", nullptr, ""},
+  };
+  ui::DataSet& t = *dm->ChapaFrontal;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.texto) + " con af " + std::to_string(c.af));
+    dm->LeeChapas();
+    dm->ChapaUnion.af = c.af;
+    dm->ChapaUnion.aw = c.aw;
+    t.SetRecNo(3);
+    const std::string antes = t.FieldByName("sValor").AsString();
+    std::string rechazado;
+    t.Edit();
+    try {
+      t.FieldByName("sValor").SetAsString(c.texto);
+    } catch (const ui::CampoRechazado& e) {
+      rechazado = e.what();
+    } catch (const ErrorPeticion&) {
+      // Taken: the readers after it lack the bolt rows this fixture leaves out.
+    }
+    EXPECT_EQ(t.State(), ui::EstadoDataSet::dsBrowse);
+    if (c.garganta == nullptr) {
+      EXPECT_EQ(rechazado, "");
+      EXPECT_EQ(t.FieldByName("sValor").AsString(), c.texto);
+      continue;
+    }
+    EXPECT_EQ(rechazado.rfind(std::string("El campo \"t [mm]\" no admite \"") + c.texto, 0), 0u)
+        << rechazado;
+    EXPECT_NE(rechazado.find(std::string(" ") + c.cota + " "), std::string::npos) << rechazado;
+    EXPECT_TRUE(rechazado.ends_with(std::string(". La chapa no puede ser más delgada que la "
+                                                "garganta \"") +
+                                    c.garganta + "\" de su soldadura."))
+        << rechazado;
+    EXPECT_EQ(t.FieldByName("sValor").AsString(), antes);
+  }
+}
+
 TEST_F(PruebaTablasUniones, UnaEdicionDeLaEtiquetaOFueraDeEdicionNoHaceNada) {
   // While a loader fills the tables, whatever it writes is kept as written.
   filas_valor(*dm->ChapaFrontal, {{"b [mm]", "200"}, {"h [mm]", "abc"}});

@@ -7,7 +7,9 @@
 // table, and nothing is computed; a table without records gets one with the defaults 0, 10 and
 // 10, shown), the former results cleared, the weld's limit fu / (beta_w gamma_M2) from the
 // material table, the pictures, then one results row per seam in the weld object's order. The lateral
-// check reads the two flange ordinates first, as its update does. A seam's row comes from the
+// check reads the two flange ordinates first, as its update does. The frontal pictures are the
+// weld and its stresses over the depth; the lateral ones the side view of the seams and the charts
+// of each seam's "Sigma" and "Tau" along it, the values its row lists. A seam's row comes from the
 // weld object: its stresses at both ends, its shear stress and, from CompruebaCordon, the largest
 // equivalent stress along it with its ordinate and throat components. A seam passes when that
 // stress is within the limit (equality passes) and |sigma_perp| within 0.9 fu / gamma_M2; the
@@ -199,11 +201,14 @@ void TFrameUnionesSoldFr::ToolButtonLT4Click() {
         w.CompruebaCordon(i, N, My, Vz, r.z_critica, r.sigma_perp, r.tau_perp, r.tau_par);
     return r;
   };
+  // The pictures show what the rows list: the seams in side view, then each seam's Sigma and Tau
+  // along it.
   comprueba_soldadura(*this, w, *ClientDataSetLT5, *DBGridLT5, *ClientDataSetLT3,
                       *StaticTextLT1, fila, [this] { BorraResultadosLaterales(); }, [this, &w] {
                         DibujaVista(w, *ImageELUNLT1);
-                        DibujaTensionesNormales(w, false, *ImageELUNLT2, N, My);
-                        DibujaTensionesCordones(w, false, *ImageELUNLT3, Vz);
+                        DiagramaSigmaLateral =
+                            DibujaTensionesTransversales(w, *ImageELUNLT2, N, My);
+                        DiagramaTauLateral = DibujaTensionesCortantes(w, *ImageELUNLT3, Vz);
                       });
 }
 

@@ -715,6 +715,8 @@ void TFrameUnionesSoldFr::BorraResultadosLaterales() {
   borra_pagina_calculo(*ClientDataSetLT3, *StaticTextLT1,
                        {ImageELUNLT1, ImageELUNLT2, ImageELUNLT3},
                        {LabeledEditELULT3, LabeledEditELULT4, LabeledEditELULT5});
+  DiagramaSigmaLateral = {};
+  DiagramaTauLateral = {};
 }
 
 // Every typed cell of the frontal seams, before the weld takes them: a refused one is shown
@@ -929,11 +931,27 @@ void TFrameUnionesSoldFr::ImageELUNMouseMove(ui::Image& imagen, int x, int y) {
                                        *LabeledEditELU3, *LabeledEditELU4, *LabeledEditELU5);
 }
 
+// The lateral pictures are no frontal view: their read-out is the seam point under the pointer.
 void TFrameUnionesSoldFr::ImageELUNLTMouseMove(ui::Image& imagen, int x, int y) {
   if (!SoldaduraLateral || imagen.Picture.Empty()) return;
-  muestra_tensiones_soldadura_en_punto(imagen, *SoldaduraLateral, x, My, Vz, N, y,
-                                       *LabeledEditELULT3, *LabeledEditELULT4,
-                                       *LabeledEditELULT5);
+  TSoldaduraLat& w = *SoldaduraLateral;
+  int i = 0;
+  double t = 0.0;
+  bool hallado = false;
+  if (&imagen == ImageELUNLT2)
+    hallado = DiagramaSigmaLateral.punto_cercano(x, y, i, t);
+  else if (&imagen == ImageELUNLT3)
+    hallado = DiagramaTauLateral.punto_cercano(x, y, i, t);
+  else
+    hallado = CordonEnPixelVista(w, imagen, x, y, i, t);
+  if (!hallado || i >= w.NumCordones) {
+    for (ui::LabeledEdit* e : {LabeledEditELULT3, LabeledEditELULT4, LabeledEditELULT5})
+      e->Text.clear();
+    return;
+  }
+  LabeledEditELULT3->Text = formatea_fijo_o_guion(w.z0[i] + t * (w.zf[i] - w.z0[i]), 2);
+  LabeledEditELULT4->Text = formatea_fijo_o_guion(w.TensionTransversal(i, t, N, My), 2);
+  LabeledEditELULT5->Text = formatea_fijo_o_guion(w.TensionCordon(i, Vz), 2);
 }
 
 }  // namespace joints

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "section/dibujo_soldaduras.hpp"
 #include "section/soldaduras.hpp"
 #include "ui/controles.hpp"
 #include "ui/dataset.hpp"
@@ -107,6 +108,9 @@ class TFrameUnionesSoldFr : public ui::Frame {
   std::unique_ptr<TSoldaduraLat> SoldaduraLateral;
   // Design forces of the last check (kN, kNm, kN), for the pictures' mouse read-out.
   double N = 0, My = 0, Vz = 0;
+  // What the last lateral check drew in ImageELUNLT2 (Sigma) and ImageELUNLT3 (Tau), for the
+  // read-out.
+  DiagramaCordones DiagramaSigmaLateral, DiagramaTauLateral;
   // Set while a grade list is being refilled: the steel look-up does nothing.
   bool Actualizando = false;
   // The main data module's structural-steel tables (given by the host).
@@ -159,6 +163,8 @@ class TFrameUnionesSoldFr : public ui::Frame {
   void InputAcerosAEComboBoxEx1Change();
   void LTComboBoxEx3Change();
   void ImageELUNMouseMove(ui::Image& imagen, int x, int y);
+  // Over the lateral pictures: the seam point nearest to the pointer (in the side view, or among
+  // the points each chart drew), its z, Sigma and Tau as the check computes them (MPa, 2 decimals).
   void ImageELUNLTMouseMove(ui::Image& imagen, int x, int y);
 };
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace {
 
@@ -102,18 +103,54 @@ TEST(TensionesSoldadura, RepartoDelCortantePorLongitudesProyectadasEnZ) {
   EXPECT_TRUE(std::isinf(y.CompruebaCordon(2, 0, 0, V, -100, -100, pos, sp, tp, tpar)));
 }
 
-// The lateral group keeps its weighting by the extent of the throat section along z: the two
-// symmetric flange seams (throat 5) share V equally, a seam and its copy one portion, V / 3 MPa
-// for V in kN (V 5 / (2 x 10 x 150 x 5)); the four seams carry V in all.
-TEST(TensionesSoldadura, RepartoDelCortanteLateral) {
-  TSoldaduraLat l = grupo_alas();
-  EXPECT_NEAR(l.SumaLongitudesProyectadas(), 10, 1e-9);
-  double suma = 0;
-  for (int i = 0; i < 2; ++i) {
-    EXPECT_NEAR(l.TensionCordon(i, 30), 10, 1e-9) << i;
-    suma += 2 * l.TensionCordon(i, 30) * 150 * 5 / 1000;
+// The shear force on a lateral group by the elastic vector method, worked by hand: a force through
+// the centroid stresses every throat alike, tau = V / A along z, whatever the seam's direction.
+// Two symmetric top-flange seams along x (L 150, a 5, gap 100), a bottom-flange seam at 30 degrees
+// (L 60, a 3), one across the bottom flange at 90 degrees (L 80, a 4) and a web seam at 60 degrees
+// (L 100, a 4): A = 2 x 750 + 180 + 320 + 400 = 2400 mm2, V = 48 kN, tau = 20 MPa on each.
+// On a flange V is normal to the plate: split on the throat, sigma_perp = -+tau_perp = tau / sqrt 2,
+// tau_par 0, equivalent sqrt 2 tau = 28.28 MPa. On the web seam, along it tau sin 60 = 17.32 and
+// across it tau cos 60 = 10 (sigma_perp = tau_perp = 10 / sqrt 2): sqrt(50 + 3 (50 + 300)) = 33.17.
+// Weighted by a |cos gamma| the seam across the flange took nothing and the slanted one less.
+TEST(TensionesSoldadura, ElCortanteLateralEsElDelMetodoVectorial) {
+  TSoldaduraLat l = prueba_soldaduras::grupo_alas(5);
+  l.NumCordones = 4;
+  l.Dimensiona();
+  l.Situacion[1] = u'I'; l.Simetria[1] = false; l.x0[1] = 10; l.alpha[1] = 30; l.L[1] = 60;
+  l.a[1] = 3; l.e[1] = 0;
+  l.Situacion[2] = u'I'; l.x0[2] = 100; l.alpha[2] = 90; l.L[2] = 80; l.a[2] = 4;
+  l.Situacion[3] = u'W'; l.x0[3] = 150; l.z0[3] = -80; l.alpha[3] = 60; l.L[3] = 100;
+  l.a[3] = 4;
+  l.CalculaGeometria();
+  l.CalculaArea();
+  ASSERT_NEAR(l.Area, 2400, 1e-9);
+  const double V = 48, tau = 20;
+  const double flanco = std::sqrt(2.0) * tau;
+  const double alma = std::sqrt(50.0 + 3 * (50.0 + 300.0));
+  EXPECT_NEAR(flanco, 28.28, 0.005);
+  EXPECT_NEAR(alma, 33.17, 0.005);
+  const double esperado[] = {flanco, flanco, flanco, alma};
+  double suma = 0;  // kN
+  for (int i = 0; i < l.NumCordones; ++i) {
+    EXPECT_NEAR(l.TensionCordon(i, V), tau, 1e-9) << i;
+    suma += (l.Simetria[i] ? 2 : 1) * l.TensionCordon(i, V) * l.L[i] * l.a[i] / 1000;
+    double pos = 0, sp = 0, tp = 0, tpar = 0;
+    EXPECT_NEAR(l.CompruebaCordon(i, 0, 0, V, pos, sp, tp, tpar), esperado[i], 1e-9) << i;
+    if (i < 3) {
+      EXPECT_NEAR(std::fabs(sp), tau / std::sqrt(2.0), 1e-9) << i;
+      EXPECT_NEAR(sp, -tp, 1e-9) << i;
+      EXPECT_NEAR(tpar, 0, 1e-9) << i;
+    } else {
+      EXPECT_NEAR(std::fabs(tpar), tau * std::sin(60 * std::numbers::pi / 180), 1e-9);
+      EXPECT_NEAR(std::fabs(sp), 10 / std::sqrt(2.0), 1e-9);
+    }
   }
-  EXPECT_NEAR(suma, 30, 1e-9);
+  EXPECT_NEAR(suma, V, 1e-9);
+  // With the signs of V: -V gives -tau; a group without throat cannot carry it.
+  EXPECT_NEAR(l.TensionCordon(2, -V), -tau, 1e-9);
+  for (int i = 0; i < l.NumCordones; ++i) l.a[i] = 0;
+  EXPECT_TRUE(std::isinf(l.TensionCordon(0, V)));
+  EXPECT_EQ(l.TensionCordon(0, 0), 0);
 }
 
 // The web seam of the I group under N = 100 kN, M = 20 kN m, V = 100 kN, worked by hand:
@@ -320,15 +357,14 @@ const CordonPlano kMensula[] = {
 // The largest equivalent stress along seam `i` of kMensula by the elastic vector method: at every
 // point the stress vector is N / A along x, the seam's share of V along z and M r / Ip
 // perpendicular to the lever r from the centroid; its component along the seam is tau_par, the
-// rest (in the plane) is split as sigma_perp = tau_perp = p / sqrt 2 on the throat. V is shared
-// by the extents of the seams along z (the throat for a seam along x). Samples every 1/1000.
+// rest (in the plane) is split as sigma_perp = tau_perp = p / sqrt 2 on the throat. V stresses
+// every throat alike, V / A along z. Samples every 1/1000.
 double von_mises_vectorial(int i, double N, double M, double V) {
-  double A = 0, Sx = 0, Sz = 0, P = 0;
+  double A = 0, Sx = 0, Sz = 0;
   for (const CordonPlano& c : kMensula) {
     A += c.L * c.a;
     Sx += c.L * c.a * (c.xi + c.xf) / 2;
     Sz += c.L * c.a * (c.zi + c.zf) / 2;
-    P += c.zf != c.zi ? std::fabs(c.zf - c.zi) : c.a;
   }
   const double xg = Sx / A, zg = Sz / A;
   double Ip = 0;
@@ -338,8 +374,7 @@ double von_mises_vectorial(int i, double N, double M, double V) {
     Ip += c.a * c.L * (mx * mx + mz * mz) + c.a * c.L * (dx * dx + dz * dz) / 12;
   }
   const CordonPlano& c = kMensula[i];
-  const double Pi = c.zf != c.zi ? std::fabs(c.zf - c.zi) : c.a;
-  const double tau_v = 1000 * V * Pi / P / (c.L * c.a);
+  const double tau_v = 1000 * V / A;
   const double ux = (c.xf - c.xi) / c.L, uz = (c.zf - c.zi) / c.L;
   double maximo = 0;
   for (int k = 0; k <= 1000; ++k) {
