@@ -609,8 +609,8 @@ FilaAgotamiento fila_sin_valor(const char* palabras) {
   return f;
 }
 
-std::string kN(double valor) { return formatea_fijo(valor, 2) + " kN"; }
-std::string kNm(double valor) { return formatea_fijo(valor, 2) + " kNm"; }
+std::string fuerza_kN(double valor) { return formatea_fijo(valor, 2) + " kN"; }
+std::string momento_kNm(double valor) { return formatea_fijo(valor, 2) + " kNm"; }
 
 }  // namespace
 
@@ -655,10 +655,10 @@ void TAnalisisSecF::CalculaSu1Click() {
   } else if (resultado == ResultadoBusqueda::sin_solucion) {
     fila_N = fila_sin_valor(kSinSolucion);
     motivos.push_back("Nu - Md=k: sin solución: ningún axil de " + lado + " permite a " + seccion +
-                      " resistir Md = " + kNm(Md) + ".");
+                      " resistir Md = " + momento_kNm(Md) + ".");
   } else {
     fila_N = fila_sin_valor(kNoConverge);
-    motivos.push_back("Nu - Md=k: la búsqueda del axil último con Md = " + kNm(Md) +
+    motivos.push_back("Nu - Md=k: la búsqueda del axil último con Md = " + momento_kNm(Md) +
                       " no converge.");
   }
 
@@ -672,11 +672,11 @@ void TAnalisisSecF::CalculaSu1Click() {
     fila_M = fila_sin_valor(kSinSolucion);
     const double capacidad = s.CalculaAxilUltimo(traccion, 0, -99, 0);
     motivos.push_back("Mu - Nd=k: sin solución: ningún plano de agotamiento de " + seccion +
-                      " lleva Nd = " + kN(Nd) + " (su capacidad uniforme a " + lado + " es " +
-                      kN(capacidad) + ").");
+                      " lleva Nd = " + fuerza_kN(Nd) + " (su capacidad uniforme a " + lado + " es " +
+                      fuerza_kN(capacidad) + ").");
   } else {
     fila_M = fila_sin_valor(kNoConverge);
-    motivos.push_back("Mu - Nd=k: la búsqueda del momento último con Nd = " + kN(Nd) +
+    motivos.push_back("Mu - Nd=k: la búsqueda del momento último con Nd = " + fuerza_kN(Nd) +
                       " no converge.");
   }
 
@@ -700,7 +700,7 @@ void TAnalisisSecF::CalculaSu1Click() {
     } else {
       fila_Ne = fila_Me = fila_sin_valor(kNoConverge);
       motivos.push_back("Nu - e=k y Mu - e=k: la búsqueda del agotamiento sobre el rayo de Nd = " +
-                        kN(Nd) + " y Md = " + kNm(Md) + " no converge.");
+                        fuerza_kN(Nd) + " y Md = " + momento_kNm(Md) + " no converge.");
     }
   }
 
