@@ -444,9 +444,12 @@ void centroide(const seccion& sec, const ecuaciones& leyes, SeccionRecordada* r,
   zg = r->zg;
 }
 
-// The failure-plane search, with the memory of its sense and angle (nullptr: none).
+// The failure-plane search, with the memory of its sense and angle (nullptr: none). When it finds
+// no plane, `sin_asentar` (if given) tells whether it ran out of steps (true) or met no plane that
+// carries N (false: N beyond what the section carries, or no admissible plane of the sense).
 double plano_rotura(const seccion& sec, const ecuaciones& leyes, BusquedaRotura* memoria, int s,
-                    double alfa, double N, bool& ok, double& x) {
+                    double alfa, double N, bool& ok, double& x, bool* sin_asentar = nullptr) {
+  if (sin_asentar != nullptr) *sin_asentar = false;
   ExtremosBusqueda extremos(sec, alfa);
   // 1. The largest curvature of the sense that still has an admissible range of depths.
   double a = 0.0;
@@ -501,6 +504,7 @@ double plano_rotura(const seccion& sec, const ecuaciones& leyes, BusquedaRotura*
   double ft = 0.0, fc = 0.0, xt = 0.0, xc = 0.0;
   bool asentado = false;
   bool acotado = false;
+  bool cerrado = false;
   for (int paso = 1; paso <= kMaxBiseccionRotura; ++paso) {
     km = 0.5 * (K0 + K1);
     double axil_t, axil_c;
@@ -535,6 +539,7 @@ double plano_rotura(const seccion& sec, const ecuaciones& leyes, BusquedaRotura*
     const bool en_pivote = std::fabs(ft) < 0.0001 || std::fabs(fc) < 0.0001;
     if (en_pivote || std::fabs((K1 - K0) / K1) < 0.001) {
       asentado = en_pivote || acotado;
+      cerrado = true;
       break;
     }
     if (nodo >= 0) {
@@ -548,6 +553,7 @@ double plano_rotura(const seccion& sec, const ecuaciones& leyes, BusquedaRotura*
     }
   }
   ok = asentado;
+  if (sin_asentar != nullptr) *sin_asentar = !cerrado;
   x = std::fabs(ft) < std::fabs(fc) ? xt : xc;
   return 0.999 * km;
 }
@@ -576,6 +582,7 @@ namespace {
 // search stopped at would give a meaningless one.
 struct MomentoRotura {
   bool ok = false;
+  bool sin_asentar = false;  // without a plane: the search ran out of steps
   double M = 0.0, brazo = 0.0, axil_plano = 0.0, Mg = 0.0;
 };
 
@@ -586,7 +593,8 @@ MomentoRotura momento_rotura(const seccion& sec, const ecuaciones& leyes,
   MomentoRotura r;
   double x;
   const double ku =
-      plano_rotura(sec, leyes, busqueda_recordada(memoria, s, alfa), s, alfa, N, r.ok, x);
+      plano_rotura(sec, leyes, busqueda_recordada(memoria, s, alfa), s, alfa, N, r.ok, x,
+                   &r.sin_asentar);
   if (!r.ok) return r;
   calcula_esfuerzos_plano_deformacion(sec, leyes, ku, x, alfa, r.axil_plano, r.M);
   r.brazo = brazo_axil(x, alfa, yg, zg);
@@ -602,9 +610,18 @@ constexpr double kMargenMomento = 10.0;
 
 double calcula_momento_ultimo_seccion(const seccion& sec, const ecuaciones& leyes, int s,
                                       double alfa, double N) {
+  ResultadoBusqueda resultado;
+  return calcula_momento_ultimo_seccion(sec, leyes, s, alfa, N, resultado);
+}
+
+double calcula_momento_ultimo_seccion(const seccion& sec, const ecuaciones& leyes, int s,
+                                      double alfa, double N, ResultadoBusqueda& resultado) {
   // The section's memory is looked up once for the whole request.
   SeccionRecordada* memoria = seccion_recordada(sec, leyes);
   const MomentoRotura m = momento_rotura(sec, leyes, memoria, s, alfa, N);
+  resultado = m.ok            ? ResultadoBusqueda::encontrado
+              : m.sin_asentar ? ResultadoBusqueda::sin_convergencia
+                              : ResultadoBusqueda::sin_solucion;
   if (!m.ok) return 0.0;
   const double Mg = m.Mg;
 
@@ -627,7 +644,8 @@ double calcula_momento_ultimo_seccion(const seccion& sec, const ecuaciones& leye
 }
 
 double calcula_axil_ultimo_seccion(const seccion& sec, const ecuaciones& leyes, bool traccion,
-                                   double p, double alfa, double M, bool& encontrado) {
+                                   double p, double alfa, double M,
+                                   ResultadoBusqueda& resultado) {
   // 1. Capacities of nearly uniform planes (alfa = 0): strain about p (or the default) in
   // compression and about 0.0099 in tension.
   const AlcancePlanos alcance = alcance_planos(sec, leyes);
@@ -637,7 +655,7 @@ double calcula_axil_ultimo_seccion(const seccion& sec, const ecuaciones& leyes, 
   plano_traccion_uniforme(sec, alcance, kappa, x);
   const double Nt = calcula_axil_plano_deformacion(sec, leyes, kappa, x, 0.0);
 
-  encontrado = true;
+  resultado = ResultadoBusqueda::encontrado;
   if (std::fabs(M) < 0.00001) return traccion ? Nt : Nc;
 
   // 2. The capacity under M is the axial force nearest the uniform capacity (on the side asked)
@@ -696,7 +714,7 @@ double calcula_axil_ultimo_seccion(const seccion& sec, const ecuaciones& leyes, 
     }
     if (f_mejor <= 0.0) {
       // No axial force on this side carries M: the force of the largest moment found.
-      encontrado = false;
+      resultado = ResultadoBusqueda::sin_solucion;
       return n_mejor;
     }
     // The bracket between the uniform capacity and that force, in the order of step 3.
@@ -710,9 +728,11 @@ double calcula_axil_ultimo_seccion(const seccion& sec, const ecuaciones& leyes, 
   }
 
   // 3. False position on N between the ends of the bracket (the uniform capacity and 0, or the
-  // force found above).
+  // force found above). Ends of one sign hold no root to close in on: no force on this side
+  // brings M to the boundary.
+  const bool sin_cambio_de_signo = mismo_signo(fa, fb);
   double Nn = b;
-  encontrado = false;
+  bool encontrado = false;
   for (int paso = 1; paso <= kMaxIteracionesAxil; ++paso) {
     // Equal values at both ends leave no secant: the midpoint is taken instead.
     Nn = fb != fa ? b - (b - a) * fb / (fb - fa) : 0.5 * (a + b);
@@ -731,13 +751,24 @@ double calcula_axil_ultimo_seccion(const seccion& sec, const ecuaciones& leyes, 
       break;
     }
   }
+  resultado = encontrado            ? ResultadoBusqueda::encontrado
+              : sin_cambio_de_signo ? ResultadoBusqueda::sin_solucion
+                                    : ResultadoBusqueda::sin_convergencia;
   return Nn;
 }
 
 double calcula_axil_ultimo_seccion(const seccion& sec, const ecuaciones& leyes, bool traccion,
+                                   double p, double alfa, double M, bool& encontrado) {
+  ResultadoBusqueda resultado;
+  const double N = calcula_axil_ultimo_seccion(sec, leyes, traccion, p, alfa, M, resultado);
+  encontrado = resultado == ResultadoBusqueda::encontrado;
+  return N;
+}
+
+double calcula_axil_ultimo_seccion(const seccion& sec, const ecuaciones& leyes, bool traccion,
                                    double p, double alfa, double M) {
-  bool encontrado;
-  return calcula_axil_ultimo_seccion(sec, leyes, traccion, p, alfa, M, encontrado);
+  ResultadoBusqueda resultado;
+  return calcula_axil_ultimo_seccion(sec, leyes, traccion, p, alfa, M, resultado);
 }
 
 double calcula_momento_para_curvatura(const seccion& sec, const ecuaciones& leyes, double alfa,

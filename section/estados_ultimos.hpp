@@ -25,6 +25,12 @@
 
 #include "section/registros.hpp"
 
+// How a search of an ultimate force ended: the force found; no force meets the condition (a moment
+// that no axial force on the side asked lets the section carry, an axial force beyond what the
+// section carries at any curvature); or the search did not settle within its bound. Only a force
+// found is a result: the value a search returns otherwise is its last trial.
+enum class ResultadoBusqueda { encontrado, sin_solucion, sin_convergencia };
+
 // Forgets the planes remembered on this thread: the next search of any section starts as the
 // first one does (a timing of first requests clears it before each).
 void olvida_planos_rotura();
@@ -48,6 +54,11 @@ double calcula_curvatura_ultima_seccion(const seccion& sec, const ecuaciones& le
 // given as 0 otherwise.
 double calcula_momento_ultimo_seccion(const seccion& sec, const ecuaciones& leyes, int s,
                                       double alfa, double N);
+// The same, saying whether N has a failure plane: sin_solucion when N lies beyond what the
+// section carries (or no plane of the sense is admissible), the 0 returned then being no moment
+// the section carries.
+double calcula_momento_ultimo_seccion(const seccion& sec, const ecuaciones& leyes, int s,
+                                      double alfa, double N, ResultadoBusqueda& resultado);
 
 // Axial force on the tension side (`traccion`) or on the compression side that, together with the
 // moment M, brings the section to failure: of the forces on that side at which M lies on the
@@ -61,9 +72,12 @@ double calcula_momento_ultimo_seccion(const seccion& sec, const ecuaciones& leye
 // a strain of about `p` from the highest fibre down, p = -99 being the default, about -0.002 (the
 // strain of concrete in uniform compression), or, for a section without concrete whose parts all
 // reach the largest stress of their laws only beyond that (bars alone), a strain just past that
-// peak. `encontrado` is false when the search did not settle within its iteration bound or no
-// axial force on that side gives M; the last estimate (or the force of the largest moment) is
-// returned then.
+// peak. `resultado` is sin_solucion when no axial force on that side gives M (the moment lies
+// beyond the largest one the section carries on that side) and sin_convergencia when the search
+// did not settle within its iteration bound; the force of the largest moment found, or the last
+// estimate, is returned then. `encontrado` is true for a force found.
+double calcula_axil_ultimo_seccion(const seccion& sec, const ecuaciones& leyes, bool traccion,
+                                   double p, double alfa, double M, ResultadoBusqueda& resultado);
 double calcula_axil_ultimo_seccion(const seccion& sec, const ecuaciones& leyes, bool traccion,
                                    double p, double alfa, double M, bool& encontrado);
 double calcula_axil_ultimo_seccion(const seccion& sec, const ecuaciones& leyes, bool traccion,

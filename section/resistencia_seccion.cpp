@@ -24,8 +24,18 @@ double TSeccion::CalculaMomentoUltimo(int s, double N, double alfa) const {
   return calcula_momento_ultimo_seccion(datos, materiales.leyes, s, alfa, N);
 }
 
+double TSeccion::CalculaMomentoUltimo(int s, double N, double alfa,
+                                      ResultadoBusqueda& resultado) const {
+  return calcula_momento_ultimo_seccion(datos, materiales.leyes, s, alfa, N, resultado);
+}
+
 double TSeccion::CalculaAxilUltimo(bool traccion, double M, double p, double /*q*/) const {
   return calcula_axil_ultimo_seccion(datos, materiales.leyes, traccion, p, 0.0, M);
+}
+
+double TSeccion::CalculaAxilUltimo(bool traccion, double M, double p, double /*q*/,
+                                   ResultadoBusqueda& resultado) const {
+  return calcula_axil_ultimo_seccion(datos, materiales.leyes, traccion, p, 0.0, M, resultado);
 }
 
 namespace {

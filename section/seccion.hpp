@@ -17,6 +17,7 @@
 
 #include "common/tabla.hpp"
 #include "section/esfuerzos.hpp"
+#include "section/estados_ultimos.hpp"
 #include "section/materiales.hpp"
 #include "section/registros.hpp"
 
@@ -224,12 +225,18 @@ class TSeccion {
   // for N in the sense s; whether the failure plane was found.
   bool CalculaCurvaturaUltima(int s, double& x, double N, double alfa,
                               double& kappa_u) const;
-  // Ultimate moment about the centroid for N in the sense s.
+  // Ultimate moment about the centroid for N in the sense s; with `resultado`, whether N has a
+  // failure plane at all (calcula_momento_ultimo_seccion).
   double CalculaMomentoUltimo(int s, double N, double alfa) const;
+  double CalculaMomentoUltimo(int s, double N, double alfa, ResultadoBusqueda& resultado) const;
   // Axial force on the tension side (`traccion`) or the compression side that, with the moment M
   // (angle 0), brings the section to failure; p is the strain of the uniform compression plane
-  // (-99 for the default). q has no effect.
+  // (-99 for the default). q has no effect. With `resultado`, whether some force on that side
+  // gives M and the search settled on it (calcula_axil_ultimo_seccion): the value returned
+  // otherwise is the search's last trial, no capacity.
   double CalculaAxilUltimo(bool traccion, double M, double p, double q) const;
+  double CalculaAxilUltimo(bool traccion, double M, double p, double q,
+                           ResultadoBusqueda& resultado) const;
   // Point (Nu, Mu) of the N-M interaction diagram on the ray from the origin through the design
   // forces (Nd, Md), and the safety factor along that ray: |Mu / Md|, or |Nu / Nd| when Md is 0,
   // or 9999 when both are 0. `convergido` when the last two points of the search are closer than

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -210,6 +211,44 @@ TEST_F(EstadosUltimosLeidos, AxilDeTraccionConMomentoEnLaOtraRama) {
   EXPECT_LT(N, 2098.04);
   EXPECT_NEAR(viga_t(-1.0).momento_ultimo(N), -200.0, 1.0);
   EXPECT_GT(viga_t().momento_ultimo(N), 200.0);
+}
+
+// The searches say when they find no force. The example beam carries at most some 279 kNm at any
+// axial force (the integration's largest over the whole range): no compression and no tension
+// lets it carry 466, and no plane carries a tension of 5000 kN (As fyd is 448.02); a moment it
+// does carry, and an axial force within its capacities, are found with the value they always had.
+TEST_F(EstadosUltimosLeidos, SinSolucionSeDiceNoSeDaComoValor) {
+  TSeccion s = lee_viga_z1();
+  const fib::Seccion v = viga_z1();
+  double mayor = 0.0;
+  const double Nc = v.axil_compresion(), Nt = v.axil_traccion();
+  for (int k = 0; k <= 400; ++k)
+    mayor = std::max(mayor, v.momento_ultimo(Nc + (Nt - Nc) * k / 400));
+  ASSERT_LT(mayor, 300.0);
+  for (const bool traccion : {false, true}) {
+    SCOPED_TRACE(traccion ? "traccion" : "compresion");
+    ResultadoBusqueda r = ResultadoBusqueda::encontrado;
+    s.CalculaAxilUltimo(traccion, 466.0, -99, 0, r);
+    EXPECT_EQ(r, ResultadoBusqueda::sin_solucion);
+    bool encontrado = true;
+    calcula_axil_ultimo_seccion(s.datos, s.materiales.leyes, traccion, -99, 0, 466.0, encontrado);
+    EXPECT_FALSE(encontrado);
+  }
+  ResultadoBusqueda r = ResultadoBusqueda::encontrado;
+  EXPECT_EQ(s.CalculaMomentoUltimo(1, 5000.0, 0.0, r), 0.0);
+  EXPECT_EQ(r, ResultadoBusqueda::sin_solucion);
+  s.CalculaMomentoUltimo(-1, -5000.0, 0.0, r);
+  EXPECT_EQ(r, ResultadoBusqueda::sin_solucion);
+
+  // Found: the same values as without the flag, and as the integration gives.
+  const double mu = s.CalculaMomentoUltimo(1, -200.0, 0.0, r);
+  EXPECT_EQ(r, ResultadoBusqueda::encontrado);
+  EXPECT_EQ(mu, s.CalculaMomentoUltimo(1, -200.0, 0.0));
+  EXPECT_NEAR(mu, v.momento_ultimo(-200.0), 0.005 * mu);
+  const double nu = s.CalculaAxilUltimo(false, 150.0, -99, 0, r);
+  EXPECT_EQ(r, ResultadoBusqueda::encontrado);
+  EXPECT_EQ(nu, s.CalculaAxilUltimo(false, 150.0, -99, 0));
+  EXPECT_NEAR(v.momento_ultimo(nu), 150.0, 1.0);
 }
 
 // The ultimate moment at an angle is about the axis of that angle through the centroid: the
