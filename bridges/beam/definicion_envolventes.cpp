@@ -10,6 +10,7 @@
 #include "common/bloques_clave.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/numeros.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/dataset.hpp"
 
 namespace bridges::beam {
@@ -19,8 +20,8 @@ namespace {
 constexpr const char* LogEnvolventes = "RUd.LOG";
 // Load types that can take part in an envelope: the columns of the presence and factor tables.
 constexpr int NumTiposEnvolvente = 15;
-// Words a line of the block holds at most.
-constexpr int MaxPalabrasLinea = 80;
+// Words a line of the block holds at most: the first line's count and one type an envelope.
+constexpr int MaxPalabrasLinea = kMaxEnvolventesBloque + 1;
 
 // The words of a line (blank-separated), at most `maximo`; what follows is not read.
 std::vector<std::string> palabras(const std::string& linea, int maximo) {
@@ -71,8 +72,10 @@ struct FilaEnvolvente {
 }  // namespace
 
 void define_tabla_definicion_envolvente(ui::DataSet& tabla) {
-  tabla.FieldDefs.Add("Alt.", ui::TipoCampo::ftInteger);
-  tabla.FieldDefs.Add("IdNum", ui::TipoCampo::ftInteger);
+  tabla.FieldDefs.Add("Alt.", ui::TipoCampo::ftInteger,
+                      ui::Admite::entero_entre(1, kMaxEnvolventesBloque));
+  tabla.FieldDefs.Add("IdNum", ui::TipoCampo::ftInteger,
+                      ui::Admite::entero_entre(1, static_cast<int>(TiposCargaPuente.size())));
   tabla.FieldDefs.Add("Hipotesis", ui::TipoCampo::ftString, 40);
   tabla.FieldDefs.Add("PsixGf", ui::TipoCampo::ftString, 20);
   tabla.FieldDefs.Add("PsixGd", ui::TipoCampo::ftString, 20);
@@ -97,7 +100,7 @@ void lee_definicion_envolvente(const std::string& archivo, const std::string& ca
   lee_entero_defecto(palabra_primera(1), 1, n, ok);
   // The first line has room for the types of 79 envelopes at most: a count beyond that (or below
   // zero) is no block's, and is held to what the line can describe.
-  n = std::clamp(n, 0, MaxPalabrasLinea - 1);
+  n = std::clamp(n, 0, kMaxEnvolventesBloque);
   num_envolventes = n;
 
   dimensiona_matriz(presencia, n, NumTiposEnvolvente, 0.0);

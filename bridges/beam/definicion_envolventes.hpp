@@ -15,8 +15,14 @@ class DataSet;
 
 namespace bridges::beam {
 
-// Field definitions of the envelope-definition table, then CreateDataSet: "Alt." (integer),
-// "IdNum" (integer), "Hipotesis" (text 40), "PsixGf", "PsixGd", "Tipo Carga" (texts 20).
+// The envelopes a block can describe: its first line holds their count and one type a word, in
+// 80 words at most.
+inline constexpr int kMaxEnvolventesBloque = 79;
+
+// Field definitions of the envelope-definition table, then CreateDataSet: "Alt." (integer, the
+// envelope, typed from 1 to kMaxEnvolventesBloque), "IdNum" (integer, the load kind, typed from 1
+// to the 16 of TiposCargaPuente), "Hipotesis" (text 40), "PsixGf", "PsixGd" (texts 20 holding the
+// products ψ·γ, numbers from 0), "Tipo Carga" (text 20).
 void define_tabla_definicion_envolvente(ui::DataSet& tabla);
 
 // Reads the block `cabecera` of the data file: number of envelopes (left in `num_envolventes`

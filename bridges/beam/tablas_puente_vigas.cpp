@@ -7,6 +7,7 @@
 #include "frame/estructura.hpp"
 #include "frame/resultados_hip.hpp"
 #include "section/contornos_seccion.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/dataset.hpp"
 
 namespace bridges::beam {
@@ -18,7 +19,10 @@ using ui::TipoCampo;
 void texto(ui::DataSet& t, const char* nombre, int tamano = 20) {
   t.FieldDefs.Add(nombre, TipoCampo::ftString, tamano);
 }
-void entero(ui::DataSet& t, const char* nombre) { t.FieldDefs.Add(nombre, TipoCampo::ftInteger); }
+// A number naming a bar, a node, a support, a span or a beam: whole, counted from `desde`.
+void entero(ui::DataSet& t, const char* nombre, int desde = 1) {
+  t.FieldDefs.Add(nombre, TipoCampo::ftInteger, ui::Admite::entero_desde(desde));
+}
 
 void vacia(ui::DataSet& t) {
   t.SetFiltered(false);
@@ -87,7 +91,7 @@ void define_tabla_estructura(ui::DataSet& t) {
 void define_tabla_esfuerzos(ui::DataSet& t) {
   t.FieldDefs.Clear();
   entero(t, "Barra");
-  entero(t, "Seccion");
+  t.FieldDefs.Add("Seccion", TipoCampo::ftInteger, ui::Admite::entero_entre(1, 2));  // bar end
   for (const char* c : {"N_kN", "Vy_kN", "Vz_kN", "Mx_kNm", "My_kNm", "Mz_kNm", "Nombre_Sec", "X_m",
                         "Y_m", "Z_m", "TipoBarra"})
     texto(t, c);
@@ -109,7 +113,7 @@ void define_tabla_desplazamientos(ui::DataSet& t) {
 void define_tabla_reacciones(ui::DataSet& t) {
   t.FieldDefs.Clear();
   entero(t, "Apoyo");
-  entero(t, "Nudo");
+  entero(t, "Nudo", 0);  // this table counts the nodes from 0
   for (const char* c : {"X [m]", "Y [m]", "Z [m]", "Fx [kN]", "Fy [kN]", "Fz [kN]", "Mx [kNm]",
                         "My [kNm]", "Mz [kNm]"})
     texto(t, c);
@@ -119,7 +123,7 @@ void define_tabla_reacciones(ui::DataSet& t) {
 void define_tabla_momentos_vigas(ui::DataSet& t) {
   t.FieldDefs.Clear();
   entero(t, "Viga");
-  t.FieldDefs.Add("x [m]", TipoCampo::ftFloat);
+  t.FieldDefs.Add("x [m]", TipoCampo::ftFloat, ui::Admite::no_negativo());  // from the beam's start
   texto(t, "Md (+) [kNm]");
   texto(t, "Md (-) [kNm]");
   entero(t, "Vano");

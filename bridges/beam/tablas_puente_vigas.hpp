@@ -2,7 +2,11 @@
 // The tables of the beam-bridge program: field definitions of the structure table, the forces,
 // displacements and reactions of the computed hypothesis, the design moments per beam and the
 // envelope tables, and the fillers that copy a solved model into them. Every numeric text column
-// holds its value already formatted with a fixed number of decimals and the point.
+// holds its value already formatted with a fixed number of decimals and the point. The number
+// columns take, when typed into a grid, what they name: bars, spans ("Vano"), beams ("Viga"),
+// supports and nodes whole from 1 (the reactions' "Nudo" from 0, as that table counts them), the
+// bar end of the forces table ("Seccion") 1 or 2, and the design moments' "x [m]" (the distance
+// from the beam's start) from 0.
 
 #include <array>
 

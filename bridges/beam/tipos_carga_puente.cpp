@@ -5,6 +5,7 @@
 #include "common/avisos.hpp"
 #include "common/bloques_clave.hpp"
 #include "common/numeros.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/dataset.hpp"
 
 namespace bridges::beam {
@@ -22,7 +23,8 @@ constexpr const char* LogCargas = "RUd.LOG";
 
 void define_tabla_coeficientes(ui::DataSet& tabla) {
   tabla.FieldDefs.Clear();
-  tabla.FieldDefs.Add("IdNum", ui::TipoCampo::ftInteger);
+  tabla.FieldDefs.Add("IdNum", ui::TipoCampo::ftInteger,
+                      ui::Admite::entero_entre(1, static_cast<int>(TiposCargaPuente.size())));
   tabla.FieldDefs.Add("NombreHip", ui::TipoCampo::ftString, 40);
   tabla.FieldDefs.Add("Caracter", ui::TipoCampo::ftString, 20);
   for (const char* campo : CamposFactores) tabla.FieldDefs.Add(campo, ui::TipoCampo::ftString, 20);

@@ -40,9 +40,10 @@ inline constexpr std::array<TipoCargaPuente, 16> TiposCargaPuente = {{
     {16, "**TIERRAS", "Tierras"},
 }};
 
-// Field definitions of the load-case factors table, then CreateDataSet: "IdNum" (integer),
-// "NombreHip" (text 40), "Caracter", "GammaFavELU", "GammaDesfELU", "Psi0", "Psi1", "Psi2",
-// "FactAdd", "GammaFavELS", "GammaDesfELS", "GammaFavACC", "GammaDesfACC" (texts 20).
+// Field definitions of the load-case factors table, then CreateDataSet: "IdNum" (integer, the
+// kind's number, typed from 1 to 16), "NombreHip" (text 40), "Caracter", "GammaFavELU",
+// "GammaDesfELU", "Psi0", "Psi1", "Psi2", "FactAdd", "GammaFavELS", "GammaDesfELS",
+// "GammaFavACC", "GammaDesfACC" (texts 20).
 void define_tabla_coeficientes(ui::DataSet& tabla);
 
 // Appends and posts one row of the factors table; the ten factors (in the column order) are

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include "ui/campos_numericos.hpp"
+
 namespace app {
 
 TGOLTF1* GOLTF1 = nullptr;
@@ -356,7 +358,8 @@ TGOLTF1::TGOLTF1() {
   DataSetPortTipo2 = crea_componente<ui::DataSet>("DataSetPortTipo2");
   for (ui::DataSet* t : {DataSetPortTipo1, DataSetPortTipo2}) {
     t->FieldDefs.Add("Variable", ui::TipoCampo::ftString, 20);
-    t->FieldDefs.Add("Valor", ui::TipoCampo::ftFloat);
+    // A height or span [m], a stiffness [kNm2] or a support spring [kN/m]: none below 0.
+    t->FieldDefs.Add("Valor", ui::TipoCampo::ftFloat, ui::Admite::no_negativo());
     t->FieldDefs.Add("CondApoyo", ui::TipoCampo::ftString, 20);
     t->CreateDataSet();
   }

@@ -35,6 +35,8 @@ THipotesisAdmitidas tipos_admitidos() {
 
 void TDUdUveasF::CalculaEnvolventeEnTabla(int componente, TFrameDefEnvolvente1& definicion,
                                           ui::DataSet& tabla, bool relista, bool exige_subcasos) {
+  // The rows of the definition as they are typed, before anything is read or written.
+  definicion.ExigeDefinicion();
   if (relista) lista_hipotesis_en_combo(Estructura->Carpeta, *ComboBoxEx1, true, "");
   LeeEsfuerzosHipotesis();
   const int num_subcasos = lee_num_subcasos(exige_subcasos);

@@ -1,6 +1,10 @@
 #include "bridges/beam/ventanas/marco_envolventes.hpp"
 
+#include <algorithm>
+
 #include "bridges/beam/definicion_envolventes.hpp"
+#include "ui/campos_numericos.hpp"
+#include "ui/campos_tabla.hpp"
 #include "ui/color.hpp"
 
 namespace bridges::beam {
@@ -36,6 +40,24 @@ void TFrameDefEnvolvente1::AsignaCoefsMaxMin(const std::string& archivo,
     columna.Color = ui::clMenuBar;
     columna.Width = c < 2 ? 60 : (c == 2 ? 150 : 80);
   }
+}
+
+void TFrameDefEnvolvente1::ExigeDefinicion() {
+  ui::DataSet& t = *ClientDataSet1;
+  t.CheckBrowseMode();
+  if (t.IsEmpty()) return;
+  const ui::Marca actual = t.GetBookmark();
+  // A row of an envelope the block does not have would be left out of every envelope.
+  const ui::Admite envolvente = ui::Admite::entero_entre(1, std::max(NumEnvolventes, 1));
+  const ui::Admite tipo = t.FieldByName("IdNum").rango();
+  for (t.First(); !t.Eof(); t.Next()) {
+    ui::lee_celda_tabla_entera(*DBGrid1, "Alt.", envolvente);
+    ui::lee_celda_tabla_entera(*DBGrid1, "IdNum", tipo);
+    for (const char* campo : {"PsixGf", "PsixGd"})
+      ui::lee_celda_tabla(*DBGrid1, campo, ui::Admite::no_negativo());
+  }
+  DBGrid1->desmarca_celda();
+  t.GotoBookmark(actual);
 }
 
 }  // namespace bridges::beam

@@ -24,6 +24,11 @@ class TFrameDefEnvolvente1 : public ui::Frame {
   ui::DataSet* ClientDataSet1;
   int NumEnvolventes = 0;
 
+  // The rows as an envelope reads them, each cell whole and within its range, or refused naming
+  // it (ui/campos_tabla.hpp): "Alt." an envelope of the block (1 to NumEnvolventes), "IdNum" a
+  // load kind (its field's range), "PsixGf" and "PsixGd" numbers from 0. The current row stays.
+  void ExigeDefinicion();
+
   // Fills the table from the block `cabecera` of the data file and the factors table `tipos`
   // (asigna_definicion_envolvente), then formats the grid.
   void AsignaCoefsMaxMin(const std::string& archivo, const std::string& cabecera,

@@ -219,8 +219,9 @@ class TDUdUveasF : public ui::Form {
   bool ResuelveHipotesis(bool mensajes);
   // The force diagram of one component of the computed hypothesis in the "Esfuerzos" frame.
   void DibujaEsfuerzoHipotesis(int componente);
-  // Computes the envelope of one component into the table: the hypothesis box refilled first
-  // when `relista`; the sub-case file required when `exige_subcasos`.
+  // Computes the envelope of one component into the table: the definition's rows read first
+  // (TFrameDefEnvolvente1::ExigeDefinicion: a refused cell changes nothing), the hypothesis box
+  // refilled when `relista`; the sub-case file required when `exige_subcasos`.
   void CalculaEnvolventeEnTabla(int componente, TFrameDefEnvolvente1& definicion,
                                 ui::DataSet& tabla, bool relista, bool exige_subcasos);
   // Draws the envelope of the table in the frame's picture.

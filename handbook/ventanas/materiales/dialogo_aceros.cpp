@@ -32,6 +32,16 @@ constexpr int kModuloAcero = 200000;  // MPa
 
 constexpr int kBilineal = 1;
 
+// The largest ultimate strain [%] a law takes (its strength and factors: leyes_materiales.hpp).
+constexpr double kMaxDeformacionAcero = 100.0;
+
+// What a steel's values admit, in the dialog's units, wherever they are typed (the edits, the
+// reinforcing grades' fields): a strength [MPa] above 0 up to what a law takes, the hardening
+// ratio k = fuk/fyk from 1 (a bilinear law does not soften), a strain [%] above 0.
+ui::Admite admite_resistencia() { return ui::Admite::positivo(kMaxResistenciaAceroLey); }
+ui::Admite admite_endurecimiento() { return ui::Admite::entre(1.0, kMaxCoeficienteLey); }
+ui::Admite admite_deformacion() { return ui::Admite::positivo(kMaxDeformacionAcero); }
+
 // Fills a combo with the "Denom" of every grade of the table, the first selected.
 void llena_combo_denominaciones(ui::DataSet& tabla, ui::ComboBox& combo) {
   combo.Clear();
@@ -88,9 +98,9 @@ TInputAcerosF1::TInputAcerosF1() {
 
   EcConstAPClientDataSet1 = crea_componente<ui::DataSet>("EcConstAPClientDataSet1");
   EcConstAPClientDataSet1->FieldDefs.Add("Calidad", ui::TipoCampo::ftString, 20);
-  EcConstAPClientDataSet1->FieldDefs.Add("fyk", ui::TipoCampo::ftFloat);
-  EcConstAPClientDataSet1->FieldDefs.Add("k", ui::TipoCampo::ftFloat);
-  EcConstAPClientDataSet1->FieldDefs.Add("epsud", ui::TipoCampo::ftFloat);
+  EcConstAPClientDataSet1->FieldDefs.Add("fyk", ui::TipoCampo::ftFloat, admite_resistencia());
+  EcConstAPClientDataSet1->FieldDefs.Add("k", ui::TipoCampo::ftFloat, admite_endurecimiento());
+  EcConstAPClientDataSet1->FieldDefs.Add("epsud", ui::TipoCampo::ftFloat, admite_deformacion());
   EcConstAPClientDataSet1->FieldDefs.Add("epsuk", ui::TipoCampo::ftString, 20);
   EcConstAPClientDataSet1->CreateDataSet();
 
@@ -167,9 +177,6 @@ void TInputAcerosF1::RadioGroup1Click() {
 
 namespace {
 
-// The largest ultimate strain [%] a law takes (its strength and factors: leyes_materiales.hpp).
-constexpr double kMaxDeformacionAcero = 100.0;
-
 // The values of the dialog's edits, in their order: fyk, the second edit (fuk of a structural
 // steel, k of a reinforcing one) and eps_ud only for a bilinear law, the partial factor and
 // eps_uk.
@@ -200,17 +207,16 @@ double lee_edit(ui::LabeledEdit& e, const ui::Admite& admite) {
 ValoresAcero lee_valores_acero(TInputAcerosF1& d, bool estructural) {
   ValoresAcero v;
   v.bilineal = d.RadioGroup1->ItemIndex == kBilineal;
-  v.fyk = lee_edit(*d.LabeledEdit1, ui::Admite::positivo(kMaxResistenciaAceroLey));
+  v.fyk = lee_edit(*d.LabeledEdit1, admite_resistencia());
   if (v.bilineal) {
-    v.segundo = lee_edit(*d.LabeledEdit2, estructural
-                                              ? ui::Admite::positivo(kMaxResistenciaAceroLey)
-                                              : ui::Admite::entre(1.0, kMaxCoeficienteLey));
+    v.segundo =
+        lee_edit(*d.LabeledEdit2, estructural ? admite_resistencia() : admite_endurecimiento());
     if (estructural && v.segundo < v.fyk)
       rechaza_frente_a(*d.LabeledEdit2, "no menor que", *d.LabeledEdit1, v.fyk);
-    v.eps_ud = lee_edit(*d.LabeledEdit3, ui::Admite::positivo(kMaxDeformacionAcero));
+    v.eps_ud = lee_edit(*d.LabeledEdit3, admite_deformacion());
   }
   v.gamma = lee_edit(*d.LabeledEdit5, ui::Admite::positivo(kMaxCoeficienteLey));
-  v.eps_uk = lee_edit(*d.LabeledEdit6, ui::Admite::positivo(kMaxDeformacionAcero));
+  v.eps_uk = lee_edit(*d.LabeledEdit6, admite_deformacion());
   if (v.bilineal && v.eps_ud > v.eps_uk)
     rechaza_frente_a(*d.LabeledEdit3, "no mayor que", *d.LabeledEdit6, v.eps_uk);
   return v;

@@ -33,7 +33,8 @@ class TInputAcerosF1 : public ui::Form {
   ui::ToolBar* ToolBar1;
   ui::ToolButton* APToolButton1;  // create a reinforcing steel
   ui::ToolButton* AEToolButton1;  // create a structural steel
-  // Reinforcing grades: "Calidad" (20), "fyk", "k", "epsud" (reals), "epsuk" (20).
+  // Reinforcing grades: "Calidad" (20), "fyk", "k", "epsud" (reals, each with the range of its
+  // edit: fyk above 0 up to 2000 MPa, k from 1 to 10, epsud above 0 up to 100 %), "epsuk" (20).
   ui::DataSet* EcConstAPClientDataSet1;
 
   void FormActivate();

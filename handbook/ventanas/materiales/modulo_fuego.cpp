@@ -3,6 +3,7 @@
 #include "estado_prontuario/estado_golt.hpp"
 #include "section/fuego.hpp"
 #include "ui/aplicacion.hpp"
+#include "ui/campos_numericos.hpp"
 
 namespace app {
 
@@ -14,7 +15,7 @@ TDataModuleFuegoF1::TDataModuleFuegoF1() {
 
   ClientDataSetFuego1 = crea_componente<ui::DataSet>("ClientDataSetFuego1");
   ui::DefinicionesCampos& casos = ClientDataSetFuego1->FieldDefs;
-  casos.Add("Id", ui::TipoCampo::ftInteger);
+  casos.Add("Id", ui::TipoCampo::ftInteger, ui::Admite::entero_entre(1, kMaxIdCasoFuego));
   casos.Add("DefProteccion", ui::TipoCampo::ftString, 120);
   casos.Add("Descripcion", ui::TipoCampo::ftString, 120);
   for (const char* n : {"dp [mm]", "cp [J/kgK]", "rhop [kg/m3]", "ca [J/kgK]", "rhoa [kg/m3]",

@@ -3,7 +3,8 @@
 // Every value is held as text (numbers with the point as decimal separator) except `Id`.
 //
 // - Protection cases (`ClientDataSetFuego1`), one record per case: `Id` (integer, 1 to 7 as
-//   seeded), `DefProteccion` (picture file of the case, 120), `Descripcion` (120), then texts of 20:
+//   seeded; typed, 1 to kMaxIdCasoFuego), `DefProteccion` (picture file of the case, 120),
+//   `Descripcion` (120), then texts of 20:
 //   "dp [mm]", "cp [J/kgK]", "rhop [kg/m3]", "ca [J/kgK]", "rhoa [kg/m3]", "Ap [m2/m]",
 //   "V [m3/m]", "P [1/m]", "fi", "lambdap [W/mK]", "Pmod [W/m3K]", "Theta,cr [C]", "t [min]".
 //   The fire tab works on the current record (the current case).
@@ -24,6 +25,9 @@ namespace app {
 // (case Id takes text kPrimerTextoCasoFuego + Id - 1).
 inline constexpr int kCasosProteccionFuego = 7;
 inline constexpr int kPrimerTextoCasoFuego = 208;
+// The largest case number the fire factors know (kappa,1 and the faces heated: cases 1 to 8):
+// what a case's `Id` admits, typed or read by the fire tab.
+inline constexpr int kMaxIdCasoFuego = 8;
 
 class TDataModuleFuegoF1 : public ui::ModuloDatos {
  public:

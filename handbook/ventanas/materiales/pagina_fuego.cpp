@@ -289,7 +289,12 @@ void TGOLTF1::ActualizaDatosFuego() {
   const double psi2 = ui::lee_celda_tabla(*DBGridFuego4, "psi,2", ui::Admite::entre(0.0, 1.0));
   const double fsd_frd = ui::lee_celda_tabla(*DBGridFuego5, "FSd/FRd", ui::Admite::positivo());
 
-  const int id = casos.IsEmpty() ? 0 : casos.FieldByName("Id").AsInteger();
+  // The current case by its number, read by its field's range (a number the factors do not know
+  // is refused by its cell); no case gives kappa,1 = 0, which the engine refuses.
+  const int id =
+      casos.IsEmpty()
+          ? 0
+          : ui::lee_celda_tabla_entera(*DBGridFuego1, "Id", casos.FieldByName("Id").rango());
   const double kappa1 = kappa1_fuego(id);
   const double kappa2 = RadioGroupFuego1->ItemIndex == 0 ? 0.85 : 1.0;
   const double kappa = kappa1 * kappa2;

@@ -10,6 +10,7 @@
 #include "handbook/ventanas/golt_f1.hpp"
 #include "handbook/ventanas/materiales/leyes_materiales.hpp"
 #include "handbook/ventanas/mensajes_golt.hpp"
+#include "ui/campos_numericos.hpp"
 
 namespace app {
 
@@ -61,7 +62,10 @@ void TGOLTF1::DisenaPaginasAceros() {
     *generadores[i] = b;
   }
   ClientDataSet3EcConst = crea_componente<ui::DataSet>("ClientDataSet3EcConst");
-  ClientDataSet3EcConst->FieldDefs.Add("Punto", ui::TipoCampo::ftInteger);
+  // The points are numbered from 1 (numera_puntos); the stress and strain texts are read, of either
+  // sign, when the law is applied.
+  ClientDataSet3EcConst->FieldDefs.Add("Punto", ui::TipoCampo::ftInteger,
+                                       ui::Admite::entero_desde(1));
   ClientDataSet3EcConst->FieldDefs.Add("sigma_MPa", ui::TipoCampo::ftString, 20);
   ClientDataSet3EcConst->FieldDefs.Add("eps_pormil", ui::TipoCampo::ftString, 20);
   ClientDataSet3EcConst->CreateDataSet();

@@ -12,7 +12,10 @@
 // Loads table, fields in this order: "Carga n." (integer, running number from 1), "Fila de Barras"
 // (integer, bar row from 1), "x [m]" (real), "Tipo Carga" (text 1), "P/M  o q1/m1 [kN,m]",
 // "q2/m2 [kN,m]", "Angulo", "L [m]" (reals), "Global" (text 20; 'G' or 'g' first: global angle).
-// Types: 'P' point force, 'M' point moment, 'q' distributed force, 'm' distributed moment.
+// Types: 'P' point force, 'M' point moment, 'q' distributed force, 'm' distributed moment. Its
+// number fields carry the ranges below that hold whatever the frame (a typed cell outside them is
+// refused by the grid): "Carga n." and "Fila de Barras" whole from 1, "x [m]" and "L [m]" from 0
+// to kMaxLongitudCargaPortico, the values AdmiteCargaPortico, "Angulo" AdmiteAnguloCarga.
 //
 // Messages: interface text 17 + " " + row number (a row the load update refuses), interface text
 // 75 (an empty "x [m]"), "Error en la Definición de Apoyos" (a stiffness text that is no number).

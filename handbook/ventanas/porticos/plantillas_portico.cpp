@@ -281,7 +281,7 @@ void ActualizaTablasGeometria(ui::Cadenas& lista_l, ui::Cadenas& lista_h, const 
 }
 
 void DefineTablaGeometria(ui::DataSet& tabla) {
-  tabla.FieldDefs.Add("GrupoBarras", ui::TipoCampo::ftInteger);
+  tabla.FieldDefs.Add("GrupoBarras", ui::TipoCampo::ftInteger, ui::Admite::entero_desde(1));
   tabla.FieldDefs.Add("Inc. X [m]", ui::TipoCampo::ftString, 20);
   tabla.FieldDefs.Add("Inc. Z [m]", ui::TipoCampo::ftString, 20);
   tabla.FieldDefs.Add("Seccion", ui::TipoCampo::ftString, 50);
@@ -290,7 +290,7 @@ void DefineTablaGeometria(ui::DataSet& tabla) {
 }
 
 void DefineTablaApoyos(ui::DataSet& tabla) {
-  tabla.FieldDefs.Add("Apoyo", ui::TipoCampo::ftInteger);
+  tabla.FieldDefs.Add("Apoyo", ui::TipoCampo::ftInteger, ui::Admite::entero_desde(1));
   for (const char* c : {"X [m]", "Z [m]", "KX [kN/m]", "KZ [kN/m]", "KR [kNm/rad]"})
     tabla.FieldDefs.Add(c, ui::TipoCampo::ftString, 20);
   tabla.CreateDataSet();

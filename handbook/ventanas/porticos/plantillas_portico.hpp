@@ -93,11 +93,11 @@ bool DeterminaDXDZ(int codigo, const ui::Cadenas& lista_l, const ui::Cadenas& li
 void ActualizaTablasGeometria(ui::Cadenas& lista_l, ui::Cadenas& lista_h, const Arreglo<double>& l,
                               const Arreglo<double>& h);
 
-// Opens the bar-group table with its columns: "GrupoBarras" (integer), "Inc. X [m]", "Inc. Z [m]",
-// "Seccion" (50 characters), "EI [kNm2]" (texts).
+// Opens the bar-group table with its columns: "GrupoBarras" (integer, a row counted from 1),
+// "Inc. X [m]", "Inc. Z [m]", "Seccion" (50 characters), "EI [kNm2]" (texts).
 void DefineTablaGeometria(ui::DataSet& tabla);
-// Opens the supports table with its columns: "Apoyo" (integer), "X [m]", "Z [m]", "KX [kN/m]",
-// "KZ [kN/m]", "KR [kNm/rad]" (texts).
+// Opens the supports table with its columns: "Apoyo" (integer, a support counted from 1), "X [m]",
+// "Z [m]", "KX [kN/m]", "KZ [kN/m]", "KR [kNm/rad]" (texts).
 void DefineTablaApoyos(ui::DataSet& tabla);
 
 // Rewrites the bar-group table, one record per row (3 decimals). Without `por_grupos` row i takes

@@ -52,12 +52,21 @@ const char* const kCamposCargas[] = {"Carga n.",     "Fila de Barras",      "x [
                                      "Tipo Carga",   "P/M  o q1/m1 [kN,m]", "q2/m2 [kN,m]",
                                      "Angulo",       "L [m]",               "Global"};
 
+// The number columns take, as they are typed, what their quantity allows whatever the frame
+// (apoyos_cargas_portico.hpp): the load's number and its bar row whole from 1, its start and its
+// length along the row from 0, its values of either sign, its angle within a turn either way.
+// What depends on the frame on screen (the rows it has, the length of each) is read by "Calcular"
+// and "Grabar" (ExigeCargasTabla), which also read the cells a file filled.
 void define_tabla_cargas(ui::DataSet& t) {
-  t.FieldDefs.Add(kCamposCargas[0], ui::TipoCampo::ftInteger);
-  t.FieldDefs.Add(kCamposCargas[1], ui::TipoCampo::ftInteger);
-  t.FieldDefs.Add(kCamposCargas[2], ui::TipoCampo::ftFloat);
+  t.FieldDefs.Add(kCamposCargas[0], ui::TipoCampo::ftInteger, ui::Admite::entero_desde(1));
+  t.FieldDefs.Add(kCamposCargas[1], ui::TipoCampo::ftInteger, ui::Admite::entero_desde(1));
+  t.FieldDefs.Add(kCamposCargas[2], ui::TipoCampo::ftFloat,
+                  ui::Admite::no_negativo(kMaxLongitudCargaPortico));
   t.FieldDefs.Add(kCamposCargas[3], ui::TipoCampo::ftString, 1);
-  for (int i = 4; i <= 7; ++i) t.FieldDefs.Add(kCamposCargas[i], ui::TipoCampo::ftFloat);
+  t.FieldDefs.Add(kCamposCargas[4], ui::TipoCampo::ftFloat, AdmiteCargaPortico());
+  t.FieldDefs.Add(kCamposCargas[5], ui::TipoCampo::ftFloat, AdmiteCargaPortico());
+  t.FieldDefs.Add(kCamposCargas[6], ui::TipoCampo::ftFloat, AdmiteAnguloCarga());
+  t.FieldDefs.Add(kCamposCargas[7], ui::TipoCampo::ftFloat, AdmiteLongitudCarga());
   t.FieldDefs.Add(kCamposCargas[8], ui::TipoCampo::ftString, 20);
   t.CreateDataSet();
 }

@@ -42,10 +42,11 @@ const std::vector<std::string> kCamposEsf = {"GrupoBarras", "xLocal", "XGlobal",
 const std::vector<std::string> kCamposRea = {"Apoyo",   "X [m]",   "Y [m]",
                                              "Fx [kN]", "Fz [kN]", "M [kNm]"};
 
-// An integer first field, then text fields of 20 characters.
+// An integer first field (the bar row or the support, counted from 1), then text fields of 20
+// characters.
 void define_tabla_resultados(ui::DataSet& t, const std::vector<std::string>& campos) {
   t.FieldDefs.Clear();
-  t.FieldDefs.Add(campos[0], ui::TipoCampo::ftInteger);
+  t.FieldDefs.Add(campos[0], ui::TipoCampo::ftInteger, ui::Admite::entero_desde(1));
   for (std::size_t i = 1; i < campos.size(); ++i)
     t.FieldDefs.Add(campos[i], ui::TipoCampo::ftString, 20);
   t.CreateDataSet();

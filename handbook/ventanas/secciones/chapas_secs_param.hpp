@@ -19,7 +19,7 @@ inline constexpr int COLUMNA_DX_CHAPAS = 4;
 inline constexpr int LONGITUD_CAMPO_CHAPA = 20;
 inline void define_tabla_chapas(ui::DataSet& chapas) {
   chapas.FieldDefs.Clear();
-  chapas.FieldDefs.Add(CAMPO_CHAPA, ui::TipoCampo::ftInteger);
+  chapas.FieldDefs.Add(CAMPO_CHAPA, ui::TipoCampo::ftInteger, ui::Admite::entero_desde(1));
   for (const char* c : {CAMPO_B_CHAPA, CAMPO_E_CHAPA, CAMPO_ALFA_CHAPA, CAMPO_DX_CHAPA})
     chapas.FieldDefs.Add(c, ui::TipoCampo::ftString, LONGITUD_CAMPO_CHAPA);
   chapas.CreateDataSet();

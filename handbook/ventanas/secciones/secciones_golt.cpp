@@ -30,6 +30,7 @@
 #include "section/dibujo_seccion.hpp"
 #include "section/seccion.hpp"
 #include "section/ventanas/listas_seccion.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/componentes.hpp"
 #include "ui/servicios.hpp"
 
@@ -241,10 +242,14 @@ void TGOLTF1::DisenaGestorSecciones() {
   ClientDataSetSecs = crea_componente<ui::DataSet>("ClientDataSetSecs");
   ClientDataSetSecs->FieldDefs.Add(kCamposSecs[0], ui::TipoCampo::ftString, 20);
   ClientDataSetSecs->FieldDefs.Add(kCamposSecs[1], ui::TipoCampo::ftString, 4);
-  for (int i = 2; i <= 4; ++i)
-    ClientDataSetSecs->FieldDefs.Add(kCamposSecs[i], ui::TipoCampo::ftFloat);
+  // What each column admits as it is typed: the rectangle's width and depth above 0 [cm], its
+  // bars' diameter [mm] and counts from 0 (a rectangle without bars).
+  ui::DefinicionesCampos& campos = ClientDataSetSecs->FieldDefs;
+  for (int i = 2; i <= 3; ++i)
+    campos.Add(kCamposSecs[i], ui::TipoCampo::ftFloat, ui::Admite::positivo());
+  campos.Add(kCamposSecs[4], ui::TipoCampo::ftFloat, ui::Admite::no_negativo());
   for (int i = 5; i <= 6; ++i)
-    ClientDataSetSecs->FieldDefs.Add(kCamposSecs[i], ui::TipoCampo::ftInteger);
+    campos.Add(kCamposSecs[i], ui::TipoCampo::ftInteger, ui::Admite::entero_desde(0));
   ClientDataSetSecs->CreateDataSet();
   DataSourceSecs = crea_componente<ui::DataSource>("DataSourceSecs");
   DataSourceSecs->SetDataSet(ClientDataSetSecs);

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/estructura.hpp"
@@ -475,6 +476,118 @@ TEST_F(CalculoPortico, UnaFilaDeBarrasQueElPorticoNoTieneSeRechazaSinEscribirNad
   const std::vector<Reaccion> r = reacciones(*v.ClientDataSetRea1);
   ASSERT_EQ(r.size(), 2u);
   EXPECT_NEAR(r[0].Fz + r[1].Fz, 10.0 * 10.0, 0.01);
+}
+
+// The number columns of the loads grid take, as they are typed, what their quantity allows
+// whatever the frame: the values of either sign and 0 up to 1e9 kN or kNm, the angle within a turn
+// either way, the start and the loaded length from 0 (300 m beside this 6 m beam: what the frame
+// allows is for "Calcular" and "Grabar" to judge), the bar row and the load's number whole from 1.
+// The rest is refused naming the cell and the bounds, the record keeping its value. A cell the
+// grid would have refused (as a file can leave it), and one beyond the frame, are refused by
+// "Grabar" naming the cell, before the save dialog: no file is written. Put right, it saves.
+TEST_F(CalculoPortico, LasCeldasDeCargasTomanSuRangoTecleadasYGrabarRechazaLaQueNoCabe) {
+  v.Vigadeunvano1->Click();  // L = 6 m
+  v.TBCargaUniforme1->Click();
+  ui::DBGrid& g = *v.DBGridLoads1;
+  ui::DataSet& cargas = *v.ClientDataSetLoads1;
+  const auto columna = [&g](const std::string& campo) {
+    for (int i = 0; i < g.Columns.Count(); ++i)
+      if (g.Columns[i].FieldName == campo) return i;
+    ADD_FAILURE() << "no column " << campo;
+    return 0;
+  };
+  const std::string entero = "un número entero mayor o igual que 1";
+  const std::string longitud = "un número entre 0 y 1000000";
+  const std::string carga = "un número entre -1000000000 y 1000000000";
+  const std::string angulo = "un número entre -360 y 360";
+  const char* const valor = "P/M  o q1/m1 [kN,m]";
+  const char* const valor2 = "q2/m2 [kN,m]";
+  struct Caso {
+    const char* campo;
+    const char* texto;
+    std::string admite;  // "" when taken
+  };
+  const Caso casos[] = {
+      {"Carga n.", "1", ""},         {"Carga n.", "0", entero},
+      {"Fila de Barras", "1", ""},   {"Fila de Barras", "9", ""},
+      {"Fila de Barras", "0", entero}, {"Fila de Barras", "1.5", entero},
+      {"x [m]", "0", ""},            {"x [m]", "300", ""},
+      {"x [m]", "-0.5", longitud},   {"x [m]", "2e6", longitud},
+      {valor, "0", ""},              {valor, "-1e9", ""},
+      {valor, "2500", ""},           {valor, "2e9", carga},
+      {valor2, "-12.5", ""},         {valor2, "-1.5e9", carga},
+      {"Angulo", "-360", ""},        {"Angulo", "360", ""},
+      {"Angulo", "361", angulo},     {"L [m]", "0", ""},
+      {"L [m]", "300", ""},          {"L [m]", "-1", longitud},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.campo) + " = " + c.texto);
+    const std::string antes = cargas.FieldByName(c.campo).AsString();
+    servicios().limpia();
+    ui::despacha([&] {
+      g.escribe_celda(0, columna(c.campo), c.texto);
+      g.confirma();
+    });
+    if (c.admite.empty()) {
+      EXPECT_EQ(servicios().avisos(), std::vector<std::string>{});
+      EXPECT_EQ(cargas.FieldByName(c.campo).AsFloat(), std::stod(c.texto));
+    } else {
+      EXPECT_EQ(servicios().avisos(),
+                std::vector<std::string>{prueba_campos::rechazo(
+                    std::string(c.campo) + ", fila 1", c.texto, c.admite)});
+      EXPECT_EQ(cargas.FieldByName(c.campo).AsString(), antes);
+      EXPECT_EQ(g.fila_rechazada(), 0);
+    }
+  }
+
+  // A uniform load over the beam, then one cell at a time beyond what the grid or the frame takes.
+  const auto pon = [&cargas](const char* campo, const std::string& texto) {
+    cargas.First();
+    cargas.Edit();
+    cargas.FieldByName(campo).SetAsString(texto);
+    cargas.Post();
+  };
+  for (const auto& [campo, texto] :
+       std::vector<std::pair<const char*, const char*>>{{"Fila de Barras", "1"}, {"x [m]", "0"},
+                                                        {valor, "10"},          {valor2, "10"},
+                                                        {"Angulo", "90"},       {"L [m]", "6"}})
+    pon(campo, texto);
+  const auto archivo = [this] { return prueba_app::lee(obra / "DATOS" / e().NombreArchivo); };
+  const fs::path copia = obra / "DATOS" / "Copia.eDAT";
+  const std::string destino = sistema(obra / "DATOS" / "Copia");
+  struct Fuera {
+    const char* campo;
+    const char* texto;
+    std::string mensaje;
+  };
+  const Fuera fuera[] = {
+      {"L [m]", "-5", prueba_campos::rechazo("L [m], fila 1", "-5", longitud)},
+      {"Fila de Barras", "0", prueba_campos::rechazo("Fila de Barras, fila 1", "0",
+                                                     "un número entero de 1 a 1")},
+      {"x [m]", "300", prueba_campos::rechazo("x [m], fila 1", "300", "un número entre 0 y 6")},
+  };
+  for (const Fuera& f : fuera) {
+    SCOPED_TRACE(std::string(f.campo) + " = " + f.texto);
+    const std::string bueno = cargas.FieldByName(f.campo).AsString();
+    pon(f.campo, f.texto);
+    const std::string antes = archivo();
+    servicios().limpia();
+    servicios().archivos.push_back(destino);
+    v.GrabaEstructura1->Click();
+    EXPECT_EQ(servicios().avisos(), std::vector<std::string>{f.mensaje});
+    EXPECT_TRUE(ui::campo_marcado(g));
+    EXPECT_TRUE(servicios().de_clase(ui::ClasePedido::Guardar).empty());
+    servicios().archivos.clear();
+    EXPECT_FALSE(fs::exists(copia));
+    EXPECT_EQ(archivo(), antes);
+    pon(f.campo, bueno);
+  }
+  servicios().limpia();
+  servicios().archivos.push_back(destino);
+  v.GrabaEstructura1->Click();
+  EXPECT_EQ(servicios().avisos(), std::vector<std::string>{});
+  EXPECT_TRUE(fs::exists(copia));
+  EXPECT_FALSE(ui::campo_marcado(g));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/ruta.hpp"
@@ -191,6 +192,30 @@ TEST_F(DialogosAceros, CadaValorDelAceroSeLeeEnteroYEnSuRangoAntesDeEscribirLaLe
   const double s = fyd * (1.0 + 0.08 * (0.045 - eyd) / (0.05 - eyd));
   EXPECT_NEAR(ley.tensiones_traccion[2], s, 1e-2);
   EXPECT_NEAR(ley.deformaciones_traccion[2], 0.045, 1e-12);
+}
+
+// The reinforcing grades the program ships, under either code, lie within the ranges their fields
+// give a value typed there, which are those of the dialog's edits: fyk above 0 up to 2000 MPa, k
+// from 1 to 10, eps_ud above 0 up to 100 %. The ranges refuse none of the grades.
+TEST_F(DialogosAceros, LosGradosDeArmaduraDelProgramaCabenEnLosRangosDeSusCampos) {
+  ui::DataSet& grados = *aceros.EcConstAPClientDataSet1;
+  const std::pair<const char*, std::string> rangos[] = {
+      {"fyk", "un número mayor que 0 y no mayor que 2000"},
+      {"k", "un número entre 1 y 10"},
+      {"epsud", "un número mayor que 0 y no mayor que 100"}};
+  for (const auto& [campo, admite] : rangos)
+    EXPECT_EQ(grados.FieldByName(campo).rango().descripcion(), admite) << campo;
+  for (int codigo : {0, 1}) {
+    app::lee_tabla_aceros_armar(grados, *aceros.InputAcerosAPComboBoxEx1, codigo);
+    ASSERT_GT(grados.RecordCount(), 0) << codigo;
+    for (grados.First(); !grados.Eof(); grados.Next())
+      for (const auto& [campo, admite] : rangos) {
+        const ui::Campo& c = grados.FieldByName(campo);
+        EXPECT_TRUE(c.rango().contiene(c.AsFloat()))
+            << codigo << " " << grados.FieldByName("Calidad").AsString() << " " << campo << " = "
+            << c.AsString();
+      }
+  }
 }
 
 TEST_F(DialogosAceros, LasLeyesDeHormigonYSusLimites) {

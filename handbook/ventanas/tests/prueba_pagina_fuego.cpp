@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
@@ -23,6 +22,7 @@
 #include "section/tests/ayuda_seccion.hpp"
 #include "ui/aplicacion.hpp"
 #include "ui/campos_numericos.hpp"
+#include "ui/dbgrid.hpp"
 #include "ui/servicios.hpp"
 #include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
@@ -104,8 +104,9 @@ TEST_F(PaginaFuego, SiembraLosSieteCasosConSuDibujoYSuDescripcion) {
                                                       "texto 211", "texto 212", "", ""}));
 }
 
-// kappa_1 by the case's Id and kappa_2 by the radio group; an Id outside 1 to 8 gives kappa_1 = 0,
-// which has no critical temperature: the request ends and the table stays as it was.
+// kappa_1 by the case's Id and kappa_2 by the radio group. The cases the factors know are 1 to 8:
+// another Id, typed into the cases grid or left there by other means, is refused naming its cell
+// and those bounds, and nothing is written (the factors and the table stay as they were).
 TEST_F(PaginaFuego, FactoresDeAdaptacionPorCasoYApoyo) {
   seccion_acero();
   struct Caso {
@@ -131,14 +132,55 @@ TEST_F(PaginaFuego, FactoresDeAdaptacionPorCasoYApoyo) {
   modulo.ClientDataSetMu02->First();
   const std::string primera = campo(*modulo.ClientDataSetMu02, "ThetaCrit [C]");
 
-  for (int id : {0, 9, -1}) {
-    caso(id);
-    EXPECT_THROW(ventana.ActualizaDatosFuego(), ErrorCalculo) << id;
-    EXPECT_EQ(campo(mu(), "kappa,1"), "0.00");
+  ui::ServiciosRegistrados& registro = ui::servicios_registrados();
+  const std::string casos_conocidos = "un número entero de 1 a 8";
+  for (const char* id : {"0", "9", "-1"}) {
+    SCOPED_TRACE(id);
+    caso(std::stoi(id));
+    registro.limpia();
+    ui::despacha([&] { ventana.ActualizaDatosFuego(); });
+    EXPECT_EQ(registro.avisos(), std::vector<std::string>{prueba_campos::rechazo(
+                                     "Id, fila 1", id, casos_conocidos)});
+    EXPECT_TRUE(ui::campo_marcado(*ventana.DBGridFuego1));
+    EXPECT_EQ(campo(mu(), "kappa,1"), "1.00");  // case 8's, from the last run
+    EXPECT_EQ(campo(mu(), "kappa"), "1.00");
     EXPECT_EQ(modulo.ClientDataSetMu02->RecordCount(), 40);
     modulo.ClientDataSetMu02->First();
     EXPECT_EQ(campo(*modulo.ClientDataSetMu02, "ThetaCrit [C]"), primera);
   }
+
+  // Typed into the grid, the cases' ends are taken and the rest refused, the case keeping its Id.
+  caso(4);
+  ui::DBGrid& rejilla = *ventana.DBGridFuego1;
+  const struct {
+    const char* texto;
+    std::string aviso;  // "" when taken
+  } tecleados[] = {{"1", ""},
+                   {"8", ""},
+                   {"9", prueba_campos::rechazo("Id, fila 1", "9", casos_conocidos)},
+                   {"0", prueba_campos::rechazo("Id, fila 1", "0", casos_conocidos)},
+                   {"2.5", prueba_campos::rechazo("Id, fila 1", "2.5", casos_conocidos)}};
+  for (const auto& t : tecleados) {
+    SCOPED_TRACE(t.texto);
+    const std::string antes = campo(casos(), "Id");
+    registro.limpia();
+    ui::despacha([&] {
+      rejilla.escribe_celda(0, 0, t.texto);
+      rejilla.confirma();
+    });
+    if (t.aviso.empty()) {
+      EXPECT_EQ(registro.avisos(), std::vector<std::string>{});
+      EXPECT_EQ(campo(casos(), "Id"), t.texto);
+    } else {
+      EXPECT_EQ(registro.avisos(), std::vector<std::string>{t.aviso});
+      EXPECT_EQ(campo(casos(), "Id"), antes);
+    }
+  }
+  registro.limpia();
+  ventana.ActualizaDatosFuego();  // case 8 as typed
+  EXPECT_EQ(registro.avisos(), std::vector<std::string>{});
+  EXPECT_EQ(campo(mu(), "kappa,1"), "1.00");
+  EXPECT_FALSE(ui::campo_marcado(rejilla));
 }
 
 // gamma_G 1.35, gamma_Q 1.50, psi_2 0.30, Qk/Gk 0.50, FSd/FRd 0.80, fy/235 = 275/235 -> "1.17":

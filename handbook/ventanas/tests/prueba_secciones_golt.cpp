@@ -24,8 +24,11 @@
 #include "report/ventanas/arbol_memoria.hpp"
 #include "section/dibujo_seccion.hpp"
 #include "section/seccion.hpp"
+#include "ui/campos_numericos.hpp"
+#include "ui/dbgrid.hpp"
 #include "ui/lienzo.hpp"
 #include "ui/servicios.hpp"
+#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
 namespace fs = std::filesystem;
 
@@ -457,6 +460,53 @@ TEST_F(SeccionesGolt, ElGestorListaLasSeccionesRectangularesGeneradas) {
             (Textos{"PreR25x40-2_3-12|Rec2|25|40|12|2|3", "R30x50-4_2-16|Rec2|30|50|16|4|2"}));
   EXPECT_EQ(ventana.DBGridSecs->Columns[4].Title.Caption, "Diámetro");
   EXPECT_FALSE(ventana.LabeledEditSeparadores1->Visible);
+}
+
+// The manager's number columns take, typed, what a rectangle's sizes allow: its width and depth
+// above 0 [cm] (a 30 m wall included), its bars' diameter [mm] and counts from 0; the rest is
+// refused naming the cell by its column's title, the record keeping its value.
+TEST_F(SeccionesGolt, LasMedidasTecleadasEnElGestorTomanSuRango) {
+  prueba_app::escribe(secciones / "R30x50-4_2-16.SEC", "");
+  ventana.ToolButton9->Click();
+  ui::DBGrid& g = *ventana.DBGridSecs;
+  ui::DataSet& t = *ventana.ClientDataSetSecs;
+  ui::ServiciosRegistrados& registro = ui::servicios_registrados();
+  const std::string tamano = "un número mayor que 0";
+  const std::string diametro = "un número mayor o igual que 0";
+  const std::string barras = "un número entero mayor o igual que 0";
+  using prueba_campos::rechazo;
+  const struct {
+    int columna;
+    const char* texto;
+    std::string aviso;  // "" when taken
+  } casos[] = {
+      {2, "0.5", ""},
+      {2, "3000", ""},
+      {2, "0", rechazo("Ancho, fila 1", "0", tamano)},
+      {3, "-50", rechazo("Canto, fila 1", "-50", tamano)},
+      {4, "0", ""},
+      {4, "-16", rechazo("Diámetro, fila 1", "-16", diametro)},
+      {5, "0", ""},
+      {5, "-1", rechazo("nº barras ancho, fila 1", "-1", barras)},
+      {6, "2.5", rechazo("nº barras canto, fila 1", "2.5", barras)},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::to_string(c.columna) + " = " + c.texto);
+    const std::string campo = g.Columns[c.columna].FieldName;
+    const std::string antes = t.FieldByName(campo).AsString();
+    registro.limpia();
+    ui::despacha([&] {
+      g.escribe_celda(0, c.columna, c.texto);
+      g.confirma();
+    });
+    if (c.aviso.empty()) {
+      EXPECT_EQ(registro.avisos(), Textos{});
+      EXPECT_EQ(t.FieldByName(campo).AsString(), c.texto);
+    } else {
+      EXPECT_EQ(registro.avisos(), Textos{c.aviso});
+      EXPECT_EQ(t.FieldByName(campo).AsString(), antes);
+    }
+  }
 }
 
 // ------------------------------------------------------------------------------------------------

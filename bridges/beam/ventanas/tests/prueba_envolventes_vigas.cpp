@@ -164,6 +164,86 @@ TEST_F(Envolventes, FiltroYEscalaTecleadosSeLeenAntesDeCalcular) {
   registro.limpia();
 }
 
+// The rows of an envelope definition are read before an envelope is worked out. Typed, "Alt."
+// takes the envelopes a block can hold (1 to 79) and "IdNum" the sixteen load kinds, the rest is
+// refused naming the cell and the row keeps its value. An envelope the block does not have (it
+// has one) and a ψ·γ that is no number from 0 are refused by the envelope button naming the cell,
+// the envelope table left empty; put right, the envelope is the one worked out by hand (175 kNm
+// at the first end of bar 1).
+TEST_F(Envolventes, LasFilasDeLaDefinicionSeLeenAntesDeCalcular) {
+  ui::instala_servicios(nullptr);
+  ui::ServiciosRegistrados& registro = ui::servicios_registrados();
+  TFrameDefEnvolvente1& d = *ventana->DefCombELU;
+  ui::DBGrid& g = *d.DBGrid1;
+  ui::DataSet& t = *d.ClientDataSet1;
+  const auto escribe = [&](int fila, int columna, const std::string& texto) {
+    registro.limpia();
+    ui::despacha([&] {
+      g.escribe_celda(fila, columna, texto);
+      g.confirma();
+    });
+    return registro.avisos();
+  };
+  const std::string envolventes = "un número entero de 1 a 79";
+  const std::string tipos = "un número entero de 1 a 16";
+  const struct {
+    int columna;  // 0 "Alt.", 1 "IdNum"
+    const char* texto;
+    std::string aviso;  // "" when taken
+  } tecleados[] = {
+      {0, "79", ""},
+      {0, "80", prueba_campos::rechazo("Alt., fila 1", "80", envolventes)},
+      {0, "0", prueba_campos::rechazo("Alt., fila 1", "0", envolventes)},
+      {1, "16", ""},
+      {1, "17", prueba_campos::rechazo("IdNum, fila 1", "17", tipos)},
+      {1, "-1", prueba_campos::rechazo("IdNum, fila 1", "-1", tipos)},
+      {1, "1", ""},
+  };
+  for (const auto& c : tecleados) {
+    SCOPED_TRACE(c.texto);
+    const std::string campo = c.columna == 0 ? "Alt." : "IdNum";
+    const std::string antes = t.FieldByName(campo).AsString();
+    const std::vector<std::string> avisos = escribe(0, c.columna, c.texto);
+    if (c.aviso.empty()) {
+      EXPECT_EQ(avisos, std::vector<std::string>{});
+      EXPECT_EQ(t.FieldByName(campo).AsString(), c.texto);
+    } else {
+      EXPECT_EQ(avisos, std::vector<std::string>{c.aviso});
+      EXPECT_EQ(t.FieldByName(campo).AsString(), antes);
+    }
+  }
+
+  // Envelope 79 of a block of one, then factors that are no ψ·γ: each stops the button by name.
+  ui::DataSet& env = *ventana->TablaELUMd->ClientDataSetEnvol1;
+  const std::string factor = "un número mayor o igual que 0";
+  const struct {
+    int fila, columna;
+    const char* texto;
+    std::string aviso;
+  } fuera[] = {
+      {0, 0, "79", prueba_campos::rechazo("Alt., fila 1", "79", "un número entero de 1 a 1")},
+      {3, 4, "abc", prueba_campos::rechazo("PsixGd, fila 4", "abc", factor)},
+      {3, 3, "-0.5", prueba_campos::rechazo("PsixGf, fila 4", "-0.5", factor)},
+  };
+  const char* const buenos[] = {"1", "1.50", "0.00"};  // the fixture's values
+  for (std::size_t i = 0; i < std::size(fuera); ++i) {
+    const auto& f = fuera[i];
+    SCOPED_TRACE(f.texto);
+    ASSERT_EQ(escribe(f.fila, f.columna, f.texto), std::vector<std::string>{});
+    registro.limpia();
+    ui::despacha([&] { ventana->ToolButton9Click(); });
+    EXPECT_EQ(registro.avisos(), std::vector<std::string>{f.aviso});
+    EXPECT_TRUE(ui::campo_marcado(g));
+    EXPECT_EQ(env.RecordCount(), 0);
+    ASSERT_EQ(escribe(f.fila, f.columna, buenos[i]), std::vector<std::string>{});
+  }
+  registro.limpia();
+  ventana->ToolButton9Click();
+  EXPECT_EQ(registro.avisos(), std::vector<std::string>{});
+  EXPECT_FALSE(ui::campo_marcado(g));
+  EXPECT_EQ(fila(env, 1, "I", "Max"), (V{"7.850", "25.000", "175.000"}));
+}
+
 // ELU Vd combines the same rows for the shear: other concomitant forces at the same end.
 TEST_F(Envolventes, CortanteConSusConcomitantes) {
   ventana->ToolButton10Click();
