@@ -280,13 +280,12 @@ TEST_F(FormasCerradasPrueba, RelajacionDelTendonADeformacionConstante) {
   comprueba_equilibrio(0.0);
 }
 
-
 // A steel cantilever of variable depth (tests/data/formas_cerradas/excentrica): the centroid of its
 // profile lies 10, 30 and 50 cm below the reference level of the three sections, and the nodes sit
 // on the centroids of the end sections, so the bar's axis runs through all three. A horizontal
-// force H at the free end acts along the axis's chord and, 0.4 m below the root's centroid, bends
-// it: by statics, N = H cos(a) along the bar and, about the centroid of each section, the moment
-// H (0.5 - yg) (sagging positive). Each section has at its own centroid the strain N/(Ea A) and the
+// force H at the free end, 0.4 m below the root's centroid, both stretches and bends the bar: by
+// statics, N = H cos(a) along the bar (a its slope) and, about the centroid of each section, the
+// moment H (0.5 - yg) (sagging positive). Each section has at its own centroid the strain N/(Ea A) and the
 // curvature M/(Ea I), so at the reference fibre eps = N/(Ea A) - kappa yg; steel does not creep,
 // so the totals of every block keep these values to the end: within 0.2 %, since the bar's
 // direction cosines are taken to 4 decimals (sin a = 0.04 for 0.03997). Listed both by the creep
