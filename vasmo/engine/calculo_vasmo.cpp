@@ -242,12 +242,15 @@ void CalculoVasmo::paso_fluencia() {
     calcula_caracteristicas_secciones();
 }
 
-// The strain and curvature that the forces of the last solution give the section: the moment
-// taken about the reference level with the section's offset from the bar axis.
+// The strain and curvature that the forces of the last solution give the section. The frame
+// carries every section of a bar on the bar's axis (its reference centroid c); the section's own
+// centroid yg lies e = c - yg (m) from it, so the moment about the reference level is shifted by
+// N e: the section then bends about its own centroid under the moment the frame has about the
+// axis, as the results update of all sections does.
 void CalculoVasmo::incrementos_entrantes(int b, int i, int s) {
   const double N = std::as_const(AxilPaso)[s];
   const double M = std::as_const(MomentoPaso)[s];
-  const double e = std::as_const(DistanciaCdgReferencia)[b][i] / 100.0;  // cm to m
+  const double e = std::as_const(DistanciaCdgReferencia)[b][i];
   double eps = 0.0;
   double kappa = 0.0;
   deformacion_seccion_esfuerzos(registro_seccion_barra(s), N, M - N * e, eps, kappa);

@@ -339,7 +339,7 @@ extern bool PrimeraFamilia;
 extern TablaFija<double, 1, kMaxSeccionesBarra> IncDeformacion2;
 extern TablaFija<double, 1, kMaxSeccionesBarra> IncCurvatura2;
 extern TablaFija<double, 1, kMaxSeccionesBarra> IncDeformacionImpuesta;
-// CdgSeccion[i][k]: centroid ordinate Bh/Ah of section k of bar i.
+// CdgSeccion[i][k]: centroid ordinate Bh/Ah of section k of bar i (m below the reference level).
 extern TablaFija<TablaFija<double, 1, 3>, 1, kMaxBarrasVasmo> CdgSeccion;
 
 // ---- Run state of the step-by-step analysis ---------------------------------------------------
@@ -416,7 +416,8 @@ extern TablaFija<seccion_fisurada, 1, kMaxSeccionesBarra> SeccionesFisuradas;
 
 // Homogenised characteristics: the two coefficients of modulus law 7 (c, b), whether each bar is
 // its own reference for the centroid offsets (else bar 1), the reference bar of the last bar
-// treated, the offset c - yg of each section from the reference centroid (cm), the cracked flag of
+// treated, the offset c - yg of each section from the reference centroid (m, as CdgSeccion: the
+// section data in cm are turned into m by the homogenised sums), the cracked flag of
 // each bar section, and the bar section whose "T" result lines are being written.
 extern TablaFija<double, 1, 2> CoefsModulo;
 extern bool ReferenciaPropia;

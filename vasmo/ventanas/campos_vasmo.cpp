@@ -55,6 +55,19 @@ void estado_compartido(const std::string& texto) {
   if (PantallaRUd != nullptr) PantallaRUd->BarraEstado->muestra_estado(texto);
 }
 
+void muestra_pantalla_compartida() {
+  if (PantallaRUd != nullptr) PantallaRUd->Show();
+}
+
+void muestra_registro_compartido(ui::Form& calculo) {
+  if (PantallaRUd == nullptr) return;
+  PantallaRUd->VentanaDeResultados->Visible = true;
+  muestra_panel_acoplado(*PantallaRUd->DockInf);
+  PantallaRUd->Show();
+  // "Detener" stays at hand while the calculation runs.
+  calculo.BringToFront();
+}
+
 void titula_grafico(ui::Chart& g, const std::string& titulo) {
   if (g.Title.Text.Count() == 0)
     g.Title.Text.Add(titulo);

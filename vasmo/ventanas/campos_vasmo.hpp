@@ -47,6 +47,14 @@ double lee_tiempo(ui::Control& control, const std::string& texto, std::string_vi
 void muestra_tabla_compartida(const std::string& tabla);
 // A progress text in the shared results window's status bar.
 void estado_compartido(const std::string& texto);
+// The shared results window shown and brought to the front, with what a window has just put in
+// it: a history window's table and chart once its button has done its work. The window is
+// created hidden and nothing else shows it. Nothing when the window does not exist.
+void muestra_pantalla_compartida();
+// The shared results window shown with its log (the text panel at its bottom) while a
+// calculation writes its progress there; the window that runs the calculation is left in front.
+// Nothing when the window does not exist.
+void muestra_registro_compartido(ui::Form& calculo);
 // The shared chart emptied, at least n series, every series hidden, blank and
 // white, the left and bottom axes shown with their titles; nullptr when the
 // shared window does not exist.

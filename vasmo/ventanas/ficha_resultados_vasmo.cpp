@@ -20,6 +20,10 @@ void nombre_en_ficha(const std::string& nombre) {
     FichaResultadosVasmo->Label1->Caption = ruta_pantalla(nombre);
 }
 
+void muestra_ficha_resultados() {
+  if (FichaResultadosVasmo != nullptr) FichaResultadosVasmo->Show();
+}
+
 TFichaResultadosVasmo::TFichaResultadosVasmo() {
   Name = "FichaResultadosVasmo";
   Caption = "Vasmo V2.01 - Módulo de Resultados";

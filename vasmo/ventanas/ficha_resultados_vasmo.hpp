@@ -60,5 +60,9 @@ extern TFichaResultadosVasmo* FichaResultadosVasmo;
 // The results menu window's Label1 takes the name, as the user reads it (when the
 // window exists).
 void nombre_en_ficha(const std::string& nombre);
+// The results menu window shown and brought to the front with what a history window has just
+// listed and drawn in it (a window opened by its own name, without the menu window on screen,
+// would otherwise put its results out of sight). Nothing when the window does not exist.
+void muestra_ficha_resultados();
 
 }  // namespace vasmo_ventanas

@@ -89,11 +89,15 @@ void TVasmoForm3::Button1Click() {
     llena_grafico(g, tabla, cabecera, 0, {serie}, true, titulo);
   }
   Close();
+  // The listing in the results menu window, the chart in the shared one: both shown, the chart
+  // in front.
+  muestra_ficha_resultados();
   ui::Chart* grafico = prepara_grafico_compartido(1, "dx [mm]", "tiempo [miles de días]");
   if (grafico == nullptr) return;
   ui::Chart& g = *grafico;
   muestra_serie_grafico(g, 0, "Despl. Horizontal", ui::clGray);
   llena_grafico(g, tabla, cabecera, 0, {serie}, true, titulo);
+  muestra_pantalla_compartida();
 }
 
 // ---- Node history from the plain displacements ----
@@ -126,6 +130,7 @@ void TVasmoForm8::Button1Click() {
   g.LeftAxis.Title.Caption = "dy [m]";
   g.BottomAxis.Title.Caption = "tiempo [días]";
   titula_grafico(g, "Despl. Vert. en Nudo " + entero_a_texto(nudo) + " [m]");
+  muestra_pantalla_compartida();
 }
 
 // ---- Deflected shape at one time ----
@@ -212,6 +217,7 @@ void TVasmoForm4::Button1Click() {
   muestra_serie_grafico(g, 0, "Flecha vertical", ui::clGray);
   llena_grafico(g, tabla, "[x \\ flecha m mm]", 0, {{1, 2, ui::clGray, ""}}, false,
                 "Deformada en el Tiempo " + texto_t + " días");
+  muestra_pantalla_compartida();
 }
 
 // ---- Items of the results menu window that open these windows ----------------------------------

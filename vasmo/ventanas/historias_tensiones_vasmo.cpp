@@ -195,6 +195,7 @@ void TVasmoForm6::Button1Click() {
                   {{1, 3, ui::clRed, "Curv"}}, true, "EVOLUCION DE LA CURVATURA EN EL TIEMPO");
   }
   Close();
+  muestra_pantalla_compartida();
 }
 
 // ---- Stresses along the structure at one time
@@ -301,6 +302,7 @@ void TVasmoForm7::Button1Click() {
     const std::string texto_t = recorta(ComboBox1->Text);
     dibuja_tensiones_acero_tiempo(extrae_tensiones_acero_tiempo(BaseModeloNL, texto_t), texto_t);
     Close();
+    muestra_pantalla_compartida();
     return;
   }
 
@@ -367,6 +369,7 @@ void TVasmoForm7::Button1Click() {
                   false, "Tensiones en el Hormigón Tiempo " + texto_t + " días");
   }
   Close();
+  muestra_ficha_resultados();
 }
 
 // ---- Active-steel stress history
@@ -433,6 +436,7 @@ void TVasmoForm9::Button1Click() {
     llena_grafico(*g, tabla, "[Tiempo, Tensión días,MPa]", 0,
                   {{1, 2, ui::clRed, "Tensión [MPa]"}}, false,
                   "TENSIONES CABLE " + t(familia) + " SECCION: " + t(seccion));
+  muestra_pantalla_compartida();
 }
 
 // ---- Concrete stress history of one part, second form
@@ -493,6 +497,7 @@ void TVasmoResTensHormF1::Button1Click() {
         *g, tabla, ".", 0,
         {{1, 2, ui::clGray, "Tensión Fibra Sup."}, {1, 3, ui::clBlue, "Tensión Fibra Inf."}}, true,
         "Tensiones en Barra " + t(b) + " Sección " + t(s) + " Parte " + t(p) + " [MPa]");
+  muestra_pantalla_compartida();
 }
 
 // ---- Items of the results menu window that open these windows ----------------------------------

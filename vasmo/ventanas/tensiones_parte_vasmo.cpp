@@ -199,6 +199,7 @@ void TFormaTensionesParte::Button1Click() {
                   true, titulo_grafico_);
   }
   Close();
+  muestra_ficha_resultados();
 }
 
 TForm5::TForm5() : TFormaTensionesParte("Form5", "Tensiones en el Hormigón") {}

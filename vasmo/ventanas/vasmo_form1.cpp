@@ -21,6 +21,7 @@
 #include "vasmo/engine/modelo_vasmo.hpp"
 #include "vasmo/engine/totales_vasmo.hpp"
 #include "vasmo/engine/trabajo_vasmo.hpp"
+#include "vasmo/ventanas/campos_vasmo.hpp"
 #include "vasmo/ventanas/ficha_resultados_vasmo.hpp"
 #include "ventanas_comunes/pantalla_rud.hpp"
 
@@ -270,8 +271,12 @@ void TVasmoForm1::Vasmo1Click() {
     calcula_vasmo_menu(nullptr, nullptr, StatusBar1);
     return;
   }
+  // The run's log and status texts are in the shared results window: on screen while it runs,
+  // and in front with "Cálculo terminado" when it ends.
+  muestra_registro_compartido(*this);
   ui::RichEdit* registro = PantallaRUd->RichEditResultados;
   calcula_vasmo_menu(registro, registro, PantallaRUd->BarraEstado);
+  muestra_pantalla_compartida();
 }
 
 void TVasmoForm1::rost1Click() {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -19,6 +20,7 @@
 #include "vasmo/engine/pretensado_vasmo.hpp"
 #include "vasmo/engine/rigideces_vasmo.hpp"
 #include "vasmo/engine/tests/ayuda_calculo_vasmo.hpp"
+#include "vasmo/engine/tests/ayuda_listado_def_vasmo.hpp"
 #include "vasmo/engine/tests/ayuda_reacciones_vasmo.hpp"
 
 namespace {
@@ -276,6 +278,58 @@ TEST_F(FormasCerradasPrueba, RelajacionDelTendonADeformacionConstante) {
   }
   EXPECT_GT(perdida, 500.0);
   comprueba_equilibrio(0.0);
+}
+
+// A steel cantilever of variable depth (tests/data/formas_cerradas/excentrica): the centroid of its
+// profile lies 10, 30 and 50 cm below the reference level of the three sections, and the nodes sit
+// on the centroids of the end sections, so the bar's axis runs through all three. A horizontal
+// force H at the free end, 0.4 m below the root's centroid, both stretches and bends the bar: by
+// statics, N = H cos(a) along the bar (a its slope) and, about the centroid of each section, the
+// moment H (0.5 - yg) (sagging positive). Each section has at its own centroid the strain N/(Ea A) and the
+// curvature M/(Ea I), so at the reference fibre eps = N/(Ea A) - kappa yg; steel does not creep,
+// so the totals of every block keep these values to the end: within 0.2 %, since the bar's
+// direction cosines are taken to 4 decimals (sin a = 0.04 for 0.03997). Listed both by the creep
+// steps (which take the forces of the load step) and, with cracking on, by the update after the
+// load step.
+TEST_F(FormasCerradasPrueba, SeccionesExcentricasFlectanSobreSuPropioCentroDeGravedad) {
+  const double Ea = 2.1e7;        // t/m2 (2100000 kg/cm2)
+  const double A = 0.05;          // m2 (500 cm2)
+  const double I = 1e-3;          // m4 (100000 cm4 about the profile's own centroid)
+  const double yg[] = {0.1, 0.3, 0.5};  // m below the reference level
+  const double cos_a = 10.0 / std::hypot(10.0, 0.4);
+  struct Caso {
+    double H;  // t, along x at node 2
+    bool fisuracion;
+  };
+  for (const Caso& c : {Caso{-100.0, false}, Caso{100.0, false}, Caso{-100.0, true}}) {
+    SCOPED_TRACE("H = " + std::to_string(c.H) + (c.fisuracion ? ", fisuración" : ""));
+    reinicia_modelo_vasmo();
+    reinicia_rigideces_vasmo();
+    avisos_registrados().limpia();
+    char carga[40];
+    std::snprintf(carga, sizeof carga, "%g 0 0     Fx Fy M", c.H);
+    prepara("excentrica",
+            {{"0            fisuracion", c.fisuracion ? "1            fisuracion"
+                                                      : "0            fisuracion"}},
+            {{"-100 0 0     Fx Fy M", carga}});
+    calcula_vasmo_opcion(nullptr, nullptr);
+    for (const std::string& t : avisos().textos()) ADD_FAILURE() << t;
+    const std::vector<BloqueDef> bloques = lee_bloques_def(lee_bytes("excentrica.DEF"));
+    ASSERT_GE(bloques.size(), 2u);
+    const double N = c.H * cos_a;
+    for (const BloqueDef& b : bloques) {
+      for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE("t = " + b.tiempo + ", sección " + std::to_string(k));
+        const auto s = b.secciones.find(10 + k);
+        ASSERT_NE(s, b.secciones.end());
+        const double M = c.H * (0.5 - yg[k - 1]);
+        const double kappa = M / (Ea * I) * 1e6;
+        const double eps = N / (Ea * A) * 1e6 - kappa * yg[k - 1];
+        EXPECT_NEAR(s->second.k2, kappa, 2e-3 * std::abs(kappa) + 0.01);
+        EXPECT_NEAR(s->second.eps2, eps, 2e-3 * std::abs(kappa * yg[k - 1]) + 0.1);
+      }
+    }
+  }
 }
 
 }  // namespace

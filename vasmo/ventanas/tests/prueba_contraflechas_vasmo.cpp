@@ -83,6 +83,10 @@ TEST_F(Contraflechas, RangoDeNudosEnLosTiemposDeCarga) {
               host("obra.1-2.EvolFlecha").string());
     EXPECT_EQ(PantallaRUd->RichEditResultados->Lines.Count(), 7);
     EXPECT_FALSE(w.Visible);
+    // The table is shown: the shared window, created hidden, in front.
+    EXPECT_TRUE(PantallaRUd->Visible);
+    EXPECT_EQ(ui::Application().ActiveForm(), PantallaRUd);
+    PantallaRUd->Hide();
   }
 }
 

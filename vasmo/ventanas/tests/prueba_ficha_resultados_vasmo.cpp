@@ -369,6 +369,47 @@ TEST_F(FichaResultadosPrueba, DeformadaEnUnTiempo) {
   EXPECT_EQ(listado_con_cambios(carpeta_), antes);
 }
 
+// Each window brings to the front the window it left its results in, which nothing else shows
+// (both are created hidden): a node's corrected history lists in the results menu window and
+// draws in the shared one (both shown, the chart in front), the plain history and the deflected
+// shape go to the shared window, a part's stresses to the results menu window.
+TEST_F(FichaResultadosPrueba, CadaVentanaMuestraDondeDejoSusResultados) {
+  TVasmoForm3 corregida;
+  corregida.Edit1->Text = "2";
+  TVasmoForm8 sin_corregir;
+  sin_corregir.Edit1->Text = "2";
+  TVasmoForm4 deformada;
+  deformada.ComboBox1->Text = "60";
+  TVasmoForm5 parte;
+  parte.Edit1->Text = "1";
+  parte.Edit2->Text = "2";
+  struct Caso {
+    const char* nombre;
+    ui::Form& ventana;
+    ui::Button& boton;
+    ui::Form& delante;
+    ui::Form* tambien;  // another window shown with it
+  };
+  const Caso casos[] = {
+      {"historia corregida", corregida, *corregida.Button1, *pantalla_, ficha_.get()},
+      {"historia sin corregir", sin_corregir, *sin_corregir.Button1, *pantalla_, nullptr},
+      {"deformada", deformada, *deformada.Button1, *pantalla_, nullptr},
+      {"tensiones de una parte", parte, *parte.Button1, *ficha_, nullptr},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    pantalla_->Hide();
+    ficha_->Hide();
+    c.ventana.Show();
+    registro.limpia();
+    c.boton.Click();
+    EXPECT_TRUE(registro.avisos().empty());
+    EXPECT_TRUE(c.delante.Visible);
+    EXPECT_EQ(ui::Application().ActiveForm(), &c.delante);
+    if (c.tambien != nullptr) EXPECT_TRUE(c.tambien->Visible);
+  }
+}
+
 // ---- The menu window ----
 
 TEST_F(FichaResultadosPrueba, MenuConSusElementos) {

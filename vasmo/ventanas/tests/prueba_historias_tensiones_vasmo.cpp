@@ -293,6 +293,52 @@ TEST_F(HistoriasTensiones, HistoriaDeUnaParteRechazaDatos) {
   EXPECT_EQ(listado_con_cambios(carpeta_), antes);
 }
 
+// Each window brings to the front the window it left its results in, which nothing else shows
+// (both are created hidden): the shared results window for a section's curvatures, the steel
+// stresses at a time, a tendon's stresses and a part's stresses; the results menu window for the
+// concrete stresses along the structure.
+TEST_F(HistoriasTensiones, CadaVentanaMuestraDondeDejoSusResultados) {
+  TVasmoForm6 curvatura;
+  curvatura.Edit1->Text = "1";
+  curvatura.Edit2->Text = "1";
+  TVasmoForm7 hormigon;
+  hormigon.Edit1->Text = "28";
+  TVasmoForm7 acero;
+  acero.RadioGroup1->ItemIndex = 1;
+  acero.ComboBox1->Text = "28";
+  TVasmoForm9 cable;
+  cable.Edit1->Text = "2";
+  cable.Edit2->Text = "2";
+  TVasmoResTensHormF1 parte;
+  parte.LabeledEdit1->Text = "2";
+  parte.LabeledEdit2->Text = "1";
+  parte.LabeledEdit3->Text = "1";
+  struct Caso {
+    const char* nombre;
+    ui::Form& ventana;
+    ui::Button& boton;
+    ui::Form& resultados;
+  };
+  const Caso casos[] = {
+      {"curvatura", curvatura, *curvatura.Button1, *pantalla_},
+      {"hormigón en un tiempo", hormigon, *hormigon.Button1, *ficha_},
+      {"acero en un tiempo", acero, *acero.Button1, *pantalla_},
+      {"cable", cable, *cable.Button1, *pantalla_},
+      {"parte", parte, *parte.Button1, *pantalla_},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    pantalla_->Hide();
+    ficha_->Hide();
+    c.ventana.Show();
+    registro.limpia();
+    c.boton.Click();
+    EXPECT_TRUE(registro.avisos().empty());
+    EXPECT_TRUE(c.resultados.Visible);
+    EXPECT_EQ(ui::Application().ActiveForm(), &c.resultados);
+  }
+}
+
 TEST_F(HistoriasTensiones, SinVentanasDeResultadosSoloEscribeLasTablas) {
   // Windows created before the results windows exist: the tables are written,
   // nothing is shown.

@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/lstcondp.hpp"
@@ -20,6 +22,9 @@
 #include "ui/tests/ayuda_ui.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
 #include "vasmo/engine/trabajo_vasmo.hpp"
+#include "vasmo/ventanas/ficha_resultados_vasmo.hpp"
+#include "vasmo/ventanas/historias_desplazamientos_vasmo.hpp"
+#include "vasmo/ventanas/tensiones_parte_vasmo.hpp"
 #include "vasmo/ventanas/vasmo_form1.hpp"
 
 namespace {
@@ -49,6 +54,8 @@ class VasmoForm1Prueba : public PruebaUi {
   }
   void TearDown() override {
     vasmo_ventanas::VasmoForm1 = nullptr;
+    vasmo_ventanas::FichaResultadosVasmo = nullptr;
+    PantallaRUd = nullptr;
     ventana_.reset();
     reinicia_modelo_vasmo();
     PruebaUi::TearDown();
@@ -330,11 +337,18 @@ TEST_F(VasmoForm1Prueba, CalculoDelMenuEnLaVentanaDeResultados) {
   auto pantalla = std::make_unique<TPantallaRUd>();
   PantallaRUd = pantalla.get();
   pantalla->RichEditResultados->Lines.Add("de antes");
+  ASSERT_FALSE(pantalla->Visible);
   w().Vasmo1->Click();
   PantallaRUd = nullptr;
   EXPECT_TRUE(registro.avisos().empty());
   EXPECT_EQ(pantalla->RichEditResultados->Lines.Text(),
             "\r\n\r\nTiempo: 60.00\r\nCálculo terminado\r\n");
+  // The window, created hidden, is on screen with its log open at the bottom, in front.
+  EXPECT_TRUE(pantalla->Visible);
+  EXPECT_EQ(ui::Application().ActiveForm(), pantalla.get());
+  EXPECT_TRUE(pantalla->VentanaDeResultados->Visible);
+  EXPECT_EQ(pantalla->DockInf->Height, 250);
+  EXPECT_TRUE(pantalla->PPSplitterInf->Visible);
   ASSERT_FALSE(pantalla->BarraEstado->Panels.empty());
   EXPECT_FALSE(pantalla->BarraEstado->Panels[0].Text.empty());
   EXPECT_TRUE(std::filesystem::exists(host("obra.des.corr")));
@@ -345,6 +359,74 @@ TEST_F(VasmoForm1Prueba, CalculoDelMenuEnLaVentanaDeResultados) {
   EXPECT_TRUE(registro.avisos().empty());
   EXPECT_TRUE(std::filesystem::exists(host("obra.des.corr")));
   EXPECT_FALSE(w().StatusBar1->Panels[0].Text.empty());
+}
+
+// (t, v) of a node in every block of a displacements listing: its lines of five fields whose
+// second is the node (a "*" after it dropped).
+std::vector<std::pair<double, double>> flechas_nudo(const std::string& bytes, int nudo) {
+  std::vector<std::pair<double, double>> r;
+  std::istringstream in(bytes);
+  std::string linea;
+  while (std::getline(in, linea)) {
+    std::istringstream campos(linea);
+    double t = 0, u = 0, v = 0, giro = 0;
+    std::string n;
+    if (!(campos >> t >> n >> u >> v >> giro)) continue;
+    if (!n.empty() && n.back() == '*') n.pop_back();
+    if (n == std::to_string(nudo)) r.emplace_back(t, v);
+  }
+  return r;
+}
+
+// After a calculation from the menu, the history windows bring their results to the screen: a
+// node's displacements in the shared results window, a part's stresses in the results menu
+// window, each window shown in front (both are created hidden and nothing else shows them), with
+// the run's own values: node 2's (t, v) as the run listed them in its .des.
+TEST_F(VasmoForm1Prueba, LasVentanasDeResultadosSeMuestranConLosDelCalculo) {
+  copia_trabajo("obra");
+  fija_trabajo_vasmo(sistema("obra.VMR"));
+  auto pantalla = std::make_unique<TPantallaRUd>();
+  PantallaRUd = pantalla.get();
+  auto ficha = std::make_unique<vasmo_ventanas::TFichaResultadosVasmo>();
+  vasmo_ventanas::FichaResultadosVasmo = ficha.get();
+  w().Vasmo1->Click();
+  ASSERT_TRUE(registro.avisos().empty());
+  const auto del_calculo = flechas_nudo(lee_bytes("obra.DES"), 2);
+  ASSERT_GE(del_calculo.size(), 5u);
+  // A node's displacements, asked for in a window opened by its own name.
+  pantalla->Hide();
+  vasmo_ventanas::TVasmoForm8 nudo;
+  nudo.Show();
+  nudo.Edit1->Text = "2";
+  nudo.Button1->Click();
+  EXPECT_TRUE(registro.avisos().empty());
+  EXPECT_FALSE(nudo.Visible);
+  EXPECT_TRUE(pantalla->Visible);
+  EXPECT_EQ(ui::Application().ActiveForm(), pantalla.get());
+  EXPECT_EQ(pantalla->Caption, "DesNudo2.DES");
+  EXPECT_EQ(pantalla->RichEditResultados->Lines.Count(), static_cast<int>(del_calculo.size()) + 1);
+  const auto puntos = pantalla->Grafico->Series(0)->puntos();
+  ASSERT_EQ(puntos.size(), del_calculo.size());
+  for (std::size_t i = 0; i < puntos.size(); ++i) {
+    EXPECT_NEAR(puntos[i].X, del_calculo[i].first, 1e-9) << i;
+    EXPECT_NEAR(puntos[i].Y, del_calculo[i].second, 1e-9) << i;
+  }
+  EXPECT_TRUE(pantalla->VentanaDeGraficos->Visible);
+
+  // A part's concrete stresses: the results menu window, never opened by the user, comes up.
+  ASSERT_FALSE(ficha->Visible);
+  vasmo_ventanas::TForm5 parte;
+  parte.Show();
+  parte.Edit1->Text = "1";
+  parte.Edit2->Text = "2";
+  parte.Button1->Click();
+  EXPECT_TRUE(registro.avisos().empty());
+  EXPECT_FALSE(parte.Visible);
+  EXPECT_TRUE(ficha->Visible);
+  EXPECT_EQ(ui::Application().ActiveForm(), ficha.get());
+  EXPECT_GT(ficha->RichEdit1->Lines.Count(), 2);
+  EXPECT_EQ(ficha->RichEdit1->Lines[0], "Tensiones el en hormigón - Barra 1 - Seccion 2 - ");
+  EXPECT_FALSE(ficha->Chart1->Series(0)->puntos().empty());
 }
 
 // The age-adjusted run from the menu: its switches set and its progress in the window's bar.
