@@ -1076,4 +1076,8 @@ void DataSet::ve_a_fila(int fila) {
   }
 }
 
+bool registros_cambiados(const DataSet& t, const PaqueteDatos& antes) {
+  return t.Modified() || t.Data().registros != antes.registros;
+}
+
 }  // namespace ui

@@ -468,4 +468,10 @@ class DataSet : public Componente {
   std::vector<DataSource*> fuentes_;
 };
 
+// Whether the records of `t` are not those of `antes` (a Data() taken earlier: its records are
+// compared, in stored order, whatever filter or order the dataset has since; its structure is
+// not), or a field of the current record was changed and not posted yet. A window keeps a Data()
+// of a table as it last applied it, to tell the user of the edits it has not applied.
+bool registros_cambiados(const DataSet& t, const PaqueteDatos& antes);
+
 }  // namespace ui

@@ -1,7 +1,8 @@
 // The handbook's configuration window, project dialog, steel and material dialogs, the linear
 // equation system and the concrete, fire and durability pages on screen after the program's own
 // start-up, with the program folder as the build lays it out: a picture of each that is not blank,
-// kept as a test artefact in the test's folder.
+// kept as a test artefact in the test's folder. And the main window's close box with a span not
+// applied: the window's own question, answered as the user does.
 
 #include <QAction>
 #include <QApplication>
@@ -9,8 +10,10 @@
 #include <QMenu>
 #include <QWidget>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/inicio.hpp"
 #include "common/lstcondp.hpp"
@@ -18,6 +21,7 @@
 #include "desktop/arranque.hpp"
 #include "desktop/menus_qt.hpp"
 #include "desktop/tests/ayuda_escritorio.hpp"
+#include "frame/estructura.hpp"
 #include "frame/ventanas/sistema_ecuaciones_f.hpp"
 #include "estado_prontuario/estado_golt.hpp"
 #include "handbook/proyectos.hpp"
@@ -412,6 +416,47 @@ TEST_F(VentanasProntuario, LaPaginaSecsParamSeAbreConUnClicYNadaSeSolapaEnElla) 
     fotografia(*principal, "pagina_secs_param_" + nombre);
   }
   for (const ui::Pedido& p : servicios.pedidos) ADD_FAILURE() << p.titulo << " " << p.texto;
+}
+
+// The main window's close box (the Qt close event) with a span typed on "Geometría" and not
+// applied asks the window's own question: Cancelar keeps the window on screen with the span, No
+// ends the program without applying it.
+TEST_F(VentanasProntuario, ElCierreConUnaLuzSinAplicarPreguntaAntesDeCerrar) {
+  app::TGOLTF1* principal = arranca_principal();
+  ASSERT_NE(principal, nullptr);
+  prepara_obra({"SEC0.SEC", "PilarTipo.SEC", "DintelTipo.SEC"});
+  principal->Proyecto1Click();
+  principal->Anlisis1Click();
+  principal->PrticoPlano1->Click();
+  ASSERT_EQ(principal->TipoPortico, 2);
+  principal->ValueListEditorLi1->SetValue("L1", "12");
+  esc().pasa();
+  QWidget* ventana = escritorio::widget_de(*principal);
+  ASSERT_NE(ventana, nullptr);
+  ui::servicios_registrados().limpia();
+
+  ui::servicios_registrados().respuestas.push_back(ui::mrCancel);
+  ventana->close();
+  espera(20);
+  const std::vector<ui::Pedido> preguntas =
+      ui::servicios_registrados().de_clase(ui::ClasePedido::CajaMensaje);
+  ASSERT_EQ(preguntas.size(), 1u);
+  EXPECT_EQ(preguntas[0].texto, "Hay cambios sin aplicar en:\n- " + principal->TabSheet6->Caption +
+                                    ", " + principal->Parametros1->Caption +
+                                    "\n¿Aplicarlos antes de cerrar?");
+  EXPECT_EQ(preguntas[0].botones, ui::mbYesNoCancel);
+  EXPECT_TRUE(ventana->isVisible());
+  EXPECT_FALSE(ui::Application().terminada());
+  EXPECT_EQ(principal->ValueListEditorLi1->Values("L1"), "12");
+
+  ui::servicios_registrados().respuestas.push_back(ui::mrNo);
+  ventana->close();
+  espera(20);
+  EXPECT_EQ(ui::servicios_registrados().de_clase(ui::ClasePedido::CajaMensaje).size(), 2u);
+  EXPECT_TRUE(ui::Application().terminada());
+  double x = 0.0;
+  for (const TBarra& b : app::EstructuraPrincipal->Barras) x = std::max({x, b.NudoI.X, b.NudoF.X});
+  EXPECT_EQ(x, 10.0);
 }
 
 }  // namespace

@@ -391,9 +391,11 @@ TGOLTF1::TGOLTF1() {
   OfreceMenusInforme({Chart1, Chart2, DBGrid3EcConst});
   Uniones1->OnClick = [this] { Uniones1Click(); };
 
-  // Creation, activation and closing (arranque_golt.cpp); creation binds the other handlers.
+  // Creation, activation and closing (arranque_golt.cpp, cierre_golt.cpp); creation binds the
+  // other handlers.
   OnCreate = [this] { FormCreate(); };
   OnActivate = [this] { FormActivate(); };
+  OnCloseQuery = [this](bool& puede) { FormCloseQuery(puede); };
   OnClose = [this](ui::AccionCierre& accion) { FormClose(accion); };
 }
 

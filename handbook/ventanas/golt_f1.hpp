@@ -18,9 +18,11 @@
 //   porticos/: golt_f1_porticos.inc
 
 #include <array>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/tabla.hpp"
 #include "ui/cadenas.hpp"
@@ -336,7 +338,8 @@ class TGOLTF1 : public ui::Form {
 
   // ---------------------------------------------------------------------------------------------
   // Start, activation and closing, report popups and the joints menu (arranque_golt.cpp,
-  // mensajes_golt.cpp, uniones_golt.cpp); configuration and languages (configuracion_golt.cpp).
+  // cierre_golt.cpp, mensajes_golt.cpp, uniones_golt.cpp); configuration and languages
+  // (configuracion_golt.cpp).
 #include "handbook/ventanas/golt_f1_arranque.inc"
 
   // ---------------------------------------------------------------------------------------------

@@ -588,6 +588,7 @@ static void crea_soldaduras(TFrameUnionesSoldFr& m) {
 static void muestra_frontal(TFrameUnionesSoldFr& m) {
   TSoldaduraFr& s = *m.SoldaduraFrontal;
   s.MuestraCordones(*m.ClientDataSet1, texto(kMensajeSi), texto(kMensajeNo));
+  m.RecuerdaCordonesFrontales();
   DibujaSoldadura(s, *m.Image1, m.CheckBoxNum1->Checked);
   s.MuestraPropiedades(*m.ClientDataSet2);
 }
@@ -597,6 +598,7 @@ static void muestra_lateral(TFrameUnionesSoldFr& m) {
   s.MuestraCordones(*m.ClientDataSetLat1, texto(kMensajeSi), texto(kMensajeNo),
                     texto(kMensajeAlaSup), texto(kMensajeAlma), texto(kMensajeAlaInf));
   filtra_situacion(*m.ClientDataSetLat1, m.PageControl2->ActivePageIndex());
+  m.RecuerdaCordonesLaterales();
   DibujaSoldadura(s, *m.LTImage1, *m.LTImage2, *m.LTImage3, m.CheckBoxNum2->Checked);
   s.MuestraPropiedades(*m.LTClientDataSet2);
 }

@@ -117,6 +117,20 @@ class TFrameUnionesSoldFr : public ui::Frame {
   ui::DataSet* TablaAcerosFrontal = nullptr;
   ui::DataSet* TablaAcerosLateral = nullptr;
 
+  // --- Edits not applied (cordones_sin_aplicar.cpp). The seam tables (and the lateral page's
+  // flange ordinates, as their edits show them) as the frame last filled them from its weld
+  // objects, kept by Recuerda* on a weld type loaded and on each page's update ("Actualizar":
+  // ToolButton3 frontal, ToolButton8 lateral), which is what the checks use. A seam table whose
+  // records differ from those (a cell typed, a seam added or deleted), or with a typed cell not
+  // posted, or a flange edit whose text differs, holds edits the weld does not: the host asks
+  // about them before it closes.
+  ui::PaqueteDatos CordonesFrontalesMostrados, CordonesLateralesMostrados;
+  std::string CotaSuperiorMostrada, CotaInferiorMostrada;
+  void RecuerdaCordonesFrontales();
+  void RecuerdaCordonesLaterales();
+  bool CordonesFrontalesSinAplicar() const;
+  bool CordonesLateralesSinAplicar() const;
+
   // --- Methods.
   void AplicaTitulosRejillas();
   void InicializaFrame();

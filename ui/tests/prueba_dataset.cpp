@@ -612,4 +612,41 @@ TEST(DataSet, MaestroDetalle) {
   EXPECT_EQ(dist.RecordCount(), 4);
 }
 
+// A table against a copy of its records taken earlier, as a window keeps the table it last
+// applied: moving, filtering or ordering is no change; a value typed and not posted is, and so
+// is one posted, a record added or one deleted; a value put back as it was, or a typed one
+// cancelled, leaves the table as the copy.
+TEST(DataSet, RegistrosCambiadosFrenteAUnaCopiaAnterior) {
+  DataSet ds;
+  crea_resultados(ds);
+  const ui::PaqueteDatos aplicado = ds.Data();
+  EXPECT_FALSE(ui::registros_cambiados(ds, aplicado));
+  ds.SetFilter("Valor='Min'");
+  ds.SetFiltered(true);
+  ds.SetIndexFieldNames("X [m]");
+  ds.Last();
+  EXPECT_FALSE(ui::registros_cambiados(ds, aplicado));
+
+  ds.Edit();
+  ds.FieldByName("My").SetAsString("-6");
+  EXPECT_TRUE(ui::registros_cambiados(ds, aplicado));  // typed, not posted
+  ds.Cancel();
+  EXPECT_FALSE(ui::registros_cambiados(ds, aplicado));
+  ds.Edit();
+  ds.FieldByName("My").SetAsString("-6");
+  ds.Post();
+  EXPECT_TRUE(ui::registros_cambiados(ds, aplicado));
+  ds.Edit();
+  ds.FieldByName("My").SetAsString("-1");  // the value it had
+  ds.Post();
+  EXPECT_FALSE(ui::registros_cambiados(ds, aplicado));
+
+  ds.SetFiltered(false);
+  anade(ds, {"6", "1", "Min"});
+  EXPECT_TRUE(ui::registros_cambiados(ds, aplicado));
+  ASSERT_TRUE(ds.Locate("Barra", {6}));
+  ds.Delete();
+  EXPECT_FALSE(ui::registros_cambiados(ds, aplicado));
+}
+
 }  // namespace

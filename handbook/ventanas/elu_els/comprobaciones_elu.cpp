@@ -63,9 +63,10 @@ constexpr const char* kCarpetaCompacidad = "SECCIONES\\AUXILIAR";
 constexpr const char* kArchivoCompacidad = "SECCIONES\\AUXILIAR\\COMPACIDAD.ACT";
 // Interface text shown once the buckling choices are saved.
 constexpr int kTextoCompacidadGuardada = 85;
-// The curvature of the "uniform" strain planes of the axial checks (1/m): small enough for the
-// strain to be the same over any section, not 0 so that the plane keeps a neutral axis.
-constexpr double kCurvaturaUniforme = 1e-9;
+// The curvature of the "uniform" strain planes of the axial checks, NRd (+) and NRd (-) (1/m):
+// small enough for the strain to be the same over any section, not 0 so that the plane keeps a
+// neutral axis.
+constexpr double kCurvaturaPlanoAxil = 1e-9;
 // Elastic modulus (kPa) that turns a yield strength into the yield strain of the class limits.
 constexpr double kModuloClases = 200000000.0;
 // Fit of the section in its pictures.
@@ -95,7 +96,7 @@ double canto_seccion(const TSeccion& s, double& zmin) {
 double eje_plano_uniforme(const TSeccion& s, double eps) {
   double zmin = 0;
   const double canto = canto_seccion(s, zmin);
-  return -(eps / kCurvaturaUniforme + canto);
+  return -(eps / kCurvaturaPlanoAxil + canto);
 }
 
 // Moment of a plane's stresses about the axis other than the one of bending.
@@ -471,7 +472,7 @@ void TGOLTF1::ToolButton73Click() {
   const double n_pl = s.CalculaAxilUltimo(false, 0.0, eps_c, DeformacionLimitePlastica);
 
   const double eje = eje_plano_uniforme(s, eps_c);
-  const double mz = momento_otro_eje(s, kCurvaturaUniforme, eje);
+  const double mz = momento_otro_eje(s, kCurvaturaPlanoAxil, eje);
 
   double l0 = 0, alpha = 0;
   const double chi = s.CalculaChiPandeo(n_pl, Ly, Lz, alpha_y, alpha_z, l0, alpha);
@@ -479,13 +480,13 @@ void TGOLTF1::ToolButton73Click() {
   escribe_resultado_resistencia(*m.ClientDataSetELU4, true, chi * n_pl, kSinValor, kSinValor, my,
                                 mz, l0, alpha, chi);
 
-  escribe_anchos_eficaces(s, *m.ClientDataSetELU3, kCurvaturaUniforme, eje, true);
+  escribe_anchos_eficaces(s, *m.ClientDataSetELU3, kCurvaturaPlanoAxil, eje, true);
   recorta_tabla_partes(s.datos.num_partes, *m.ClientDataSetELU3);
   escribe_seccion_eficaz(s);
   dibuja_seccion_girada(s, *m.ImageELUN1);
 
   relee_seccion_clase(s);
-  muestra_plano(*this, m, s, eje, kCurvaturaUniforme, 0.0);
+  muestra_plano(*this, m, s, eje, kCurvaturaPlanoAxil, 0.0);
   cierra_comprobacion(*this, s);
 }
 
@@ -517,19 +518,19 @@ void TGOLTF1::ToolButton82Click() {
   const double n_u = s.CalculaAxilUltimo(true, 0.0, eps, DeformacionLimitePlastica);
   const double eje = eje_plano_uniforme(s, DeformacionLimitePlastica);
   const double n_plano =
-      calcula_axil_plano_deformacion(s.datos, s.materiales.leyes, kCurvaturaUniforme, eje, 0.0);
+      calcula_axil_plano_deformacion(s.datos, s.materiales.leyes, kCurvaturaPlanoAxil, eje, 0.0);
   const double nrd = std::max(n_plano, n_u);
   const double my = s.CalculaMomentoUltimo(1, redondea_decimales(2, nrd), 0.0);
-  const double mz = momento_otro_eje(s, kCurvaturaUniforme, eje);
+  const double mz = momento_otro_eje(s, kCurvaturaPlanoAxil, eje);
   escribe_resultado_resistencia(*m.ClientDataSetELU4, false, nrd, kSinValor, kSinValor, my, mz,
                                 0.0, 0.0, 0.0);
 
-  escribe_anchos_eficaces(s, *m.ClientDataSetELU3, kCurvaturaUniforme, eje, true);
+  escribe_anchos_eficaces(s, *m.ClientDataSetELU3, kCurvaturaPlanoAxil, eje, true);
   recorta_tabla_partes(s.datos.num_partes, *m.ClientDataSetELU3);
   escribe_seccion_eficaz(s);
   dibuja_seccion_girada(s, *m.ImageELUN1);
   relee_seccion_clase(s);
-  muestra_plano(*this, m, s, eje, kCurvaturaUniforme, 0.0);
+  muestra_plano(*this, m, s, eje, kCurvaturaPlanoAxil, 0.0);
 }
 
 // ------------------------------------------------------------------------------------------------

@@ -40,8 +40,10 @@ namespace {
 
 // Index of "N-My" in PageControlELU1.
 constexpr int kPestanaNMy = 9;
-// The nearly uniform planes of the end points: curvature (1/m) and neutral-axis ordinate (m).
-constexpr double kCurvaturaUniforme = 1e-10;
+// The nearly uniform planes of the diagram's end points, pure compression and pure tension:
+// curvature (1/m) and neutral-axis ordinate (m). Their rows show them, and the moment about the
+// other axis is taken on them.
+constexpr double kCurvaturaExtremoNMy = 1e-10;
 constexpr double kEjeUniforme = 10000.0;
 // An intermediate failure plane flatter than this (1/m) is not a point of the diagram: the search
 // found no plane, or the plane says nothing about bending.
@@ -179,7 +181,7 @@ void TGOLTF1::ToolButton79Click() {
       double ymin = 0.0, ymax = 0.0, zmin = 0.0, zmax = 0.0;
       s.CalculaLimites(ymin, ymax, zmin, zmax);
 
-      double kappa = signo * kCurvaturaUniforme, x = signo * kEjeUniforme, M = 0.0;
+      double kappa = signo * kCurvaturaExtremoNMy, x = signo * kEjeUniforme, M = 0.0;
       double eps_sup = 0.0, eps_inf = 0.0;
       if (compresion_pura) {
         M = s.CalculaMomentoAdicionalEficaz(eps_c, chi);

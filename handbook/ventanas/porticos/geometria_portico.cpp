@@ -145,6 +145,7 @@ void TGOLTF1::ActualizaGeom0Click() {
   GrabaDatosAdicionales();
   e.LeeEstructura(e.Carpeta + e.NombreArchivo, CarpetaProyectoActual);
   RecuerdaGeometriaAplicada();
+  RecuerdaApoyosAplicados();
   ActualizaTodosLosGraficosEstructura();
   // The reading forgets the bar rows: they are grouped again, so that a load added next spans
   // its row as regenerated (not a row of no length) and the loads grid offers the new rows.
@@ -194,6 +195,7 @@ void TGOLTF1::ActualizaGeom1Click() {
 
   e.EscribeEstructura();
   GrabaDatosAdicionales();
+  RecuerdaApoyosAplicados();
   ActualizaTodosLosGraficosEstructura();
 }
 
@@ -262,6 +264,9 @@ void TGOLTF1::AbreEstructura1Click() {
     LlenaTablaGeometria(*ClientDataSetGeom1, dx, dz, false, ei, secciones, e);
   }
   ActualizaTablaApoyos();
+  // The tables as the file gave them.
+  RecuerdaApoyosAplicados();
+  RecuerdaCargasAplicadas();
   ActualizaTodosLosGraficosEstructura();
   RepresentacionEstructura();
 }
@@ -280,6 +285,9 @@ void TGOLTF1::GrabaEstructura1Click() {
   GrabaArchivoPorticoComo(SaveDialog1->FileName, *EstructuraPrincipal, TipoPortico,
                           FilasGeometriaDeTabla(*ClientDataSetGeom1),
                           FilasCargasDeTabla(*ClientDataSetLoads1));
+  // The tables as the file keeps them.
+  RecuerdaApoyosAplicados();
+  RecuerdaCargasAplicadas();
 }
 
 // ------------------------------------------------------------------------------------------------

@@ -328,6 +328,7 @@ bool TGOLTF1::CargaEstructura(int codigo) {
   if (secciones.longitud() > 0) ComboBoxExSecs2->Text = secciones[0];
 
   RecuerdaGeometriaAplicada();
+  RecuerdaApoyosAplicados();
 
   // The window's blocks follow the bar lines the template wrote.
   GrabaDatosAdicionales();

@@ -253,8 +253,10 @@ void TGOLTF1::ToolButton28Click() {
   if (EstructuraPrincipal == nullptr) return;
   ExigeCargasTabla();
   TCargasP tabla;
-  if (ActualizaCargasTabla(*EstructuraPrincipal, *ClientDataSetLoads1, tabla))
-    EstructuraPrincipal->DibujaCargas(*ImageLoads1, 'Y', tabla, 1, 1, true, kFactorFlechas);
+  if (!ActualizaCargasTabla(*EstructuraPrincipal, *ClientDataSetLoads1, tabla)) return;
+  // Every row on the model, with the defaults the update wrote into the table.
+  RecuerdaCargasAplicadas();
+  EstructuraPrincipal->DibujaCargas(*ImageLoads1, 'Y', tabla, 1, 1, true, kFactorFlechas);
 }
 
 void TGOLTF1::ToolButton22Click() {

@@ -20,6 +20,7 @@
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
+#include "common/texto.hpp"
 #include "ventanas_comunes/dibujo_imagen.hpp"
 #include "handbook/constructores_parametricos.hpp"
 #include "estado_prontuario/estado_golt.hpp"

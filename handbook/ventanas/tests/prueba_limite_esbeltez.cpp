@@ -110,9 +110,9 @@ int cuenta(const std::vector<std::string>& l, const std::string& prefijo) {
 }
 
 // The messages shown since the last clearing, in order.
-std::vector<std::string> mensajes() { return ui::servicios_registrados().avisos(); }
+std::vector<std::string> avisos_mostrados() { return ui::servicios_registrados().avisos(); }
 std::string ultimo_mensaje() {
-  const std::vector<std::string> m = mensajes();
+  const std::vector<std::string> m = avisos_mostrados();
   return m.empty() ? std::string() : m.back();
 }
 // Runs what should end the request: its last message ("" when it did not end).
@@ -121,7 +121,7 @@ std::string detenido(const std::function<void()>& accion) {
   try {
     accion();
   } catch (const Detencion&) {
-    return mensajes().empty() ? "(sin mensaje)" : ultimo_mensaje();
+    return avisos_mostrados().empty() ? "(sin mensaje)" : ultimo_mensaje();
   }
   return "";
 }
@@ -348,7 +348,7 @@ TEST_F(LimiteEsbeltez, LaBusquedaConvergeOAgotaLasEjecucionesYAvisa) {
     if (c.convergido) {
       EXPECT_NEAR(r.relacion, 250.0, 0.1);
       EXPECT_NEAR(r.L, 3.0, 0.002);
-      EXPECT_TRUE(mensajes().empty()) << ultimo_mensaje();
+      EXPECT_TRUE(avisos_mostrados().empty()) << ultimo_mensaje();
     } else {
       EXPECT_EQ(ultimo_mensaje(), "El cálculo del límite de esbletez no converge");
     }
@@ -386,7 +386,7 @@ TEST_F(LimiteEsbeltez, ElBotonEscribeLasTrazasDeCadaEjecucion) {
   };
   v().ToolButtonLimEsb1->Click();
   // The run ends telling its result and the listings it wrote, by their host paths.
-  ASSERT_EQ(mensajes().size(), 1u) << ultimo_mensaje();
+  ASSERT_EQ(avisos_mostrados().size(), 1u) << ultimo_mensaje();
   const std::string fin = ultimo_mensaje();
   EXPECT_EQ(fin.rfind("Límite de esbeltez calculado: L = ", 0), 0u) << fin;
   for (const char* e : {".ITE", ".CURV"})
@@ -431,7 +431,7 @@ TEST_F(LimiteEsbeltez, LosEsquemasDeVariosVanosSeRechazanSinTocarLosArchivos) {
     v().RadioGroupLimEsb1->elige(esquema);
     ui::servicios_registrados().limpia();
     v().ToolButtonLimEsb1->Click();
-    ASSERT_EQ(mensajes().size(), 1u) << esquema;
+    ASSERT_EQ(avisos_mostrados().size(), 1u) << esquema;
     EXPECT_NE(ultimo_mensaje().find("sólo se calcula el \"Vano biapoyado\""), std::string::npos);
   }
   EXPECT_FALSE(fs::exists(obra / "DATOS"));
@@ -464,7 +464,7 @@ TEST_F(LimiteEsbeltez, FlechasDeLaUltimaIteracionDeCadaFase) {
     app::LeeFlechasFase(app::CarpetaProyectoActual + "Viga", app::CarpetaProyectoActual, nudo, f1,
                         f2);
   });
-  EXPECT_EQ(mensajes().front(), "Problemas al leer el número de Iteraciones de la Fase 1");
+  EXPECT_EQ(avisos_mostrados().front(), "Problemas al leer el número de Iteraciones de la Fase 1");
   EXPECT_NE(m.find("iteración 1"), std::string::npos) << m;
 }
 

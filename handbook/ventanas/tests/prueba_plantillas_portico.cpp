@@ -36,7 +36,7 @@ ui::Cadenas lista(const std::string& letra, const std::vector<std::string>& valo
 }
 
 // Every message shown so far, by either channel.
-std::vector<std::string> mensajes() {
+std::vector<std::string> mensajes_y_dialogos() {
   std::vector<std::string> r;
   for (const ui::Pedido& p : ui::servicios_registrados().pedidos)
     if (p.clase == ui::ClasePedido::Mensaje || p.clase == ui::ClasePedido::ErrorOk ||
@@ -197,7 +197,7 @@ TEST_F(PlantillasPortico, EveryTemplateOfTheShippedFileLoadsWithItsSupports) {
     }
     EXPECT_EQ(prueba_app::filas(apoyos), esperadas);
   }
-  EXPECT_TRUE(mensajes().empty());
+  EXPECT_TRUE(mensajes_y_dialogos().empty());
 }
 
 TEST_F(PlantillasPortico, APortalGetsItsGeometryTableAndEIFromTheSections) {
@@ -324,7 +324,7 @@ TEST_F(PlantillasPortico, AMissingFileBlockRowOrSectionStopsTheLoadBeforeAnythin
     ui::servicios_registrados().limpia();
     nueva = false;
     EXPECT_FALSE(carga(c.codigo));
-    EXPECT_EQ(mensajes().size(), 1u);
+    EXPECT_EQ(mensajes_y_dialogos().size(), 1u);
     EXPECT_FALSE(nueva);
     EXPECT_EQ(e.NombreArchivo, archivo_antes);
     EXPECT_EQ(e.NumBarras, barras_antes);

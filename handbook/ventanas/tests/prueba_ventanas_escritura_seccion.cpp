@@ -3,8 +3,8 @@
 // each test re-reading the file the action wrote: the class page's button on a composite box built
 // by its frame and on pier sections of the pier writer, "Trasl./Rotar" with each transform,
 // "Recargar", "Borrar parte" and "Guardar" of the generic section editor on the shipped example
-// beam (type "Gen", z upwards in its file) and on a rectangle with a circle over it, the
-// parametric page and "Depuración".
+// beam (type "Gen", z upwards in its file; saved, and saved after two mirrors, with its origin
+// and centroid) and on a rectangle with a circle over it, the parametric page and "Depuración".
 //
 // Hand values: the composite box's area from its dimensions, its slab as strips (b2 and b4
 // haunches as trapezoids) and its steel plates (webs of thickness e2 measured square to their
@@ -335,6 +335,52 @@ TEST_F(EditorVentanas, BorrarParteQuitaSoloLaParteYGuardarConservaLaSeccion) {
   ventana->GrabaSec1Click();
   misma_forma(forma(lee("SinParte.SEC")), forma(sin_parte));
   EXPECT_NEAR(profundidad_barra(lee("SinParte.SEC"), 2), 0.455, 1e-9);
+}
+
+// "Grabar" saves the section the editor holds under the type "GEN" (z downwards in the file): read
+// back uncentred, the example beam (0.30 x 0.50, 4 bars of 16 mm 0.045 from its bottom face, 2 of
+// 12 mm 0.045 from its top, z upwards in its file, y from its middle) has its top left corner at
+// the origin as the editor opened it (y 0 to 0.30, z 0 to 0.50), the 16 mm bars 0.455 down, and
+// its centroid below the top by hand, the rectangle and the bars weighed by
+// n = Es / Ec = 200000000 / 32836568.031 (B-500-S.MAT and HA-30.MAT of the project):
+// zg = (0.15 x 0.25 + n (A16 x 0.455 + A12 x 0.045)) / (0.15 + n (A16 + A12)) = 0.2546 m.
+// "Espejo horizontal" (z to -z, written to the auxiliary file and read back, as the editor does)
+// saved: the same section above the origin, zg and the bars of the other sign. A second one and
+// "Grabar" again: the origin, the centroid and the bars where they were.
+TEST_F(EditorVentanas, GrabarConservaElOrigenYElCentroTambienTrasDosEspejos) {
+  abre("Viga-Z1.sec");
+  const double n = relacion_modulos("B-500-S", "HA-30");
+  ASSERT_NEAR(n, 200000000.0 / 32836568.031, 1e-12);
+  const double a16 = 4 * kPi * 0.016 * 0.016 / 4, a12 = 2 * kPi * 0.012 * 0.012 / 4;
+  const double zg = (0.15 * 0.25 + n * (a16 * 0.455 + a12 * 0.045)) / (0.15 + n * (a16 + a12));
+  EXPECT_NEAR(zg, 0.2546, 5e-5);
+
+  app::TTRForm1 tr;
+  tr.RadioGroup1->ItemIndex = static_cast<int>(app::AlcanceTransformacion::Seccion);
+  int hechos = 0;
+  for (const int espejos : {0, 1, 2}) {
+    SCOPED_TRACE(std::to_string(espejos) + " espejos");
+    for (; hechos < espejos; ++hechos) tr.EspejoHoriz1->Click();
+    const double signo = espejos % 2 == 0 ? 1.0 : -1.0;
+    const std::string nombre = "Grabada" + std::to_string(espejos);
+    ventana->LabeledEdit4->Text = nombre;
+    ventana->GrabaSec1Click();
+    TSeccion s;
+    s.carpeta_seccion = app::CarpetaProyectoActual + "Secciones\\";
+    s.materiales.carpeta = app::CarpetaProyectoActual + "Materiales\\";
+    s.nombre_archivo = nombre + ".SEC";
+    ASSERT_TRUE(s.LeeArchivoSec(false, "", false, true));
+    double ymin, ymax, zmin, zmax;
+    s.CalculaLimites(ymin, ymax, zmin, zmax);
+    EXPECT_NEAR(ymin, 0.0, 1e-12);
+    EXPECT_NEAR(ymax, 0.3, 1e-12);
+    EXPECT_NEAR(zmin, signo > 0 ? 0.0 : -0.5, 1e-12);
+    EXPECT_NEAR(zmax, signo > 0 ? 0.5 : 0.0, 1e-12);
+    EXPECT_NEAR(s.CalculaZg(0, 0, 0), signo * zg, 1e-9);
+    EXPECT_NEAR(s.CalculaArea(), 0.15 + n * (a16 + a12), 1e-9);
+    EXPECT_NEAR(s.datos.partes[2].z[1], signo * 0.455, 1e-9);
+    EXPECT_NEAR(s.datos.partes[3].z[1], signo * 0.045, 1e-9);
+  }
 }
 
 TEST_F(EditorVentanas, UnaSeccionConUnCirculoSeGuardaSinCambiarSuTorsion) {
