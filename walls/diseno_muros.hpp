@@ -42,6 +42,11 @@ namespace walls {
 constexpr double kPiMuros = 3.1416;
 constexpr double kPesoHormigonMuros = 2.5;       // t/m3
 constexpr double kModuloAceroMuros = 2100000.0;  // kg/cm2
+// The stem's section has a cover of 0.05 m on each face: a narrower stem has no lever arm.
+constexpr double kAnchoMinimoAlzado = 0.1;  // m
+// The minimum steel ratios of the concrete code, interpolated in fyk, fall to nothing for the stem
+// at 80000 t/m2 (800 MPa): a steel that strong is outside them.
+constexpr double kFykMaximoMuros = 80000.0;  // t/m2
 
 // Thrown when the design of a wall cannot go on (the message has been shown): the run leaves
 // that wall and goes on with the next.
