@@ -107,6 +107,7 @@ EmpujeMuro calcula_empuje_cuna(double theta, double W, const DatosEmpuje& d) {
   EmpujeMuro r;
   r.W = W;
   r.theta = theta;
+  r.delta = d.pt;
   r.E = W / (std::cos(ad) / tangente(radianes(theta - d.fi)) + std::sin(ad));
   r.Eh = r.E * std::cos(ad);
   r.Ev = r.E * std::sin(ad);
@@ -416,6 +417,7 @@ ValoresServicioMuro valores_servicio_muro(const DisenoMuroTipo& d) {
   v.MPt = d.pesos.MPt;
   v.Eh = d.empuje.Eh;
   v.Ev = d.empuje.Ev;
+  v.delta = d.empuje.delta;
   v.Kah = d.empuje.Kah;
   v.Kav = d.Kav;
   v.s_max = d.servicio.s_max;

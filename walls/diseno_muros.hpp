@@ -83,6 +83,7 @@ struct EmpujeMuro {
   double W = 0.0;      // weight of the wedge (t)
   double theta = 0.0;  // angle of the trial plane from the horizontal (degrees)
   double E = 0.0, Eh = 0.0, Ev = 0.0, MEh = 0.0, Kah = 0.0;
+  double delta = 0.0;  // the wall friction the thrust was taken with (degrees)
 };
 
 double tangente(double angulo);

@@ -480,6 +480,11 @@ TEST_F(DisenoMuros, MuroTipoCompletoAMano) {
   EXPECT_DOUBLE_EQ(areas[10], r.alzado.A10);
   const ValoresServicioMuro v = valores_servicio_muro(r);
   EXPECT_DOUBLE_EQ(v.theta, e.theta);
+  // The listing's delta is that of the thrust its Eh, Ev, Kah and Kav describe: none on the
+  // virtual back, the soil's 20 degrees on the stem.
+  EXPECT_EQ(e.delta, 0.0);
+  EXPECT_EQ(v.delta, 0.0);
+  EXPECT_EQ(r.empuje_alzado.delta, 20.0);
   EXPECT_DOUBLE_EQ(v.s_max, r.servicio.s_max);
   EXPECT_TRUE(textos().empty());
 }

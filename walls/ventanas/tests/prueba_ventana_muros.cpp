@@ -512,6 +512,8 @@ TEST_F(VentanaMuros, EjemploEstabilidadYTensionesDeCadaTramoAMano) {
       EXPECT_TRUE(cerca(s1[4].x, 10 * m.MPt)) << s1[4].x << " " << 10 * m.MPt;
       EXPECT_TRUE(cerca(s1[5].x, 10 * m.Eh, 2e-3)) << s1[5].x << " " << 10 * m.Eh;
       EXPECT_EQ(s1[6].x, 0.0);  // Ev: the thrust on the virtual back is horizontal
+      EXPECT_EQ(s2[1].x, su.fi);
+      EXPECT_EQ(s2[2].x, 0.0);  // delta: that of this thrust, not the soil's 20 or 18
       EXPECT_TRUE(cerca(s2[4].x, m.Kah, 2e-3)) << s2[4].x << " " << m.Kah;
       EXPECT_EQ(s2[5].x, 0.0);  // Kav
       EXPECT_NEAR(s3[6].x, m.theta, 1.0);
