@@ -44,6 +44,9 @@ PesosMuro calcula_pesos_muro(int tipo_terreno, const TTerrenosCpa& terrenos, dou
   r.Pm = W1 + W2 + W3;
   r.MPm = W1 * B / 2.0 + W2 * (LP + BS / 2.0) + W3 * (LP + BS + t_inc / 3.0);
 
+  // A slope of no width, or of less than none (the earth face at or inside the berm's edge), is
+  // level ground at the crown, as both thrusts take it.
+  distmax = std::max(0.0, distmax);
   const double W4 = g * H * t_inc / 2.0;
   const double x4 = LP + BS + 2.0 * t_inc / 3.0;
   double W5, x5, W6 = 0.0, x6 = 0.0, W7, x7;

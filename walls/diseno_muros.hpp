@@ -28,7 +28,9 @@
 // sloping 1 horizontal to P vertical (base width t = BS + H / P); toe LP in front of the stem, heel
 // LT behind it, footing depth HZ; footing width B = LP + LT + t. Distances along the footing are
 // measured from the toe edge. The earth surface starts at the back edge of the crown and rises
-// 1 vertical per `talud` horizontal over the horizontal width `distmax`, then runs level.
+// 1 vertical per `talud` horizontal over the horizontal width `distmax`, then runs level. A width
+// of 0 or less (the earth face of the wall at or inside the edge of the berm, where the placement
+// measures it negative) is level ground at the crown, in the weights and in both thrusts.
 
 #include <string>
 

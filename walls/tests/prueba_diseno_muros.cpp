@@ -1,9 +1,10 @@
 // Design of a wall type, checked by hand: the trial-wedge thrust against Rankine and Coulomb and
 // the crown surcharge; the wedge area against the earlier piecewise construction where it holds
-// and against polygons drawn by hand where it does not; the halt of a wall with no
-// positive thrust; predimensioning, weights and moments about the toe, soil pressures in their
-// three regimes, the marks at their strict limits, the toe tie and the heel moment in cm2/m, the
-// minima, and the rectangular-block bending design with and without compression steel.
+// and against polygons drawn by hand where it does not; the halt of a wall with no positive
+// thrust; a slope width below nothing as level ground; predimensioning, weights and moments about
+// the toe, soil pressures in their three regimes, the marks at their strict limits, the toe tie and
+// the heel moment in cm2/m, the minima, and the rectangular-block bending design with and without
+// compression steel.
 
 #include <gtest/gtest.h>
 
@@ -526,6 +527,8 @@ TEST_F(DisenoMuros, EstabilidadConLasTierrasDelTalonContadasUnaVez) {
       {"talud que acaba sobre el talón", 4.0, 1.0, 1.5, 0.0, 0.5, 1.7, 0.6, 0.0, 0.0},
       {"talud 1:2 que sigue tras el talón", 4.0, 50.0, 2.0, 0.0, 0.5, 1.7, 0.6, 0.0, 0.0},
       {"sobrecarga de 1 t/m2", 7.5, 0.0, 1.5, 1.0, 0.8, 3.1, 0.8, 0.0, 0.0},
+      // The earth face inside the berm: level ground at the crown, as with no slope.
+      {"ancho de talud negativo", 4.0, -1.0, 1.5, 0.0, 0.5, 1.7, 0.6, 1.740, 3.672},
   };
   const double g = 2.0, fi = std::numbers::pi / 6.0, mu = 0.5;
   for (const Caso& c : casos) {
@@ -604,6 +607,34 @@ TEST_F(DisenoMuros, DeslizamientoBajoElLimiteSeMarcaYLaZapataNoCambia) {
   EXPECT_NEAR(r.LT, 3.1, 1e-12);
   EXPECT_NEAR(r.HZ, 0.8, 1e-12);
   EXPECT_NEAR(r.B, 4.95, 1e-12);
+}
+
+// A slope width below nothing (the placement measures it so when the wall's earth face stands
+// inside the berm) is level ground at the crown for the weights as for both thrusts: the soil
+// over the heel is the 4 m block over the heel and the back face, whatever the width, and the
+// wall type is that of no slope at all. (Taken as a slope falling away from the crown, the
+// weights gave 11.73 t for 1 m while the thrusts took the ground level.)
+TEST_F(DisenoMuros, UnAnchoDeTaludNegativoEsTerrenoHorizontalEnPesosYEmpujes) {
+  const DatosObraMuros obra = obra_ejemplo(1.5, 0.5);
+  const DisenoMuroTipo llano = disena_muro_tipo(4.0, 0.0, 1, obra, 0.0, 1);
+  // H 4, toe 0.5, crown 0.3, back face 0.4, heel 1.7: x from the toe edge, y from the footing top.
+  const double triangulo = 4.0 * 0.4 / 2.0, bloque = 4.0 * 1.7;
+  const double Pt = 2.0 * (triangulo + bloque);  // 15.2 t
+  const double MPt = 2.0 * (triangulo * (0.8 + 1.2 + 1.2) / 3.0 + bloque * (1.2 + 1.7 / 2.0));
+  for (const double ancho : {-0.3, -1.0, -5.0}) {
+    SCOPED_TRACE(ancho);
+    const DisenoMuroTipo r = disena_muro_tipo(4.0, ancho, 1, obra, 0.0, 1);
+    EXPECT_NEAR(r.pesos.Pt, Pt, 1e-9);
+    EXPECT_NEAR(r.pesos.MPt, MPt, 1e-9);
+    // Rankine on the virtual back of 4.6 m, Ka = 1/3.
+    EXPECT_NEAR(r.empuje.Eh, 2.0 * 4.6 * 4.6 / 6.0, 1e-4);
+    EXPECT_NEAR(r.empuje_alzado.Eh, llano.empuje_alzado.Eh, 1e-12);
+    EXPECT_NEAR(r.gd, llano.gd, 1e-12);
+    EXPECT_NEAR(r.gv, llano.gv, 1e-12);
+    EXPECT_NEAR(r.servicio.s_max, llano.servicio.s_max, 1e-12);
+    EXPECT_NEAR(r.talon.Md, llano.talon.Md, 1e-12);
+    EXPECT_NEAR(r.alzado.A6, llano.alzado.A6, 1e-12);
+  }
 }
 
 }  // namespace
