@@ -183,7 +183,10 @@ struct DisenoMuroTipo {
 // Designs the wall type of height H, slope width distmax and terrain type `tipo_terreno` with the
 // project values of `obra` (soil table, factors, materials, and the geometry of
 // "**GEOMETRIA_MUROS_M" already read for that terrain type) and the crown surcharge of wall
-// `muro`. Throws MuroDetenido (message shown) when no positive thrust is found.
+// `muro`. Throws MuroDetenido after its message ("Muro <n>: <cause>. Se abandona el cálculo de
+// este muro") when the type height is 0 or less, when no positive thrust is found, and when the
+// resultant, in service or factored, falls off the footing (e >= B / 2: the wall overturns and
+// the soil has no pressure to give).
 DisenoMuroTipo disena_muro_tipo(double H, double distmax, int tipo_terreno,
                                 const DatosObraMuros& obra, double sc_coronacion, int muro);
 

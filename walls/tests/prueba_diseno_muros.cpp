@@ -1,10 +1,10 @@
 // Design of a wall type, checked by hand: the trial-wedge thrust against Rankine and Coulomb and
 // the crown surcharge; the wedge area against the earlier piecewise construction where it holds
 // and against polygons drawn by hand where it does not; the halt of a wall with no positive
-// thrust; a slope width below nothing as level ground; predimensioning, weights and moments about
-// the toe, soil pressures in their three regimes, the marks at their strict limits, the toe tie and
-// the heel moment in cm2/m, the minima, and the rectangular-block bending design with and without
-// compression steel.
+// thrust, no height or a resultant off its footing; a slope width below nothing as level ground;
+// tall walls; predimensioning, weights and moments about the toe, soil pressures in their three
+// regimes, the marks at their strict limits, the toe tie and the heel moment in cm2/m, the minima,
+// and the rectangular-block bending design with and without compression steel.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include <string>
 
 #include "common/avisos.hpp"
+#include "common/numeros.hpp"
 #include "walls/diseno_muros.hpp"
 #include "walls/tests/ayuda_estatica_muros.hpp"
 
@@ -635,6 +636,68 @@ TEST_F(DisenoMuros, UnAnchoDeTaludNegativoEsTerrenoHorizontalEnPesosYEmpujes) {
     EXPECT_NEAR(r.talon.Md, llano.talon.Md, 1e-12);
     EXPECT_NEAR(r.alzado.A6, llano.alzado.A6, 1e-12);
   }
+}
+
+// A type height of 0 or less, and a resultant off the footing (the wall overturns, in service or
+// only under the factored loads), leave no pressures to list: the wall is abandoned with its
+// message. Statics by hand say which of them overturns.
+TEST_F(DisenoMuros, UnMuroTipoSinAlturaOQueVuelcaSeAbandonaConSuMensaje) {
+  const std::string abandono = ". Se abandona el cálculo de este muro";
+  for (const double H : {0.0, -0.5}) {
+    avisos_registrados().limpia();
+    EXPECT_THROW(disena_muro_tipo(H, 0.0, 1, obra_ejemplo(1.5, 0.5), 0.0, 5), MuroDetenido);
+    ASSERT_EQ(textos().size(), 1u);
+    EXPECT_EQ(textos()[0], "Muro 5: la altura del muro tipo es " +
+                               std::string(H == 0.0 ? "0.00" : "-0.50") +
+                               " m; el muro baja a 0 o menos entre sus extremos" + abandono);
+  }
+
+  struct Caso {
+    double H, LP_min, LP, LT, HZ;
+    const char* cual;
+  };
+  // An 8 m stem on a footing of 1.3 m; a 5 m stem whose factored moments overturn it while those
+  // of service hold it (gv 1.036 against 0.966 with concrete by 1.35, soil and thrust by 1.5).
+  for (const Caso& c :
+       {Caso{8.0, 0.0, 0.1, 0.1, 1.0, ""}, Caso{5.0, 1.2, 1.2, 0.1, 0.6, " mayorada"}}) {
+    SCOPED_TRACE(c.H);
+    DatosObraMuros obra = obra_ejemplo(1.5, 0.5);
+    obra.k_LP = 0.0, obra.LP_min = c.LP_min, obra.k_LT = 0.0, obra.LT_min = 0.0;
+    const prueba::EstaticaMuro m =
+        prueba::estatica_muro({c.H, c.LP, c.LT, c.HZ, 0.3, 10.0, 0.0, 1.5, 2.0, 30.0, 0.5, 0.0});
+    const double gv_mayorado = (1.35 * m.MPm + 1.5 * m.MPt) / (1.5 * m.MEh);
+    if (*c.cual == '\0') {
+      EXPECT_LT(m.gv, 1.0);
+    } else {
+      EXPECT_GT(m.gv, 1.0);
+      EXPECT_LT(gv_mayorado, 1.0);
+    }
+    avisos_registrados().limpia();
+    EXPECT_THROW(disena_muro_tipo(c.H, 0.0, 1, obra, 0.0, 5), MuroDetenido);
+    ASSERT_EQ(textos().size(), 1u);
+    EXPECT_EQ(textos()[0], "Muro 5: en el muro tipo de " + formatea_fijo(c.H, 2) +
+                               " m la resultante" + c.cual +
+                               " cae fuera de la zapata y no hay tensiones del terreno (el muro "
+                               "vuelca)" +
+                               abandono);
+  }
+}
+
+// Tall walls are designed as any other: with the example's ratios, a wall of 30.5 m (the tallest
+// type of a wall whose ends the placement finds) and one of 60 m in its middle agree with statics.
+TEST_F(DisenoMuros, UnMuroAltoSeCalculaComoLosDemas) {
+  for (const double H : {30.5, 60.0}) {
+    SCOPED_TRACE(H);
+    const DisenoMuroTipo r = disena_muro_tipo(H, 0.0, 1, obra_ejemplo(1.5, 0.5), 0.0, 1);
+    const prueba::EstaticaMuro m = prueba::estatica_muro(
+        {H, r.LP, r.LT, r.HZ, 0.3, 10.0, 0.0, 1.5, 2.0, 30.0, 0.5, 0.0});
+    EXPECT_NEAR(r.pesos.Pt, m.Pt, 1e-9 * m.Pt);
+    EXPECT_NEAR(r.empuje.Eh, m.Eh, 1e-4 * m.Eh);
+    EXPECT_NEAR(r.gd, m.gd, 1e-4 * m.gd);
+    EXPECT_NEAR(r.gv, m.gv, 1e-4 * m.gv);
+    EXPECT_TRUE(std::isfinite(r.alzado.A6) && std::isfinite(r.talon.A2)) << r.alzado.A6;
+  }
+  EXPECT_TRUE(textos().empty());
 }
 
 }  // namespace
