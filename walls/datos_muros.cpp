@@ -134,10 +134,10 @@ void comprueba_terrenos_muro() {
   const std::string cab = "**TERRENO";
   // Each soil's values stand on its first line: after the header and the count, each soil before
   // it takes its own line, its count of strata and a line per stratum.
-  const int cabecera = linea_cabecera(ArchivoDatos, cab);
+  const int linea_bloque = linea_cabecera(ArchivoDatos, cab);
   for (int j = 1; j <= Muro.num_terrenos; ++j) {
     const int k = Muro.tipo_terreno[j];
-    int linea = cabecera + 2;
+    int linea = linea_bloque + 2;
     for (int i = 1; i < k; ++i) linea += 2 + ObraMuros.terrenos[i].estr;
     const terreno& t = ObraMuros.terrenos[k];
     const LugarDato lugar{ArchivoDatos, cab, linea, en_el_terreno(k)};
