@@ -27,27 +27,6 @@ char g_separador = '.';
 
 bool es_digito(char c) { return c >= '0' && c <= '9'; }
 
-// True when the text is a number of the strict form: sign, digits with an optional point (at
-// least one digit), optional exponent with its own sign and at least one digit.
-bool es_real_valido(std::string_view t) {
-  std::size_t i = 0;
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-  std::size_t digitos = 0;
-  while (i < t.size() && es_digito(t[i])) ++i, ++digitos;
-  if (i < t.size() && t[i] == '.') {
-    ++i;
-    while (i < t.size() && es_digito(t[i])) ++i, ++digitos;
-  }
-  if (digitos == 0) return false;
-  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-    ++i;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    std::size_t exp = 0;
-    while (i < t.size() && es_digito(t[i])) ++i, ++exp;
-    if (exp == 0) return false;
-  }
-  return i == t.size();
-}
 
 // For a valid real text whose value from_chars could not hold: true when it is below the
 // smallest subnormal (so it reads as zero), false when it is above the largest double. The two
@@ -445,6 +424,26 @@ std::string cientifico_general(double x) {
 }
 
 }  // namespace
+
+bool es_real_valido(std::string_view t) {
+  std::size_t i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  std::size_t digitos = 0;
+  while (i < t.size() && es_digito(t[i])) ++i, ++digitos;
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    while (i < t.size() && es_digito(t[i])) ++i, ++digitos;
+  }
+  if (digitos == 0) return false;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    std::size_t exp = 0;
+    while (i < t.size() && es_digito(t[i])) ++i, ++exp;
+    if (exp == 0) return false;
+  }
+  return i == t.size();
+}
 
 bool convierte_real(std::string_view texto, double& valor) {
   if (!es_real_valido(texto)) return false;

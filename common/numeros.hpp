@@ -17,6 +17,9 @@
 // A real too large for a double fails; one too small for it reads as 0.
 bool convierte_real(std::string_view texto, double& valor);
 bool convierte_entero(std::string_view texto, int& valor);
+// True when the text has the strict form above, whatever its size: such a text that convierte_real
+// refuses is a number too large for a double, not a text that is no number.
+bool es_real_valido(std::string_view texto);
 
 // A computed value about to be shown or written: returned when finite; otherwise throws
 // ErrorCalculo "No se puede calcular <que>: <causa>.", so that no "NAN" or "INF" reaches a screen or

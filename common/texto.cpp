@@ -251,3 +251,20 @@ std::string alinea_derecha(std::string_view s, int ancho) {
   r.append(s);
   return r;
 }
+
+std::string texto_visible(std::string_view texto) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string r;
+  r.reserve(texto.size());
+  for (const char ch : texto) {
+    const auto b = static_cast<unsigned char>(ch);
+    if (b < 32 || b == 127) {
+      r += "\\x";
+      r += kHex[b >> 4];
+      r += kHex[b & 15];
+    } else {
+      r += ch;
+    }
+  }
+  return r;
+}

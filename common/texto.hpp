@@ -53,3 +53,6 @@ std::string sustituye_primero(std::string_view s, std::string_view de, std::stri
 std::string entero_a_texto(long long n);
 // Text right-aligned in `ancho` characters (a longer text is kept whole).
 std::string alinea_derecha(std::string_view s, int ancho);
+// The text with every control byte (below 32, and 127) written as "\x" and two hex digits, so
+// that no byte cuts or garbles a message that quotes it (a NUL ends a C string).
+std::string texto_visible(std::string_view texto);

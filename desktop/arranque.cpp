@@ -15,6 +15,7 @@
 #include "common/lstcondp.hpp"
 #include "desktop/conversion_qt.hpp"
 #include "desktop/escritorio.hpp"
+#include "desktop/estilo_qt.hpp"
 #include "desktop/filtro_decimal.hpp"
 #include "ui/aplicacion.hpp"
 #include "ui/form.hpp"
@@ -46,8 +47,9 @@ void prepara_entorno() {
   CarpetaUsuario = carpeta_usuario_entorno();
   // Numbers are read and written with "." whatever the user's locale (Qt has set it by now).
   std::setlocale(LC_NUMERIC, "C");
-  // The forms were designed for this font.
+  // The forms were designed for this font; scroll bars are drawn as their platform drew them.
   QApplication::setFont(fuente_qt(ui::Fuente{}));
+  instala_estilo();
   carga_traducciones();
   instala_escritorio();
   // The main window's painting installs the keypad hook; it acts only while the accepted decimal

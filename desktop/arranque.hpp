@@ -8,7 +8,7 @@
 //                     "\"), the user's folder of the suite `CarpetaUsuario` (from
 //                     $XDG_CONFIG_HOME or $HOME: common/archivos_usuario.hpp), numbers read and
 //                     written with "." whatever the locale, the font the forms were designed
-//                     for, Qt's own dialogs in Spanish, the desktop as the window layer's
+//                     for, the style (desktop/estilo_qt.hpp), Qt's own dialogs in Spanish, the desktop as the window layer's
 //                     backend with its services, and the keypad hook.
 //   arranca           the program start (title, every window and data module created) and the
 //                     window the program shows first: the handbook's main window, or the window

@@ -295,8 +295,14 @@ class VinculoValores : public Vinculo {
                        const int c = it->column(), f = it->row() + 1;
                        const std::string s = ss(it->text());
                        esc_p->accion([v, c, f, s] {
-                         if (f <= v->Strings.Count()) v->SetCell(c, f, s);
+                         if (f <= v->Strings.Count()) v->edita(c, f, s);
                        });
+                     });
+    QObject::connect(tabla_->selectionModel(), &QItemSelectionModel::currentChanged, contexto(),
+                     [this, v, esc_p](const QModelIndex& i) {
+                       if (poniendo_ || esc_p->en_pasada() || !i.isValid()) return;
+                       fila_ = i.row() + 1;  // what the view shows
+                       v->Row = fila_;
                      });
   }
 
@@ -329,11 +335,30 @@ class VinculoValores : public Vinculo {
       }
       lineas_ = v_.Strings.lineas();
       claves_fijas_ = v_.KeyReadOnly;
+      colores_.clear();  // new rows take their colours below
     }
     if (v_.ColWidths != anchos_) {
       for (int c = 0; c < 2 && c < static_cast<int>(v_.ColWidths.size()); ++c)
         tabla_->setColumnWidth(c, v_.ColWidths[static_cast<std::size_t>(c)]);
       anchos_ = v_.ColWidths;
+    }
+    // Each cell's own colour (the value of a refused row); the others show the list's colour.
+    const int n = v_.Strings.Count();
+    std::vector<ui::TColor> colores;
+    for (int f = 1; f <= n; ++f)
+      for (int c = 0; c < 2; ++c) colores.push_back(v_.CellColor(c, f));
+    if (colores != colores_) {
+      for (int f = 0; f < n; ++f)
+        for (int c = 0; c < 2; ++c) {
+          QTableWidgetItem* it = tabla_->item(f, c);
+          const QColor q = color_qt(colores[static_cast<std::size_t>(2 * f + c)]);
+          if (it != nullptr) it->setBackground(q.isValid() ? QBrush(q) : QBrush());
+        }
+      colores_ = std::move(colores);
+    }
+    if (v_.Row != fila_) {
+      if (v_.Row >= 1 && v_.Row <= n) tabla_->setCurrentCell(v_.Row - 1, 1);
+      fila_ = v_.Row;
     }
     poniendo_ = false;
   }
@@ -345,6 +370,8 @@ class VinculoValores : public Vinculo {
   QTableWidget* tabla_ = nullptr;
   std::vector<std::string> titulos_, lineas_;
   std::vector<int> anchos_;
+  std::vector<ui::TColor> colores_;
+  int fila_ = 0;  // the row the view shows as current (from 1)
   bool claves_fijas_ = false, poniendo_ = false;
 };
 

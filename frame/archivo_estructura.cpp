@@ -22,6 +22,7 @@
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
+#include "section/contornos_seccion.hpp"
 
 namespace {
 
@@ -113,7 +114,7 @@ class SeccionesLeidas {
       leida.encontrada = existe_archivo(ruta);
       if (leida.encontrada) {
         s.LeeArchivoSec(false, "", false, false);
-        leida.propiedades = PropiedadesDeSeccion(s);
+        leida.propiedades = PropiedadesDeSeccion(s, ruta);
       }
     }
     por_nombre_.emplace(nombre, &leida);
@@ -155,11 +156,27 @@ std::string texto_real_exacto(double valor) {
   return formatea_general(valor, 17);
 }
 
+// A coordinate or a support stiffness as the writer puts it: with three decimals when they read
+// back as the same value (a number of the millimetre grid keeps the layout of the files written
+// so far; below 1e15, where that text stays short), otherwise the shortest text that does.
+std::string texto_real_fiel(double valor) {
+  if (std::fabs(valor) < 1e15) {
+    std::string texto = formatea_fijo(valor, 3);
+    double leido = 0.0;
+    if (convierte_real(texto, leido) && leido == valor) return texto;
+  }
+  return texto_real_exacto(valor);
+}
+
+// Whether the bar's line gives its moduli: always for a bar read from a file (0 included, so that
+// the analysis refuses it again), otherwise when E is not 0.
+bool escribe_modulos(const TBarra& barra) { return barra.ModulosDeArchivo || barra.E != 0.0; }
+
 // True when the line of a bar of three stations of one section may name it once: the reader
 // then gives the bar back with the same moduli.
 bool una_seccion_reproduce_barra(const TBarra& barra) {
   if (barra.NumSecciones != MaxSeccionesBarra || barra.Secciones.longitud() < MaxSeccionesBarra ||
-      barra.E == 0.0)
+      !escribe_modulos(barra))
     return false;
   const std::string& nombre = barra.Secciones[0].nombre_archivo;
   for (int k = 1; k < MaxSeccionesBarra; ++k)
@@ -174,8 +191,10 @@ bool una_seccion_reproduce_barra(const TBarra& barra) {
 std::string linea_barra(const TBarra& b) {
   std::string linea = "B ";
   for (double v : {b.NudoI.X, b.NudoI.Y, b.NudoI.Z, b.NudoF.X, b.NudoF.Y, b.NudoF.Z}) {
-    anade_fijo(linea, v, 3, 10);
-    linea += ' ';
+    const std::string texto = texto_real_fiel(v);
+    // Right-aligned in 10 characters; a longer text takes what it needs.
+    if (texto.size() < 10) linea.append(10 - texto.size(), ' ');
+    linea += texto + ' ';
   }
   linea += b.Nombre + " ";
   // A bar made in memory may have no connections yet: they are rigid.
@@ -188,10 +207,11 @@ std::string linea_barra(const TBarra& b) {
   const std::int32_t ns = una_seccion_reproduce_barra(b) ? 1 : b.NumSecciones;
   linea += entero_a_texto(ns) + " ";
   for (std::int32_t k = 0; k < ns; ++k) linea += b.Secciones[k].nombre_archivo + " ";
-  // A modulus of 0 is one never given: the line leaves it, and G with it, to the reader.
-  if (b.E != 0.0) {
+  // A bar made in memory with a modulus of 0 never had one given: the line leaves it, and G with
+  // it, to the reader's defaults. A bar read from a file gives both back as it holds them.
+  if (escribe_modulos(b)) {
     linea += texto_real_exacto(b.E) + " ";
-    if (b.G != 0.0) linea += texto_real_exacto(b.G) + " ";
+    if (b.ModulosDeArchivo || b.G != 0.0) linea += texto_real_exacto(b.G) + " ";
   }
   return linea;
 }
@@ -211,14 +231,15 @@ std::string MensajeBarraRechazada(int linea, int num_secciones) {
 }
 
 std::string EscribeCondicionApoyo(double rigidez) {
-  if (std::fabs(rigidez) < 0.001) return "F ";
-  if (std::fabs(rigidez) <= 9.9e29) return formatea_fijo(rigidez, 3) + " ";
+  if (rigidez == 0.0) return "F ";
+  if (std::fabs(rigidez) < RigidezFija) return texto_real_fiel(rigidez) + " ";
   return "B ";
 }
 
 std::string EscribeCondicionExtremo(double rigidez_apoyo, double rigidez_union) {
-  // A connection that is not rigid can only go with a free support ("F" on writing).
-  if (rigidez_union == RigidezInfinita || std::fabs(rigidez_apoyo) >= 0.001)
+  // A connection that is not rigid can only go with a free support: one below
+  // ApoyoDespreciable gives its field to the connection.
+  if (rigidez_union == RigidezInfinita || std::fabs(rigidez_apoyo) >= ApoyoDespreciable)
     return EscribeCondicionApoyo(rigidez_apoyo);
   if (rigidez_union == RigidezArticulacion) return "A ";
   return "A|" + texto_real_exacto(rigidez_union) + " ";
@@ -234,12 +255,44 @@ std::string GrupoDeNombre(const std::string& nombre) {
   return grupo;
 }
 
-PropiedadesSeccion PropiedadesDeSeccion(const TSeccion& seccion) {
+std::string MensajeSeccionRechazada(const std::string& archivo, int linea,
+                                    const std::string& barra, const std::string& motivo) {
+  std::string texto = "Error en Lectura de Estructura del archivo " +
+                      texto_visible(ruta_pantalla(archivo)) + ", barra " + texto_visible(barra) +
+                      " (línea " + entero_a_texto(linea) + "): " + motivo;
+  if (!texto.ends_with('.')) texto += '.';
+  return texto + " La estructura no se lee.";
+}
+
+PropiedadesSeccion PropiedadesDeSeccion(const TSeccion& seccion, const std::string& archivo) {
+  // The area first, by the check every window that uses a section makes.
+  comprueba_area_seccion(seccion, archivo);
   PropiedadesSeccion p;
   p.modulo_referencia = seccion.modulo_referencia;
   p.area = seccion.CalculaArea();
   p.inercia_y = seccion.CalculaInerciaY();
   p.inercia_z = seccion.CalculaInerciaZ();
+  const struct {
+    const char* nombre;
+    const char* unidad;
+    double valor;
+  } propiedades[] = {{"un área", "m2", p.area},
+                     {"una inercia Iy", "m4", p.inercia_y},
+                     {"una inercia Iz", "m4", p.inercia_z},
+                     // The bars scale the properties by it (AsignaPropiedadesSeccion).
+                     {"un módulo de referencia (el de la ley de su parte 1)", "kN/m2",
+                      p.modulo_referencia}};
+  for (const auto& q : propiedades)
+    if (!(q.valor > 0.0 && std::isfinite(q.valor)))
+      throw ErrorCalculo("La sección" +
+                         designa_seccion(seccion.datos.nombre,
+                                         archivo.empty() ? seccion.ArchivoSeccion() : archivo) +
+                         " tiene " + q.nombre + " de " + formatea_general(q.valor, 6) + " " +
+                         q.unidad +
+                         ": las barras toman de ella su área, sus inercias y su constante de "
+                         "torsión, homogeneizadas a ese módulo, que han de ser números "
+                         "positivos.");
+  // Last, as it takes the longest (a finite positive number, or its own message).
   p.constante_torsion = seccion.CalculaConstanteTorsion();
   return p;
 }
@@ -265,30 +318,28 @@ void AsignaPropiedadesSeccion(TBarra& barra, int estacion, const PropiedadesSecc
 // Reading
 
 void TEstructura::LeeEstructura(const std::string& ruta, const std::string& carpeta_proyecto) {
-  NumBarras = 0;
-  NumNudos = 0;
-  Barras.clear();
-  Nudos.clear();
-  ListaGrupos.clear();
-  // What belonged to the previous model goes with it: its bar groups and its last solution (a
-  // band matrix of a large model weighs more than the model), which no longer describe this one.
-  NumGrupos = 0;
-  Grupos.clear();
-  AnchoBanda = 0;
+  // The assembled band matrix serves only an assembly and its solution, and weighs more than the
+  // model: it goes at once. Everything else is replaced only when the file has been read whole.
   MatrizRigidez = TMatriz();
-  FilasApoyos = {};
-  VectorDesplazamientos.clear();
-  ListaDeGrupos grupos;
-  SeccionesLeidas secciones(carpeta_proyecto);
-  std::string faltan;  // missing sections, each followed by "|"
-  separa_ruta_archivo(ruta, NombreArchivo, Carpeta);
-  // A bar line that is not read is told once for all the lines alike (the first line, how many
-  // more), before the model's other messages.
-  AvisosAgrupados rechazadas;
+  // The model read: its bars, node table and name. What belonged to the previous model (its bar
+  // groups and its last solution) no longer describes it and goes with it.
+  TEstructura leida;
+  separa_ruta_archivo(ruta, leida.NombreArchivo, leida.Carpeta);
 
   TArchivoTexto f;
   abre_lectura(f, ruta);
-  if (!f.abierto()) return;
+  if (!f.abierto()) {
+    *this = std::move(leida);
+    return;
+  }
+
+  ListaDeGrupos grupos;
+  SeccionesLeidas secciones(carpeta_proyecto);
+  std::string faltan;  // missing sections, each followed by "|"
+  // A bar line that is not read is told once for all the lines alike (the first line, how many
+  // more), before the model's other messages.
+  AvisosAgrupados rechazadas;
+  Arreglo<TBarra>& barras = leida.Barras;
 
   int num_linea = 0;
   while (!f.fin_archivo()) {
@@ -353,6 +404,7 @@ void TEstructura::LeeEstructura(const std::string& ruta, const std::string& carp
 
     lee_real_defecto(c[22 + ns], b.E, ok, ModuloElasticidadDefecto);
     lee_real_defecto(c[23 + ns], b.G, ok, b.E / 2.0 / 1.3);
+    b.ModulosDeArchivo = true;
 
     // One section name stands for all three stations.
     const int objetos = ns == 1 ? 3 : ns;
@@ -361,11 +413,18 @@ void TEstructura::LeeEstructura(const std::string& ruta, const std::string& carp
     bool primera_encontrada = false;
     for (int k = 0; k < objetos; ++k) {
       const std::string nombre = nombre_seccion_campo(c[22 + (ns == 1 ? 0 : k)]);
-      const SeccionLeida& leida = secciones.busca(nombre);
+      const SeccionLeida& leida_k = [&]() -> const SeccionLeida& {
+        // A section the bars cannot take ends the reading, its message naming this file and bar.
+        try {
+          return secciones.busca(nombre);
+        } catch (const ErrorCalculo& error) {
+          throw ErrorCalculo(MensajeSeccionRechazada(ruta, num_linea, b.Nombre, error.what()));
+        }
+      }();
       // The bar's own object shares the tables read; it keeps the name as this line wrote it.
-      b.Secciones.push_back(leida.seccion);
+      b.Secciones.push_back(leida_k.seccion);
       b.Secciones.back().nombre_archivo = nombre;
-      const bool encontrada = leida.encontrada;
+      const bool encontrada = leida_k.encontrada;
       if (!encontrada) faltan += nombre + "|";
       if (k == 0) primera_encontrada = encontrada;
 
@@ -379,25 +438,26 @@ void TEstructura::LeeEstructura(const std::string& ruta, const std::string& carp
           b.E = modulo;
           b.G = b.E / 2.0 / 1.3;
         }
-        AsignaPropiedadesSeccion(b, k + 1, leida.propiedades, encontrada);
+        AsignaPropiedadesSeccion(b, k + 1, leida_k.propiedades, encontrada);
       } else if (ns == 2) {
-        AsignaPropiedadesSeccion(b, k + 1, leida.propiedades, encontrada);
+        AsignaPropiedadesSeccion(b, k + 1, leida_k.propiedades, encontrada);
         copia_estacion(b, 1, 2);
         media_estaciones(b);
       } else {
-        AsignaPropiedadesSeccion(b, k + 1, leida.propiedades, encontrada);
+        AsignaPropiedadesSeccion(b, k + 1, leida_k.propiedades, encontrada);
       }
     }
 
     b.CalculaGeometria();
-    Barras.push_back(std::move(b));
-    NumBarras = Barras.longitud();
+    barras.push_back(std::move(b));
+    leida.NumBarras = barras.longitud();
   }
 
-  ListaGrupos = grupos.une();
+  leida.ListaGrupos = grupos.une();
   f.cierra();
-  NumeraNudos();
-  EscribeIncidencias();
+  leida.NumeraNudos();
+  leida.EscribeIncidencias();
+  *this = std::move(leida);
 
   if (!faltan.empty()) muestra_error_ok(std::string(MensajeSeccionesInexistentes) + faltan);
 }

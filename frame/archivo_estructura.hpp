@@ -12,18 +12,29 @@
 // hinge), "A|k" (free support, connection spring k) or anything else (free, rigid connection).
 //
 // The writer (EscribeEstructura) puts each bar on one line that the reader turns back into the same
-// bar: the six coordinates right-aligned in 10 characters with 3 decimals (so a coordinate comes
-// back to within 0.0005 m; a written file reads and writes again to the same bytes), the name,
-// the twelve conditions (EscribeCondicionExtremo: the support as EscribeCondicionApoyo writes it,
-// or, where the support is free and the connection is not rigid (not 1e99), "A" for a hinge of
-// 1e-4 and "A|k" for any other connection k), NumSecciones and the names of that many sections as
-// each bar holds them, then E and G. Three stations of one section name it once ("1 <name>") when
-// the reader gives such a line back with the bar's moduli: the bar's E is the modulus of its
-// section's first law and G = E / 2.6, or the section has no law read (a missing file), whose bar
-// keeps the moduli of its line. E is written unless it is 0 (a bar made in memory without moduli:
-// the reader's defaults then stand), G likewise after it. E, G and a connection spring are written
-// with the fewest digits (15 to 17) that read back as the same value. A support spring and a
-// connection that is not rigid in one degree of freedom cannot both be written: the support is.
+// bar: the six coordinates right-aligned in 10 characters (a longer text takes more), each as it
+// reads back as the same value: with 3 decimals when they do (a coordinate on the millimetre grid,
+// as every file written so far), otherwise with the fewest digits (15 to 17) that do, so that a
+// save never joins or parts bar ends (ToleranciaNudo) and a written file reads and writes again to
+// the same bytes; the name, the twelve conditions (EscribeCondicionExtremo: the support as
+// EscribeCondicionApoyo writes it, or, where the support is below ApoyoDespreciable and the
+// connection is not rigid (not 1e99), "A" for a hinge of 1e-4 and "A|k" for any other connection
+// k), NumSecciones and the names of that many sections as each bar holds them, then E and G.
+// Three stations of one section name it once ("1 <name>") when the reader gives such a line back
+// with the bar's moduli: the bar's E is the modulus of its section's first law and G = E / 2.6,
+// or the section has no law read (a missing file), whose bar keeps the moduli of its line. A bar
+// read from a file (TBarra::ModulosDeArchivo) has both moduli written as it holds them, 0
+// included, so that the analysis refuses such a bar again; a bar made in memory has E written
+// unless it is 0 (no modulus given: the reader's defaults then stand), G likewise after it. E, G
+// and a connection spring are written with the fewest digits (15 to 17) that read back as the same
+// value. A support spring and a connection that is not rigid in one degree of freedom cannot both
+// be written: the support is, unless it is below ApoyoDespreciable.
+//
+// A section the bars cannot take (PropiedadesDeSeccion: an area, inertia or reference modulus
+// that is not a positive finite number, a torsion constant that cannot be worked out) ends the
+// reading with MensajeSeccionRechazada, naming the structure file, the bar and the section's file.
+// A reading that ends so, or by any other error, leaves the model as it was (its assembled band
+// matrix aside); a file that cannot be opened leaves an empty model under its name.
 //
 // The groups of the name fields make TEstructura::ListaGrupos: the distinct group names in order
 // of first appearance (letter case aside), joined with "|". A bar whose group is "0" (no group
@@ -61,13 +72,19 @@ inline constexpr const char* MensajeSeccionesInexistentes =
 // or of a condition counted as fields.
 std::string MensajeBarraRechazada(int linea, int num_secciones);
 
-// A support stiffness as the writer puts it: "F " below 0.001 in absolute value, "B " above 9.9e29,
-// otherwise the number with three decimals followed by a blank.
+// A support stiffness as the writer puts it, followed by a blank: "F" for 0, "B" from RigidezFija
+// on in absolute value (fixed either way; read back as RigidezInfinita), otherwise the number as
+// it reads back: with three decimals when they give the same value, else the fewest digits (15 to
+// 17) that do.
 std::string EscribeCondicionApoyo(double rigidez);
 
+// Support stiffness [kN/m, kNm/rad] below which a support gives its field of the line to a
+// connection that is not rigid (a line holds one condition per degree of freedom and end).
+inline constexpr double ApoyoDespreciable = 0.001;
+
 // One condition of a bar end as the writer puts it: EscribeCondicionApoyo(`rigidez_apoyo`) unless
-// the support writes as free ("F") and the connection `rigidez_union` is not RigidezInfinita; then
-// "A " for RigidezArticulacion and "A|<k> " for any other connection k.
+// the support is below ApoyoDespreciable in absolute value and the connection `rigidez_union` is
+// not RigidezInfinita; then "A " for RigidezArticulacion and "A|<k> " for any other connection k.
 std::string EscribeCondicionExtremo(double rigidez_apoyo, double rigidez_union);
 
 // Group of a bar from its name field: "0" unless the field has "|" parts, where each part from the
@@ -81,7 +98,19 @@ struct PropiedadesSeccion {
   double modulo_referencia = 0.0;
   double area = 0.0, inercia_y = 0.0, inercia_z = 0.0, constante_torsion = 0.0;
 };
-PropiedadesSeccion PropiedadesDeSeccion(const TSeccion& seccion);
+// The properties of a section read from `archivo` (system form; "" for the object's own
+// ArchivoSeccion), refused where the bars could not take them: a section whose area
+// (comprueba_area_seccion, the check of every window that uses a section), either inertia or
+// the modulus of its reference law (by which the bars scale them) is not a positive finite number
+// throws ErrorCalculo naming the section's file, the property and its value; the torsion constant
+// is a positive number or its own ErrorCalculo.
+PropiedadesSeccion PropiedadesDeSeccion(const TSeccion& seccion, const std::string& archivo);
+
+// The message that ends the reading of the structure file `archivo` (system form) at the bar
+// named `barra` on line `linea`, whose section the bars cannot take; `motivo` is the section's
+// own message (which names the section's file).
+std::string MensajeSeccionRechazada(const std::string& archivo, int linea,
+                                    const std::string& barra, const std::string& motivo);
 
 // Properties of station `estacion` (1 start, 2 middle, 3 end) of the bar from a section: area and
 // inertias homogenised to the section's reference law and scaled to the bar's E (the torsion

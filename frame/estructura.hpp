@@ -175,6 +175,10 @@ class TBarra {
   TMatriz RigidezLocal;            // 12 x 12
   TMatriz MatrizGiro12;            // 12 x 12, MatrizGiro in each 6 x 6 block
   double E = 0.0, G = 0.0;         // [kN/m2]
+  // E and G came from a line of a structure file (given there, or the reader's defaults): the
+  // writer puts them down as the bar holds them, 0 included. A bar made in memory leaves a
+  // modulus of 0 (none given) to the reader's defaults.
+  bool ModulosDeArchivo = false;
   Arreglo<double> RigidezUniones;  // 12 end-connection stiffnesses
   double Longitud = 0.0;           // [m]
   double Alfa = 0.0;               // direction in the XZ plane, from +X towards +Z, [0, 2π)
@@ -300,7 +304,9 @@ class TEstructura {
 
   // --- Structure file and model generation ---
   // Replaces the model by the bars of the file (the previous bars, node table, groups and last
-  // solution are dropped), numbers its nodes and writes its incidence file.
+  // solution are dropped), numbers its nodes and writes its incidence file. A reading that fails
+  // (a section the bars cannot take, an I/O error) throws and leaves the model as it was, its
+  // assembled band matrix aside (frame/archivo_estructura.hpp).
   void LeeEstructura(const std::string& ruta, const std::string& carpeta_proyecto);
   void EscribeEstructura();
   void GeneraModelo(const Arreglo<double>& dx, const Arreglo<double>& dz, double longitud_maxima,
@@ -322,7 +328,9 @@ class TEstructura {
   // that cannot be applied is told and skipped; the others still load the bars.
   void LeeHipotesis(std::int32_t numero, bool reemplaza, const std::string& nombre);
   // Replaces the records of the loads dataset by the rows of the block "[CARGAS kN,m]" of the
-  // structure file `ruta`; a file without the block leaves the dataset as it was.
+  // structure file `ruta`; a file without the block leaves the dataset as it was, and so does a
+  // row whose numbers cannot be read, which ends the request naming the file and the row
+  // (ErrorConversion).
   void LeeCargasTabla(const std::string& ruta, ui::DataSet& cargas);
 
   // --- Export to the non-linear analysis ---

@@ -17,6 +17,7 @@
 #include "common/errores.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/texto.hpp"
 #include "frame/estructura.hpp"
 #include "ui/dataset.hpp"
@@ -292,11 +293,21 @@ void TEstructura::LeeCargasTabla(const std::string& ruta, ui::DataSet& cargas) {
   cabecera_contiene(CabeceraCargasTabla, f, encontrado);
   if (!encontrado) return;
 
+  // A row that cannot be read leaves the table as it was, its filter included.
+  const ui::PaqueteDatos anterior = cargas.Data();
+  const bool filtrada = cargas.Filtered();
+  const auto restaura = [&] {
+    cargas.Cancel();
+    cargas.SetData(anterior);
+    cargas.SetFiltered(filtrada);
+  };
   cargas.EmptyDataSet();
+  int fila = 0;
   while (!f.fin_archivo()) {
     const std::string linea = f.lee_linea();
     if (contiene(linea, FinTabla)) break;
     if (recorta(linea).empty()) continue;
+    ++fila;
     int n = 0;
     TCampos c;
     separa_campos(linea, ' ', n, c);
@@ -317,9 +328,14 @@ void TEstructura::LeeCargasTabla(const std::string& ruta, ui::DataSet& cargas) {
       const bool global = !c[9].empty() && (c[9][0] == 'G' || c[9][0] == 'g');
       cargas.FieldByName("Global").SetAsString(global ? "G" : "L");
       cargas.Post();
+    } catch (const ErrorConversion& error) {
+      restaura();
+      throw ErrorConversion("Error en la tabla de cargas del archivo " + ruta_pantalla(ruta) +
+                            ", fila " + entero_a_texto(fila) + ": " + error.what() +
+                            ". La tabla de cargas no se lee.");
     } catch (...) {
-      // The record half filled is not kept; the error ends the reading.
-      cargas.Cancel();
+      // Nor is the record half filled; the error ends the reading.
+      restaura();
       throw;
     }
   }

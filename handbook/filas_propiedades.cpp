@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/numericos.hpp"
+#include "section/contornos_seccion.hpp"
 #include "section/seccion.hpp"
 
 namespace app {
@@ -32,6 +33,23 @@ FilaPropiedades calcula_fila_propiedades(TSeccion& s, int r) {
   const int N = d.num_partes;
   const bool total = r < 1 || r > N;
 
+  // A hole alone takes away what its outline holds: its figures are those of its outline as a
+  // solid part, with the sign that turns it against the outline that holds it. (Left a hole, it
+  // would go with the outline that holds it, left out here, and the row would have no area.)
+  const bool hueco = !total && d.partes[r].tipo == u'H';
+  const double signo = hueco ? sentido_parte(d, r, false) : 1.0;
+  struct Restaura {
+    seccion& d;
+    int r;
+    bool hueco;
+    ~Restaura() {
+      // Every part included again, as the section is left; the hole a hole again.
+      for (int i = 1; i <= d.num_partes; ++i) d.partes[i].inactiva = false;
+      if (hueco) d.partes[r].tipo = u'H';
+    }
+  } restaura{d, r, hueco};
+  if (hueco) d.partes[r].tipo = u'X';
+
   // Only part r included (all for the total row).
   for (int i = 1; i <= N; ++i) d.partes[i].inactiva = total ? false : i != r;
 
@@ -56,27 +74,26 @@ FilaPropiedades calcula_fila_propiedades(TSeccion& s, int r) {
     if (!total) f.grupo = d.partes[r].grupo;
   }
 
+  // A part without area (an outline that encloses nothing, a row without bars) has no centroid:
+  // its second moments and moduli are 0.
   const double A = s.CalculaArea();
-  const double Iy = s.CalculaInerciaY();
-  const double Iz = s.CalculaInerciaZ();
-  f.A = redondea(A * 1e4, 2);
+  f.A = redondea(signo * A * 1e4, 2);
   f.ymin = redondea(ymin * 100.0, 2);
   f.zmin = redondea(zmin * 100.0, 2);
-  f.Iy = redondea(Iy * 1e8, 2);
-  f.Iz = redondea(Iz * 1e8, 2);
   if (std::fabs(A) > 0.0) {
+    const double Iy = s.CalculaInerciaY();
+    const double Iz = s.CalculaInerciaZ();
     const double zg = s.CalculaZg(0.0, 0.0, 0.0);
     const double yg = s.CalculaYg(0.0, 0.0, 0.0);
-    f.Wy_sup = redondea(modulo_resistente(Iy, zmax - zg), 2);
-    f.Wy_inf = redondea(modulo_resistente(Iy, zg - zmin), 2);
-    f.Wz_izq = redondea(modulo_resistente(Iz, yg - ymin), 2);
-    f.Wz_der = redondea(modulo_resistente(Iz, ymax - yg), 2);
+    f.Iy = redondea(signo * Iy * 1e8, 2);
+    f.Iz = redondea(signo * Iz * 1e8, 2);
+    f.Wy_sup = redondea(signo * modulo_resistente(Iy, zmax - zg), 2);
+    f.Wy_inf = redondea(signo * modulo_resistente(Iy, zg - zmin), 2);
+    f.Wz_izq = redondea(signo * modulo_resistente(Iz, yg - ymin), 2);
+    f.Wz_der = redondea(signo * modulo_resistente(Iz, ymax - yg), 2);
   }
   f.b = redondea((ymax - ymin) * 100.0, 2);
   f.h = redondea((zmax - zmin) * 100.0, 2);
-
-  // Every part included again, as the section is left.
-  for (int i = 1; i <= N; ++i) d.partes[i].inactiva = false;
   return f;
 }
 

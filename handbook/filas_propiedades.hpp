@@ -26,8 +26,12 @@ struct FilaPropiedades {
 
 // Row r of the table: 1 ... N gives part r alone, N + 1 the whole section (the material is then
 // part 1's). Other parts are left out through their exclusion flags while the row is computed;
-// the section ends with every part included. A modulus whose inertia is at most 1e-12 m4, or
-// whose fibre lies on the centroid, is 0; n is 0 when the section has no reference modulus.
+// the section ends with every part included, as it was. A hole 'H' alone gives what it takes
+// away: the figures of its outline with the sign that runs it against the outline that holds it
+// (A, Iy, Iz and the moduli below 0 for a hole inside a solid part), so that the parts' areas add
+// up to the total row's where the parts do not overlap. A part without area has 0 for its second moments and
+// moduli. A modulus whose inertia is at most 1e-12 m4, or whose fibre lies on the centroid, is 0;
+// n is 0 when the section has no reference modulus.
 FilaPropiedades calcula_fila_propiedades(TSeccion& seccion, int r);
 
 // Where the part form places a thin plate of points P1 ... P5 (m, degrees): with d12 = |P2 - P1|

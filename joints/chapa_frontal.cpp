@@ -89,7 +89,7 @@ class ComprobacionChapa {
     perfil_ = &dm_.PerfilBaseExigido();
     const TChapa& ch = dm_.ChapaUnion;
     if (dm_.ListaAceros.BuscaPorNombre(ch.ClaveAcero) == nullptr)
-      throw ErrorPeticion("No se encontró el acero " + ch.ClaveAcero + " de la chapa frontal");
+      throw ErrorPeticion(dm_.AvisoAcero(ch.ClaveAcero, "de la chapa frontal"));
     mpl_ = ch.CalculaMplUnitario();
     cociente(1, mpl_, "el momento plástico de la chapa frontal mpl,Rd");
     cociente(1, ch.b, "el ancho de la chapa frontal bp");

@@ -74,7 +74,7 @@ double resistencia(double r, const std::string& que) {
 
 const TAcero& acero(const TMiDM1& dm, const std::string& clave, const std::string& de) {
   const TAcero* a = dm.ListaAceros.BuscaPorNombre(clave);
-  if (a == nullptr) throw ErrorPeticion("No se encontró el acero \"" + clave + "\" " + de);
+  if (a == nullptr) throw ErrorPeticion(dm.AvisoAcero(clave, de));
   return *a;
 }
 

@@ -188,6 +188,7 @@ void TMiDM1::InicializaDatos(std::string& nombres_perfiles) {
 
 void TMiDM1::CreaListaAceros() {
   ListaAceros.Clear();
+  CodigoListaAceros = app::CodigoCTE;
   if (app::CodigoCTE != 0)
     anade_aceros_cte(ListaAceros);
   else
@@ -201,6 +202,36 @@ void TMiDM1::CreaListaAceros() {
                                  app::MensajesUniones[151] + " \"" + archivo + "\"", ui::mbOK,
                                  ui::TipoMensaje::mtError, ui::mrNone);
   }
+}
+
+bool TMiDM1::ActualizaListaAceros() {
+  if (CodigoListaAceros == app::CodigoCTE) return false;
+  CreaListaAceros();
+  return true;
+}
+
+std::string TMiDM1::OrigenAcero(const std::string& clave) const {
+  if (!clave.empty() && clave[0] == 'A')
+    return "los grados de tornillo de la tabla [" + std::string(kSeccionTornillos) + "] de " +
+           ruta_pantalla(app::archivo_parametros_nacionales(CarpetaPrograma));
+  const bool cte = (CodigoListaAceros < 0 ? app::CodigoCTE : CodigoListaAceros) != 0;
+  std::string r = "los aceros estructurales de la tabla [" +
+                  std::string(cte ? kSeccionCTE : kNormaEN) + "] de " +
+                  ruta_pantalla(app::archivo_tipos_acero(CarpetaPrograma)) +
+                  (cte ? " (grado y clase de espesor t16, t40 o t63)"
+                       : " (grado y clase de espesor t40 o t80)");
+  // The table gave none: every key of a plate or a profile is missing.
+  bool alguno = false;
+  for (int i = 0; i < ListaAceros.Count() && !alguno; ++i) {
+    const std::string& c = ListaAceros.GetItem(i)->Clave;
+    alguno = !c.empty() && c[0] != 'A' && c.rfind("B-", 0) != 0;
+  }
+  return alguno ? r : r + ", que no dio ninguno legible";
+}
+
+std::string TMiDM1::AvisoAcero(const std::string& clave, const std::string& de) const {
+  return "No se encontró el acero \"" + clave + "\"" + (de.empty() ? "" : " " + de) + " en " +
+         OrigenAcero(clave) + ".";
 }
 
 void TMiDM1::CreaListaTornillos() {

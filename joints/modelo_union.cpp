@@ -27,7 +27,7 @@ namespace {
 // The steel `clave` of the data module's steel list. A key that is not there (or no data module)
 // ends the request naming the key, rather than computing with a made-up strength.
 const TAcero& acero_de_lista(const std::string& clave) {
-  if (MiDM1 == nullptr) throw ErrorPeticion("No se encontró el acero " + clave);
+  if (MiDM1 == nullptr) throw ErrorPeticion(aviso_acero_sin_modulo(clave));
   return MiDM1->AceroExigido(clave);
 }
 

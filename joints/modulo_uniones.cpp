@@ -347,9 +347,14 @@ const TPerfil& TMiDM1::PerfilBaseExigido() const {
   return *p;
 }
 
+std::string aviso_acero_sin_modulo(const std::string& clave) {
+  return "No se encontró el acero \"" + clave +
+         "\": sin el módulo de datos de las uniones no hay lista de aceros.";
+}
+
 const TAcero& TMiDM1::AceroExigido(const std::string& clave) const {
   const TAcero* a = ListaAceros.BuscaPorNombre(clave);
-  if (a == nullptr) throw ErrorPeticion("No se encontró el acero " + clave);
+  if (a == nullptr) throw ErrorPeticion(AvisoAcero(clave));
   return *a;
 }
 

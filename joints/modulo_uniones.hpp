@@ -198,9 +198,9 @@ class TMiDM1 : public ui::ModuloDatos {
   // the list lacks ends the request naming it.
   TNivel_TR* NivelComprobado(int fila) const;
   // The look-ups every check needs, each ending the request with a message that names what is
-  // missing: the base profile ("No se encontró el perfil <combo text>"), a steel by its key ("No
-  // se encontró el acero <key>"), a plate of ListaCubrejuntas ("No se encontró la chapa <name>")
-  // and the bolt row named by joint message n ("No se encontró la fila de tornillos <name>").
+  // missing: the base profile ("No se encontró el perfil <combo text>"), a steel by its key
+  // (AvisoAcero), a plate of ListaCubrejuntas ("No se encontró la chapa <name>") and the bolt row
+  // named by joint message n ("No se encontró la fila de tornillos <name>").
   const TPerfil& PerfilBaseExigido() const;
   const TAcero& AceroExigido(const std::string& clave) const;
   const TChapa& ChapaExigida(const std::string& nombre) const;
@@ -216,7 +216,19 @@ class TMiDM1 : public ui::ModuloDatos {
   void InicializaDatos(std::string& nombres_perfiles);
 
   // --- Lists (steels, bolts, profiles) and the bolt steel.
+  // The steel list of the code in force (listas_uniones.cpp). CodigoListaAceros is the code switch
+  // (app::CodigoCTE) it was built for, -1 before the first: the thickness classes of the keys
+  // follow the code in force, so ActualizaListaAceros builds the list again when the
+  // configuration or a project has changed the code since (true when it did).
   void CreaListaAceros();
+  bool ActualizaListaAceros();
+  int CodigoListaAceros = -1;
+  // Where the list holds a key, as a message says it: the bolt grades ("A…") of the
+  // national-parameter file's table, the structural steels of the steel-grade file's table of
+  // the code the list was built for with its thickness classes; each file as the user reads it.
+  std::string OrigenAcero(const std::string& clave) const;
+  // "No se encontró el acero <key>[ <de>] en <OrigenAcero(key)>."
+  std::string AvisoAcero(const std::string& clave, const std::string& de = "") const;
   void CreaListaTornillos();
   void CargaTablaPerfiles(const std::string& archivo, const std::string& cabecera,
                           std::string& nombres, int ancho_nombre, const std::string& imagen);
@@ -320,5 +332,9 @@ class TMiDM1 : public ui::ModuloDatos {
 
 // The joint data module (nullptr until program start creates it).
 extern TMiDM1* MiDM1;
+
+// A steel looked for without the data module, whose list holds the steels: the message that says
+// so, naming the key.
+std::string aviso_acero_sin_modulo(const std::string& clave);
 
 }  // namespace joints

@@ -61,7 +61,7 @@ EtapaMiembro primera_etapa(const TMiDM1& dm) {
   EtapaMiembro e;
   const std::string clave = dm.ObtenClaveAceroPerfil();
   const TAcero* acero = dm.ListaAceros.BuscaPorNombre(clave);
-  if (acero == nullptr) throw ErrorPeticion(kAvisoMiembro + "no se encontró el acero " + clave);
+  if (acero == nullptr) throw ErrorPeticion(kAvisoMiembro + dm.AvisoAcero(clave, "del perfil"));
   e.perfil = dm.PerfilBaseActual();
   if (e.perfil == nullptr)
     throw ErrorPeticion(kAvisoMiembro + "no se encontró el perfil " + recorta(dm.TextoCombo(2)));

@@ -15,13 +15,18 @@
 // template or the frame's set-up fills the tables (UnionCargada false) the handlers stay idle:
 // the values are kept as written and the loader runs the readers itself once the tables are full.
 //
-// What a value admits, by its row's label: forces (a label with "[kN" or "[KN") any sign; the
-// reduction factor "X" and the slip factor "mu" above 0 and up to 1; counts ("n", "nx", "ny",
-// "nz", "disc") whole numbers from 1; the diagonal's angle "Alfa [sex]" from 0 to 90 degrees;
-// the reinforcement and the profile distances, the gauge "g", the gusset parameters "e0/L",
-// "eMin" and "c" 0 or more; every other value (plate and slab sizes, bolt distances, throats,
-// the load factor) above 0. A bolt size is "M" and a whole number from 1.
+// What a value admits, by its row's label: forces (a label with "[kN" or "[KN") either sign up to
+// kEsfuerzoUnion; the reduction factor "X" and the slip factor "mu" above 0 and up to 1; counts
+// ("n", "nx", "ny", "nz", "disc") whole numbers from 1 to kCuentaUnion; the diagonal's angle
+// "Alfa [sex]" from 0 to 90 degrees; the reinforcement and the profile distances, the gauge "g",
+// the gusset parameters "e0/L", "eMin" and "c" 0 or more; the end plate's weld throats "af" and
+// "aw" above 0 and no thicker than the plate they weld nor than the profile's flange (af) or web
+// (aw), as far as those are known, and the end plate's thickness "t" no thinner than the thicker
+// of its throats read (the refusal names that throat); every other value (plate and slab sizes, bolt distances, the
+// load factor, the modular ratio) above 0. Sizes and distances (a label with "[mm]") stop at
+// kMedidaUnion, the other values at kFactorUnion. A bolt size is "M" and a whole number from 1.
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -71,18 +76,59 @@ std::string primera_palabra(const std::string& dato) {
   return blanco == std::string::npos ? t : t.substr(0, blanco);
 }
 
+// Bounds of the values (the rules above): sizes and distances within 10 m (mm), forces and
+// moments up to 1e7 kN and kN m, counts up to 1000, other factors up to 1000.
+constexpr double kMedidaUnion = 10000.0;
+constexpr double kEsfuerzoUnion = 1e7;
+constexpr int kCuentaUnion = 1000;
+constexpr double kFactorUnion = 1000.0;
+
+// The thickest weld throat `palabra` ("af" or "aw") of the end plate: the plate's and the
+// profile's flange or web thickness, those that are known.
+double garganta_maxima(const TMiDM1& dm, const std::string& palabra) {
+  double tope = kMedidaUnion;
+  if (dm.ChapaUnion.t > 0) tope = std::min(tope, dm.ChapaUnion.t);
+  if (const TPerfil* p = dm.PerfilBaseActual()) {
+    const double pared = palabra == "af" ? p->tf() : p->tw();
+    if (pared > 0) tope = std::min(tope, pared);
+  }
+  return tope;
+}
+
+// The thicker of the end plate's weld throats read, with its label ("af [mm]" or "aw [mm]"); 0
+// when none is known.
+std::pair<double, const char*> garganta_soldada(const TMiDM1& dm) {
+  const TChapa& c = dm.ChapaUnion;
+  if (c.af <= 0 && c.aw <= 0) return {0.0, ""};
+  return c.af >= c.aw ? std::pair{c.af, "af [mm]"} : std::pair{c.aw, "aw [mm]"};
+}
+
+// Whether the current record of `tabla` is the end plate's thickness.
+bool es_espesor_chapa_frontal(const TMiDM1& dm, const ui::DataSet& tabla,
+                              const std::string& palabra) {
+  return &tabla == dm.ChapaFrontal && es_union_frontal(dm.TipoUnion()) && palabra == "t";
+}
+
 // What the value of the current record of `tabla` admits, by its label (the rules above).
 ui::Admite admite_valor(const TMiDM1& dm, const ui::DataSet& tabla, const std::string& dato) {
   const std::string palabra = primera_palabra(dato);
-  if (contiene(dato, "[kN") || contiene(dato, "[KN")) return ui::Admite::cualquiera();
+  if (es_espesor_chapa_frontal(dm, tabla, palabra)) {
+    const double garganta = garganta_soldada(dm).first;
+    if (garganta > 0) return ui::Admite::entre(garganta, kMedidaUnion);
+  }
+  const double tope = contiene(dato, "[mm]") ? kMedidaUnion : kFactorUnion;
+  if (contiene(dato, "[kN") || contiene(dato, "[KN")) return ui::Admite::cualquiera(kEsfuerzoUnion);
   if (palabra == "X" || palabra == "mu") return ui::Admite::mayor_que(0.0, 1.0);
   for (const char* cuenta : {"n", "nx", "ny", "nz", "disc"})
-    if (palabra == cuenta) return ui::Admite::entero_desde(1);
+    if (palabra == cuenta) return ui::Admite::entero_entre(1, kCuentaUnion);
   if (palabra == "Alfa" && contiene(dato, "[sex]")) return ui::Admite::entre(0.0, 90.0);
-  if (&tabla == dm.Refuerzo || &tabla == dm.DistPerfil) return ui::Admite::no_negativo();
+  if (&tabla == dm.Refuerzo || &tabla == dm.DistPerfil) return ui::Admite::no_negativo(tope);
   for (const char* distancia : {"g", "e0/L", "eMin", "c"})
-    if (palabra == distancia) return ui::Admite::no_negativo();
-  return ui::Admite::positivo();
+    if (palabra == distancia) return ui::Admite::no_negativo(tope);
+  if (&tabla == dm.ChapaFrontal && es_union_frontal(dm.TipoUnion()) &&
+      (palabra == "af" || palabra == "aw"))
+    return ui::Admite::positivo(garganta_maxima(dm, palabra));
+  return ui::Admite::positivo(tope);
 }
 
 // How a refusal names the value of the current record: its label, in DistTR after its bolt row.
@@ -100,8 +146,15 @@ std::string rechazo_valor(const TMiDM1& dm, const ui::Campo& campo) {
   const ui::Admite admite = admite_valor(dm, tabla, tabla.FieldByName("sDato").AsString());
   double v = 0;
   const ui::LecturaCampo l = ui::interpreta_campo(texto, admite, v);
-  return l == ui::LecturaCampo::Valida ? std::string()
-                                       : ui::mensaje_campo(nombre_valor(tabla), texto, l, admite);
+  if (l == ui::LecturaCampo::Valida) return std::string();
+  std::string mensaje = ui::mensaje_campo(nombre_valor(tabla), texto, l, admite);
+  // The end plate's thickness says which throat bounds it.
+  const auto [garganta, rotulo] = garganta_soldada(dm);
+  if (garganta > 0 && !mensaje.empty() &&
+      es_espesor_chapa_frontal(dm, tabla, primera_palabra(tabla.FieldByName("sDato").AsString())))
+    mensaje += std::string(" La chapa no puede ser más delgada que la garganta \"") + rotulo +
+               "\" de su soldadura.";
+  return mensaje;
 }
 
 // The bolt column accepts "M" (capital) followed by a whole number from 1 written with "." (the

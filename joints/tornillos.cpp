@@ -38,7 +38,7 @@ constexpr double kPi = std::numbers::pi;
 // module) ends the request naming the key: a bearing resistance from a made-up strength would
 // pass unnoticed.
 const TAcero& acero_de_chapa(const std::string& clave) {
-  if (MiDM1 == nullptr) throw ErrorPeticion("No se encontró el acero " + clave);
+  if (MiDM1 == nullptr) throw ErrorPeticion(aviso_acero_sin_modulo(clave));
   return MiDM1->AceroExigido(clave);
 }
 

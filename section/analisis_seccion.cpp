@@ -3,6 +3,7 @@
 // rectangle, the table of the last moment-curvature diagram, and the elastic strain plane under
 // an axial force and two bending moments, found by a search on the angle of the neutral axis.
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -62,28 +63,62 @@ std::string texto_fijo(double x, int d) {
 // ---------------------------------------------------------------------------------------------
 // Axial force within the section's capacities
 
+// The capacities are the section's own: a nearly uniform plane at the strain of the largest stress
+// of each branch of each law that an active part uses, the least and the largest of their forces
+// taken. A section of one law has one plane each way; in a reinforced section the concrete's gives
+// the compression limit and the bars' the tension one (the concrete, which carries no tension,
+// would give a limit of nothing).
 bool TSeccion::AxilDentroDeLimites(double N) const {
-  double ymin, ymax, zmin, zmax;
-  int p_ymin, p_ymax, p_zmin, p_zmax;
-  localiza_limites_seccion_qvdc(datos, ymin, ymax, zmin, zmax, p_ymin, p_ymax, p_zmin, p_zmax);
-  const double h = std::fabs(zmax - zmin);
-  const ecuacion_constitutiva& ley = materiales.leyes[datos.partes[p_zmin].ley];
+  // Depth and highest fibre of the active parts, bars included ('f' parts mark points and carry
+  // nothing of their own).
+  double zmin = 10000.0, zmax = -10000.0;
+  for (int i = 1; i <= datos.num_partes; ++i) {
+    const parte& p = datos.partes[i];
+    if (p.inactiva || p.tipo == u'f') continue;
+    const int n = p.tipo == u'P' ? p.num_barras : p.num_puntos;
+    for (int k = 1; k <= n; ++k) {
+      zmin = std::min(zmin, p.z[k]);
+      zmax = std::max(zmax, p.z[k]);
+    }
+  }
+  // A section without depth (one layer of bars) spans 1 m, so that the planes have a curvature.
+  if (zmax < zmin) zmin = zmax = 0.0;
+  const double h = zmax > zmin ? zmax - zmin : 1.0;
 
-  const double ec = deformacion_extrema(ley.num_puntos_compresion, ley.tensiones_compresion,
-                                        ley.deformaciones_compresion,
-                                        [](double s, double mejor) { return s < mejor; });
-  const double et = deformacion_extrema(ley.num_puntos_traccion, ley.tensiones_traccion,
-                                        ley.deformaciones_traccion,
-                                        [](double s, double mejor) { return s > mejor; });
-
-  // Almost uniform planes: the fibre at z = 0 takes 0.998 of the strain, and the strain changes
-  // by a thousandth of that over the depth.
-  const double x = 1000.0 * h;
-  const double Nc = calcula_axil_plano_deformacion(datos, materiales.leyes,
-                                                   divide(-ec, 1001.0 * h) * 0.999, x, 0.0);
-  const double Nt = calcula_axil_plano_deformacion(datos, materiales.leyes,
-                                                   divide(-et, 1001.0 * h) * 0.999, x, 0.0);
-  return std::min(Nc, Nt) <= N && N <= std::max(Nc, Nt);
+  // Almost uniform planes: the highest fibre takes 0.998 of the strain, and the strain changes by
+  // a thousandth of that over the depth.
+  const double x = zmin + 1000.0 * h;
+  auto axil = [&](double e) {
+    return calcula_axil_plano_deformacion(datos, materiales.leyes, -e / (1001.0 * h) * 0.999, x,
+                                          0.0);
+  };
+  // The bounds are the least and the largest of all those forces (imposed strains may turn a
+  // force of the compression planes into a tension).
+  double minimo = 0.0, maximo = 0.0;
+  bool alguno = false;
+  auto anade = [&](double n) {
+    minimo = alguno ? std::min(minimo, n) : n;
+    maximo = alguno ? std::max(maximo, n) : n;
+    alguno = true;
+  };
+  bool ley_vista[kMaxLeyes + 1] = {};
+  for (int i = 1; i <= datos.num_partes; ++i) {
+    const parte& p = datos.partes[i];
+    if (p.inactiva || p.tipo == u'f') continue;
+    if (p.ley < 1 || p.ley > kMaxLeyes) lanza_fuera_de_rango(p.ley, 1, kMaxLeyes);
+    if (ley_vista[p.ley]) continue;
+    ley_vista[p.ley] = true;
+    const ecuacion_constitutiva& ley = materiales.leyes[p.ley];
+    const double ec = deformacion_extrema(ley.num_puntos_compresion, ley.tensiones_compresion,
+                                          ley.deformaciones_compresion,
+                                          [](double s, double mejor) { return s < mejor; });
+    const double et = deformacion_extrema(ley.num_puntos_traccion, ley.tensiones_traccion,
+                                          ley.deformaciones_traccion,
+                                          [](double s, double mejor) { return s > mejor; });
+    anade(axil(ec));
+    anade(axil(et));
+  }
+  return alguno && minimo <= N && N <= maximo;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -84,14 +84,17 @@ void calcula_limites_parte_qvdc(const parte& p, double& zmin, double& zmax) {
   zmax = e.zmax;
 }
 
-double calcula_centroide_seccion_qvdc(const seccion& sec, const ecuaciones& leyes) {
-  if (sec.num_partes < 1) return 0.0;
+void calcula_centroide_yz_seccion_qvdc(const seccion& sec, const ecuaciones& leyes, double& yg,
+                                       double& zg) {
+  yg = zg = 0.0;
+  if (sec.num_partes < 1) return;
   // Weights are moduli relative to the first part's; when that modulus is 0 the ratio has no
   // value, and the moduli themselves (whose common factor cancels in zg) are used instead.
   const double e1 = leyes[sec.partes[1].ley].modulo;
   const double divisor = e1 != 0.0 ? e1 : 1.0;
   double suma_a = 0.0;
-  double suma_s = 0.0;
+  double suma_y = 0.0;
+  double suma_z = 0.0;
   // A hole takes its area away from the outline that holds it, whichever way its points run.
   SentidosPartes sentido;
   sentidos_partes(sec, false, sentido);
@@ -100,10 +103,18 @@ double calcula_centroide_seccion_qvdc(const seccion& sec, const ecuaciones& leye
     const double w = leyes[p.ley].modulo / divisor * sentido[i];
     const int n = es_barra(p.tipo) ? p.num_barras : p.num_puntos;
     suma_a += w * calcula_momento_parte(p.tipo, n, p.y, p.diametro, p.z, 0, 0);
-    suma_s += w * calcula_momento_parte(p.tipo, n, p.y, p.diametro, p.z, 0, 1);
+    suma_y += w * calcula_momento_parte(p.tipo, n, p.y, p.diametro, p.z, 1, 0);
+    suma_z += w * calcula_momento_parte(p.tipo, n, p.y, p.diametro, p.z, 0, 1);
   }
-  if (std::fabs(suma_a) <= 1e-15) return 0.0;
-  return suma_s / suma_a;
+  if (std::fabs(suma_a) <= 1e-15) return;
+  yg = suma_y / suma_a;
+  zg = suma_z / suma_a;
+}
+
+double calcula_centroide_seccion_qvdc(const seccion& sec, const ecuaciones& leyes) {
+  double yg, zg;
+  calcula_centroide_yz_seccion_qvdc(sec, leyes, yg, zg);
+  return zg;
 }
 
 void coloca_partes_ficticias(seccion& sec) {

@@ -28,6 +28,9 @@ void calcula_limites_parte_qvdc(const parte& p, double& zmin, double& zmax);
 // first part's, a hole taken off the outline that holds it whichever way its points run); 0 when
 // the weighted area vanishes.
 double calcula_centroide_seccion_qvdc(const seccion& sec, const ecuaciones& leyes);
+// Both coordinates of that centroid (0 and 0 when the weighted area vanishes).
+void calcula_centroide_yz_seccion_qvdc(const seccion& sec, const ecuaciones& leyes, double& yg,
+                                       double& zg);
 // Places the first point of every "ficticio" part inside the section's bounding box.
 void coloca_partes_ficticias(seccion& sec);
 

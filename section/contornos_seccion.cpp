@@ -67,6 +67,20 @@ double tamano_seccion(const seccion& sec) {
   return ymax >= ymin ? std::max(ymax - ymin, zmax - zmin) : 0.0;
 }
 
+// Largest distance of an outline point from the axes: |y| or |z| over every part's points (bars
+// left out).
+double alcance_seccion(const seccion& sec) {
+  double r = 0.0;
+  for (int n = 1; n <= std::clamp(sec.num_partes, 0, kMaxPartes); ++n) {
+    const parte& pt = sec.partes[n];
+    if (es_barra_contorno(pt.tipo)) continue;
+    for (int i = 1; i <= std::clamp(pt.num_puntos, 0, kMaxPuntos); ++i)
+      if (std::isfinite(pt.y[i]) && std::isfinite(pt.z[i]))
+        r = std::max({r, std::fabs(pt.y[i]), std::fabs(pt.z[i])});
+  }
+  return r;
+}
+
 // The outline of part n, or nothing for a bar part or an outline that encloses nothing (fewer than
 // three distinct points, all on one line, or a point that is no finite number).
 std::optional<ContornoC> contorno_de(const seccion& sec, int n, double tol) {
@@ -419,15 +433,24 @@ void comprueba_contornos_seccion(const seccion& sec, const std::string& archivo)
 }
 
 void comprueba_area_seccion(const TSeccion& s, const std::string& archivo) {
+  using namespace contornos_seccion_detalle;
   const double area = s.CalculaArea();
-  if (area > 0.0) return;
+  // The least area the sums tell from the rounding of the coordinates (kAreaMinimaSumas).
+  const double tamano = tamano_seccion(s.datos);
+  const double minima = kAreaMinimaSumas * tamano * (tamano + alcance_seccion(s.datos));
+  if (area > minima) return;
   const std::string& de = archivo.empty() ? s.ArchivoSeccion() : archivo;
-  throw ErrorCalculo(
-      "La sección" + designa_seccion(s.datos.nombre, de) + " tiene un área de " +
-      formatea_general(area * 10000.0, 6) +
-      " cm2: sus contornos van en el sentido contrario al que pide su tipo (\"" +
-      texto_visible(s.datos.tipo) +
-      "\"; \"Gen\" y \"Cir\" se dan con z hacia arriba), o no encierran área.");
+  const std::string cabeza = "La sección" + designa_seccion(s.datos.nombre, de) +
+                             " tiene un área de " + formatea_general(area * 10000.0, 6) + " cm2: ";
+  if (area < -minima)
+    throw ErrorCalculo(cabeza +
+                       "sus contornos van en el sentido contrario al que pide su tipo (\"" +
+                       texto_visible(s.datos.tipo) +
+                       "\"; \"Gen\" y \"Cir\" se dan con z hacia arriba), o no encierran área.");
+  throw ErrorCalculo(cabeza +
+                     "sus contornos no encierran área, o la que encierran es tan pequeña o tan "
+                     "delgada, frente al tamaño de la sección y a su distancia al origen, que las "
+                     "sumas de la sección no la distinguen del redondeo de sus coordenadas.");
 }
 
 std::string motivo_modulo_referencia(const seccion& sec, const ecuaciones& leyes,
@@ -450,21 +473,4 @@ std::string designa_seccion(const std::string& nombre, const std::string& archiv
   else if (nombre.empty())
     t += " sin nombre";
   return t;
-}
-
-std::string texto_visible(std::string_view texto) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string r;
-  r.reserve(texto.size());
-  for (const char ch : texto) {
-    const auto b = static_cast<unsigned char>(ch);
-    if (b < 32 || b == 127) {
-      r += "\\x";
-      r += kHex[b >> 4];
-      r += kHex[b & 15];
-    } else {
-      r += ch;
-    }
-  }
-  return r;
 }

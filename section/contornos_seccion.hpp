@@ -1,7 +1,8 @@
 #pragma once
 // The outlines of a section as the section's numbers take them: what a hole 'H' subtracts from, the
 // readers' check of the outlines (an outline that crosses itself, a hole outside every solid
-// outline), a section whose area is no positive number, and how the messages name a section.
+// outline), a section whose area is no positive number or too small for its sums, and how the
+// messages name a section.
 //
 // Geometry: metres, y and z as the record holds them (after the readers' turn-over and shifts).
 // Parts and points are numbered from 1. The outline of a part is its points 1..num_puntos, closed
@@ -24,6 +25,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/texto.hpp"  // texto_visible
 #include "section/registros.hpp"
 
 class TSeccion;
@@ -52,10 +54,19 @@ void sentidos_partes(const seccion& sec, bool activas, SentidosPartes& sentidos)
 // bands cross their base line where the diagram changes sign, are not checked.
 void comprueba_contornos_seccion(const seccion& sec, const std::string& archivo);
 
-// Where a section's properties are shown or used: a section whose homogenised area is 0 or less
-// throws ErrorCalculo naming the file, the area and the cause (outlines run the other way for its
-// type, or enclosing nothing). The file is `archivo` (system form) when given, else the object's
-// ArchivoSeccion (which does not name the auxiliary folder of a section read from there).
+// Least area, as a share of L (L + R), that the section's sums tell from the rounding of its
+// coordinates, L being the section's size (as for kToleranciaContorno) and R the largest |y| or |z|
+// of its outline points. Each coordinate is known to a unit or so of its 16th digit, which moves
+// an area by up to about 1e-16 L (L + R) for each side; this bound stands well above what the 500
+// sides of a part could add up to, and far below any section that is built: 1e-11 m2 for a
+// section of 1 m about the origin, 1e-8 m2 (a hundredth of a mm2) for one 1 km away.
+constexpr double kAreaMinimaSumas = 1e-11;
+
+// Where a section's properties are shown or used: a section whose homogenised area is not above
+// kAreaMinimaSumas L (L + R) throws ErrorCalculo naming the file, the area and the cause: outlines
+// run the other way for its type (an area below minus that), or outlines that enclose no area, or
+// one too small or too thin for the sums. The file is `archivo` (system form) when given, else the
+// object's ArchivoSeccion (which does not name the auxiliary folder of a section read from there).
 void comprueba_area_seccion(const TSeccion& s, const std::string& archivo = {});
 
 // A modulus of part 1's law that the homogenisation cannot divide by (0 or not finite): the
@@ -68,5 +79,3 @@ std::string motivo_modulo_referencia(const seccion& sec, const ecuaciones& leyes
 // host's form>" when `archivo` names a file that is there; " sin nombre" for neither. Every
 // control byte of either becomes an escape (texto_visible), so no byte cuts the message.
 std::string designa_seccion(const std::string& nombre, const std::string& archivo);
-// The text with every control byte (below 32, and 127) written as "\x" and two hex digits.
-std::string texto_visible(std::string_view texto);

@@ -300,18 +300,25 @@ void DibujaSeccion(TSeccion& objeto, ui::Image& Imagen, int Parte, double Angulo
       c.Brush = ui::Brocha{kPlata, ui::EstiloBrocha::bsSolid};
       c.FloodFill(o.X, o.Y, ui::clWhite, ui::EstiloRelleno::fsSurface);
       c.Brush.Color = ui::clWhite;
-      // The arrows are drawn in the section's own fit so that they start at its origin.
+      // The arrows are drawn in the section's own fit so that they start at its origin; the z
+      // arrow points the way z grows on the picture (down the image with InvierteZ, else up).
+      const double abajo_z = InvierteZ ? 1.0 : -1.0;
       dibuja_flecha(Imagen, e, 1, kPlata, true, 0, 0, "S", 30, 0.15, 0, 0, 0.45 * L, 0);
-      dibuja_flecha(Imagen, e, 1, kPlata, true, 0, 0, "S", 30, 0.15, 0, 0, 0, 0.45 * L);
+      dibuja_flecha(Imagen, e, 1, kPlata, true, 0, 0, "S", 30, 0.15, 0, 0, 0, abajo_z * 0.45 * L);
       const ui::Fuente fuente = c.Font;
       c.Font.Name = "Romans";
       c.Font.Color = kGris;
       e.texto(Imagen, "y", 0.46 * L, 0);
-      e.texto(Imagen, "z", 0, 0.46 * L);
+      e.texto(Imagen, "z", 0, abajo_z * 0.46 * L);
       c.Font = fuente;
       c.Pen.Color = ui::clBlack;
     }
   }
+}
+
+void dibuja_seccion_ejes_propios(TSeccion& seccion, ui::Image& imagen, int parte, bool ejes,
+                                 bool inactivas, double margen, double angulo) {
+  DibujaSeccion(seccion, imagen, parte, angulo, false, true, ejes, ui::clWhite, inactivas, margen);
 }
 
 void DibujaSeccionGirada(ui::Image& Imagen, const seccion& Seccion,

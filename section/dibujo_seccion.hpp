@@ -72,11 +72,18 @@ double calcula_deformacion_fibra(double Xn, double Curvatura, double z);
 
 // Draws the section (all parts when Parte is 0, else only part Parte) rotated by Angulo (rad).
 // AjustaAncho narrows the image to the section's proportions; InvierteZ draws z growing
-// downwards; DibujaEjes adds the axes; MuestraInactivas also draws inactive parts; Margen is the
-// margin fraction of the fit. The section is left as it was.
+// downwards (else upwards); DibujaEjes adds the axes, y to the right and z the way it grows on
+// the picture; MuestraInactivas also draws inactive parts; Margen is the margin fraction of the
+// fit. The section is left as it was.
 void DibujaSeccion(TSeccion& objeto, ui::Image& Imagen, int Parte, double Angulo,
                    bool AjustaAncho, bool InvierteZ, bool DibujaEjes, ui::TColor ColorFondo,
                    bool MuestraInactivas, double Margen);
+
+// The section as its own axes stand: z growing downwards as the engine takes it (the sense of its
+// tables' zg, of the sectional analysis window and of the active-section picture), on white,
+// the image's size kept. The handbook draws its sections through this.
+void dibuja_seccion_ejes_propios(TSeccion& seccion, ui::Image& imagen, int parte, bool ejes,
+                                 bool inactivas, double margen, double angulo = 0.0);
 
 // Draws a copy of the record turned by -Angulo with NumEtiquetas labels at
 // (EtiquetaY[i], EtiquetaZ[i]) aligned by Alineaciones[i] (codes 0..9; 0 repeats the previous

@@ -35,8 +35,11 @@ std::string F(double x, int w, int d) { return formatea_fijo(x, d, w); }
 
 std::string entero(long long n) { return entero_a_texto(n); }
 
-// "<y> <z>" of a point, each F(10, 3).
-std::string punto(double y, double z) { return F(y, 10, 3) + " " + F(z, 10, 3); }
+// A length with at least 3 decimals, more where those would cut it, right-aligned in `ancho`.
+std::string L(double x, int ancho) { return formatea_sin_perdida(x, 3, ancho); }
+
+// "<y> <z>" of a point, each L(10).
+std::string punto(double y, double z) { return L(y, 10) + " " + L(z, 10); }
 
 // Makes a folder; an existing folder (or any other failure) is not an error here.
 void crea_carpeta_si_falta(const std::string& carpeta) {
@@ -71,11 +74,11 @@ void escribe_secciones_zeb_trapecios(const std::string& carpeta, const std::stri
   double profundidad = 0.0;
   for (int primera = 1; primera <= n; primera += kTrapeciosPorParte) {
     const int ultima = std::min(n, primera + kTrapeciosPorParte - 1);
-    f.escribe_linea(primera == 1 ? std::string("T 0.00") : "T " + F(profundidad, 1, 3));
+    f.escribe_linea(primera == 1 ? std::string("T 0.00") : "T " + L(profundidad, 1));
     f.escribe_linea(entero(ultima - primera + 1) + " número de trapecios");
     for (int k = primera; k <= ultima; ++k) {
-      const std::string canto = F(s.canto[k], 10, 3);
-      f.escribe_linea(F(s.b_sup[k], 10, 3) + " " + F(s.b_inf[k], 10, 3) + " " + canto);
+      const std::string canto = L(s.canto[k], 10);
+      f.escribe_linea(L(s.b_sup[k], 10) + " " + L(s.b_inf[k], 10) + " " + canto);
       double escrito = 0.0;
       convierte_real(recorta(canto), escrito);
       profundidad += escrito;
@@ -180,52 +183,57 @@ void TCimentacion::EscribeSeccionZeb(const std::string& carpeta, const std::stri
 // Pier type sections
 
 void escribe_seccion_pila_zeb(const seccion& s) {
-  TArchivoTexto f;
-  crea_archivo(f, CarpetaProyecto + "Secciones\\" + s.nombre + ".SEC");
-  f.escribe_linea(kTitulo);
-  f.escribe_linea(kCabecera);
-  f.escribe_linea(s.nombre);
-  f.escribe_linea(s.tipo);
-  f.escribe_linea(entero(s.num_partes));
-  // Points with the decimals of the layout (0.01 mm, the pivot 0.1 mm); the parameters (a bar
-  // diameter of 12.5 mm, a radius, a centre, the pre-strains) with more where those would cut
-  // them.
-  const auto G = [](double x, int d) { return formatea_sin_perdida(x, d); };
+  // Made whole before the file is created: a value that is not finite ends the request naming
+  // the file, before anything is written.
+  LineasArchivoSeccion f(CarpetaProyecto + "Secciones\\" + s.nombre + ".SEC", escala_longitudes(s));
+  f.linea(kTitulo);
+  f.linea(kCabecera);
+  f.linea(s.nombre);
+  f.linea(s.tipo);
+  f.linea(entero(s.num_partes));
+  // Points and properties with the decimals of the layout (points to 0.01 mm, the pivot to
+  // 0.1 mm), which the sibling program's files keep; the parameters (a bar diameter of 12.5 mm, a
+  // radius, a centre, the pre-strains) with more where theirs would cut them.
   const auto par = [&](double y, double z, int d) {
-    f.escribe_linea(F(y, 1, d) + " " + F(z, 1, d));
+    f.linea(f.fijo(y, d, "la y de un punto", 1) + " " + f.fijo(z, d, "la z de un punto", 1));
   };
   for (int k = 1; k <= s.num_partes; ++k) {
     const parte& p = s.partes[k];
-    f.escribe_linea(letra(p.tipo) + " " + G(p.ysup, 3));
+    f.parte(k);
+    f.linea(letra(p.tipo) + " " + f.longitud(p.ysup, 3, "la cota superior"));
     switch (p.tipo) {
       case u'X':
-        f.escribe_linea(entero(p.num_puntos));
+        f.linea(entero(p.num_puntos));
         for (int i = 1; i <= p.num_puntos; ++i) par(p.y[i], p.z[i], 5);
         break;
       case u'P':
-        f.escribe_linea(entero(p.num_barras));
+        f.linea(entero(p.num_barras));
         for (int i = 1; i <= p.num_barras; ++i) par(p.y[i], p.z[i], 5);
         break;
       case u'C':
-        f.escribe_linea(entero(p.num_puntos - 1));
-        f.escribe_linea(G(p.radio, 4));
-        f.escribe_linea(G(p.yc, 4) + " " + G(p.zc, 4));
+        f.linea(entero(p.num_puntos - 1));
+        f.linea(f.longitud(p.radio, 4, "el radio"));
+        f.linea(f.longitud(p.yc, 4, "la y del centro") + " " +
+                f.longitud(p.zc, 4, "la z del centro"));
         break;
       case u'f':
-        f.escribe_linea("1");
+        f.linea("1");
         par(p.y[1], p.z[1], 4);
         break;
       default:
         break;
     }
-    f.escribe_linea(G(p.predef_eps, 0) + " " + G(p.predef_curv, 0));
-    f.escribe_linea(p.material);
+    f.linea(f.valor(p.predef_eps, 0, "la predeformación") + " " +
+            f.valor(p.predef_curv, 0, "la precurvatura"));
+    f.linea(p.material);
   }
-  f.escribe_linea(F(s.cierre_reales[1], 1, 4) + " " + F(s.cierre_reales[4], 1, 5) +
-                  " 1 1 1 1 1 " + F(s.cierre_reales[5], 1, 5));
-  f.escribe_linea("1 1 1 1 1 1 1 1 1");
-  if (s.tipo == "Gen") escribe_datos_primarios(f, s);
-  f.cierra();
+  f.parte(0);
+  f.linea(f.fijo(s.cierre_reales[1], 4, "el área de la sección", 1) + " " +
+          f.fijo(s.cierre_reales[4], 5, "la inercia Iy de la sección", 1) + " 1 1 1 1 1 " +
+          f.fijo(s.cierre_reales[5], 5, "la inercia Iz de la sección", 1));
+  f.linea("1 1 1 1 1 1 1 1 1");
+  if (s.tipo == "Gen") anade_datos_primarios(f, s);
+  f.escribe();
 }
 
 // ------------------------------------------------------------------------------------------------

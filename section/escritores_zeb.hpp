@@ -4,8 +4,9 @@
 // elevation, pier type sections, and the project file (".EHE") that lists the grades and the pier
 // sections. Every section file is read back by TSeccion::LeeArchivoSec and by the procedural
 // readers (section/lectura_seccion.hpp). Lines end in CR LF, texts in Windows-1252, numbers with
-// the point as decimal separator. F(w,d): fixed notation, d decimals, right-aligned in w
-// characters (a longer number whole); integers without leading blanks. Lengths in m, with z
+// the point as decimal separator. F(w,d): fixed notation with at least d decimals and more where
+// those would cut the value (formatea_sin_perdida, section/escritura_seccion.hpp), right-aligned
+// in w characters (a longer number whole); integers without leading blanks. Lengths in m, with z
 // upwards in the files of type "Gen" and "Cir" (the readers turn them over).
 //
 // Section files, line by line. All begin "Zeb 3.0", "**SECCION", then:
@@ -21,12 +22,14 @@
 //   pier       <name> / Cir|Gen / <parts>; per part "<kind> <ysup F(1,3)>", then by kind
 //              X: <points> and y z F(1,5); P: <bars> and y z F(1,5); C: <points - 1>, radius
 //              F(1,4), centre F(1,4); f: 1 and the point F(1,4); then "<eps> <curv>" F(1,0) and
-//              the material; the points keep their F(1,d), the other values (the part's value,
-//              radius, centre, pre-strains) take more decimals (up to 15) where their F(1,d)
-//              would cut them (formatea_sin_perdida). Then
-//              "<area F(1,4)> <Iy F(1,5)> 1 1 1 1 1 <Iz F(1,5)>", "1 1 1 1 1 1 1 1 1" and, for
-//              "Gen", the primary-data block (escribe_datos_primarios,
-//              section/escritura_seccion.hpp).
+//              the material. Then "<area F(1,4)> <Iy F(1,5)> 1 1 1 1 1 <Iz F(1,5)>",
+//              "1 1 1 1 1 1 1 1 1" and, for "Gen", the primary-data block
+//              (anade_datos_primarios, section/escritura_seccion.hpp). The points (0.01 mm, the
+//              pivot 0.1 mm) and the properties keep exactly the decimals of this layout, which
+//              the sibling program's files and the bridge programs' reference files hold; the
+//              other values take more where theirs would cut them (the lengths held to some 1e-14
+//              of the section's size, escala_longitudes). The pier file is made whole before it is
+//              created: a value that is not finite ends the request naming the file.
 
 #include <cstdint>
 #include <string>

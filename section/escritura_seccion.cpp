@@ -8,10 +8,12 @@
 #include <numbers>
 #include <string>
 
-#include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
+#include "common/errores.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/texto.hpp"
+#include "section/contornos_seccion.hpp"
 #include "section/rutinas_seccion.hpp"
 #include "section/seccion.hpp"
 
@@ -23,13 +25,16 @@ constexpr double kDosPi = 2.0 * std::numbers::pi;
 // give; otherwise it has been turned or moved in a way they cannot hold, and its points stand
 // for it.
 constexpr double kToleranciaGenerada = 1e-9;
-// The fewest decimals written that give a value back: within this share of it (of 0.001 for a
-// smaller value), so that a coordinate carried through the reader's moves and back, a hair away
-// from the decimals it was read with, is written with those again; a small strain keeps its
-// significant digits.
-constexpr double kToleranciaDecimales = 1e-12;
-constexpr double kValorMinimoTolerancia = 1e-3;
-constexpr int kDecimalesMaximos = 15;
+// The last decimal written is worth about this share of a value (of the scale for a smaller
+// value; between 0.32 and 3.2 times it): every value is rounded to that one grid of decimals and
+// written without the zeros past the layout's own decimals. A value of 14 significant digits (of
+// the section's size) comes back whole. One carried through the reader's moves and back (a
+// turn-over, a move of the origin, the centring and their undoing: a few ulps of the section's
+// size, below 5e-16 of it) lies well within half a step of the grid point it was read from, and is
+// written as it was read: the file's bytes do not change from write to write.
+constexpr double kToleranciaDecimales = 1e-14;
+// The most decimals written (a scale of 1e-20 m asks for 34).
+constexpr int kDecimalesMaximos = 40;
 
 // A kind letter as UTF-8.
 std::string letra_utf8(char16_t c) {
@@ -57,9 +62,10 @@ bool es_acero(const std::string& material) {
   return !material.empty() && (material[0] == 'S' || material[0] == 's');
 }
 
-// "<y> <z>" of a point.
-std::string par(double y, double z) {
-  return formatea_fijo(y, 10, 10) + " " + formatea_fijo(z, 10, 10);
+// "<y> <z>" of a point, each with at least 10 decimals in 10 characters.
+std::string par(const LineasArchivoSeccion& f, double y, double z) {
+  return f.longitud(y, 10, "la y de un punto", 10) + " " +
+         f.longitud(z, 10, "la z de un punto", 10);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -157,16 +163,79 @@ seccion seccion_en_archivo(const TSeccion& s) {
   return d;
 }
 
-std::string formatea_sin_perdida(double x, int decimales_minimos, int ancho) {
-  const double tolerancia =
-      kToleranciaDecimales * std::max(kValorMinimoTolerancia, std::fabs(x));
-  int d = std::max(decimales_minimos, 0);
-  for (; d < kDecimalesMaximos; ++d) {
-    double v = 0.0;
-    if (!valor_fijo(x, d, v) || std::fabs(v - x) <= tolerancia) break;
+std::string formatea_sin_perdida(double x, int decimales_minimos, int ancho, double escala) {
+  const int minimo = std::max(decimales_minimos, 0);
+  const double m = std::max(escala, std::fabs(x));
+  if (!std::isfinite(x) || !(m > 0.0)) return formatea_fijo(x, minimo, ancho);
+  // The grid: the decimals whose last one is worth about kToleranciaDecimales of m, the count
+  // changing at half a decade (10^(k + 1/2)), away from the round sizes that sections have.
+  const double decimales = std::ceil(-std::log10(kToleranciaDecimales * m) - 0.5);
+  const int rejilla = static_cast<int>(
+      std::clamp(decimales, static_cast<double>(minimo), static_cast<double>(kDecimalesMaximos)));
+  std::string t = formatea_fijo(x, rejilla);
+  // The zeros after the layout's decimals dropped.
+  const std::size_t punto = t.find('.');
+  if (punto != std::string::npos) {
+    std::size_t fin = t.size();
+    while (fin > punto + 1 + static_cast<std::size_t>(minimo) && t[fin - 1] == '0') --fin;
+    if (fin == punto + 1) fin = punto;
+    t.resize(fin);
   }
-  return formatea_fijo(x, d, ancho);
+  if (ancho > 0 && t.size() < static_cast<std::size_t>(ancho))
+    t.insert(0, static_cast<std::size_t>(ancho) - t.size(), ' ');
+  return t;
 }
+
+double escala_longitudes(const seccion& d) {
+  double tamano = 0.0;
+  const auto mide = [&](double v) {
+    if (std::isfinite(v)) tamano = std::max(tamano, std::fabs(v));
+  };
+  for (int k = 1; k <= d.num_partes; ++k) {
+    const parte& p = d.partes[k];
+    const int n = puntos_guardados_parte(p);
+    for (int i = 1; i <= n; ++i) {
+      mide(p.y[i]);
+      mide(p.z[i]);
+    }
+    for (double v : {p.yc, p.zc, p.radio, p.ysup}) mide(v);
+    for (int i = 1; i <= std::min(p.num_trapecios, kMaxTrapecios); ++i)
+      for (double v : {p.b_sup[i], p.b_inf[i], p.canto[i]}) mide(v);
+  }
+  return tamano > 0.0 ? tamano : kEscalaDecimales;
+}
+
+LineasArchivoSeccion::LineasArchivoSeccion(std::string ruta, double escala)
+    : ruta_(std::move(ruta)), escala_(escala) {}
+
+void LineasArchivoSeccion::exige_finito(double x, const char* que) const {
+  if (std::isfinite(x)) return;
+  throw ErrorCalculo("No se escribe el archivo " + texto_visible(ruta_pantalla(ruta_)) + ": " +
+                     que + donde_ + " no es un número finito (" + formatea_general(x) + ").");
+}
+
+std::string LineasArchivoSeccion::longitud(double x, int decimales, const char* que,
+                                           int ancho) const {
+  return valor(x, decimales, que, ancho, escala_);
+}
+
+std::string LineasArchivoSeccion::valor(double x, int decimales, const char* que, int ancho,
+                                        double escala) const {
+  exige_finito(x, que);
+  return formatea_sin_perdida(x, decimales, ancho, escala);
+}
+
+std::string LineasArchivoSeccion::fijo(double x, int decimales, const char* que,
+                                       int ancho) const {
+  exige_finito(x, que);
+  return formatea_fijo(x, decimales, ancho);
+}
+
+void LineasArchivoSeccion::parte(int k) {
+  donde_ = k > 0 ? " de la parte " + entero_a_texto(k) : std::string();
+}
+
+void LineasArchivoSeccion::escribe() const { escribe_archivo_completo(ruta_, lineas_); }
 
 namespace {
 
@@ -184,58 +253,71 @@ void normaliza_parte(TSeccion& s, int k, bool convierte_trapecios) {
   if (!p.es_chapa && !es_acero(p.material)) p.factor = 1.0;
 }
 
+// Whether the part holds plate values of its own.
+bool tiene_valores_chapa(const parte& p) {
+  for (double v : {p.chapa_c1, p.chapa_b1, p.chapa_c2, p.chapa_e1, p.chapa_bt, p.chapa_eint1})
+    if (v != 0.0) return true;
+  return false;
+}
+
 // Part block of a part in the file's coordinates.
-void escribe_bloque_parte(TArchivoTexto& f, const parte& p) {
-  const std::string chapa = p.es_chapa || es_acero(p.material) ? texto_chapa_golt(p) : "";
+void escribe_bloque_parte(LineasArchivoSeccion& f, const parte& p) {
+  std::string chapa;
+  if (p.es_chapa || es_acero(p.material) || tiene_valores_chapa(p)) {
+    for (double v : {p.chapa_c1, p.chapa_b1, p.chapa_c2, p.chapa_e1, p.chapa_bt, p.chapa_eint1})
+      f.exige_finito(v, "un valor de chapa");
+    chapa = texto_chapa_golt(p, f.escala());
+  }
 
   // The head value is what the reader puts back: the diameter of a row of bars or of a fibre, the
   // top level (or the part's own value) of the other kinds. A lower-case row read from a file
   // holds no bars and its value as its top level.
   std::string valor;
   if (p.tipo == u'P' || (p.tipo == u'p' && p.num_barras > 0))
-    valor = formatea_sin_perdida(p.diametro, 5);
+    valor = f.longitud(p.diametro, 5, "el diámetro");
   else if (p.tipo == u'f')
-    valor = formatea_sin_perdida(p.diametro, 3);
+    valor = f.longitud(p.diametro, 3, "el diámetro");
   else
-    valor = formatea_sin_perdida(p.ysup, 3);
-  f.escribe_linea(letra_utf8(p.tipo) + " " + valor + " " + chapa);
+    valor = f.longitud(p.ysup, 3, "la cota superior");
+  f.linea(letra_utf8(p.tipo) + " " + valor + " " + chapa);
 
-  const std::string alma = texto_alma(p.tipo_secundario);
+  // The count line: the count, the secondary word and the factor, always for a polygon, for the
+  // other kinds when it is not 1 (the reader's default).
+  const std::string factor = f.valor(p.factor, 10, "el factor", 1);
+  const auto cuenta = [&](int n, const std::string& resto = "") {
+    std::string t = entero_a_texto(n) + " " + texto_alma(p.tipo_secundario);
+    if (p.tipo == u'X' || p.factor != 1.0) t += " " + factor;
+    f.linea(t + resto);
+  };
   switch (p.tipo) {
     case u'C':
       // The closing point is generated again on reading; a circle not generated yet holds its
       // number of sides.
-      f.escribe_linea(entero_a_texto(p.num_puntos_contorno == p.num_puntos ? p.num_puntos - 1
-                                                                            : p.num_puntos) +
-                      " " + alma);
-      f.escribe_linea(formatea_sin_perdida(p.radio, 4, 10));
-      f.escribe_linea(par(p.yc, p.zc));
+      cuenta(p.num_puntos_contorno == p.num_puntos ? p.num_puntos - 1 : p.num_puntos);
+      f.linea(f.longitud(p.radio, 4, "el radio", 10));
+      f.linea(par(f, p.yc, p.zc));
       break;
     case u'P':
     case u'f': {
       // Fibres are counted as points, bars as bars; the reader sets both counts alike.
       const int n = p.tipo == u'f' ? puntos_guardados_parte(p) : p.num_barras;
-      f.escribe_linea(entero_a_texto(n) + " " + alma);
-      for (int i = 1; i <= n; ++i) f.escribe_linea(par(p.y[i], p.z[i]));
+      cuenta(n);
+      for (int i = 1; i <= n; ++i) f.linea(par(f, p.y[i], p.z[i]));
       break;
     }
     case u'T':
-      f.escribe_linea(entero_a_texto(p.num_trapecios) + " " + alma + "  Número de Trapecios");
+      cuenta(p.num_trapecios, "  Número de Trapecios");
       for (int i = 1; i <= p.num_trapecios; ++i)
-        f.escribe_linea(formatea_sin_perdida(p.b_sup[i], 7, 10) + " " +
-                        formatea_fijo(p.b_inf[i], 10, 10) + " " +
-                        formatea_fijo(p.canto[i], 10, 10) + "   TRAPECIO " + entero_a_texto(i) +
-                        " bsup, binf");
+        f.linea(f.longitud(p.b_sup[i], 7, "un ancho superior", 10) + " " +
+                f.longitud(p.b_inf[i], 10, "un ancho inferior", 10) + " " +
+                f.longitud(p.canto[i], 10, "un canto", 10) + "   TRAPECIO " + entero_a_texto(i) +
+                " bsup, binf");
       break;
     case u'X':
-      f.escribe_linea(entero_a_texto(p.num_puntos) + " " + alma + " " +
-                      formatea_fijo(p.factor, 10, 1));
-      for (int i = 1; i <= p.num_puntos; ++i) f.escribe_linea(par(p.y[i], p.z[i]));
-      break;
     case u'H':
       // A hole keeps its points as they are.
-      f.escribe_linea(entero_a_texto(p.num_puntos) + " " + alma);
-      for (int i = 1; i <= p.num_puntos; ++i) f.escribe_linea(par(p.y[i], p.z[i]));
+      cuenta(p.num_puntos);
+      for (int i = 1; i <= p.num_puntos; ++i) f.linea(par(f, p.y[i], p.z[i]));
       break;
     case u'A': {
       // An annulus is written by its parameters; the outer radius follows from the inner one
@@ -249,93 +331,117 @@ void escribe_bloque_parte(TArchivoTexto& f, const parte& p) {
         radio = std::sqrt(p.radio * p.radio + p.area_anillo / std::numbers::pi) +
                 p.reduccion_radio;
       }
-      f.escribe_linea(entero_a_texto(lados) + " " + alma);
-      f.escribe_linea(formatea_fijo(radio, 10, 10));
-      f.escribe_linea(formatea_fijo(p.reduccion_radio, 10, 10));
-      f.escribe_linea(entero_a_texto(lados));
-      f.escribe_linea(entero_a_texto(p.num_lados_interior));
-      f.escribe_linea(par(p.yc, p.zc));
-      f.escribe_linea(formatea_cientifico(p.area_anillo));
+      cuenta(lados);
+      f.linea(f.longitud(radio, 10, "el radio", 10));
+      f.linea(f.longitud(p.reduccion_radio, 10, "la reducción del radio", 10));
+      f.linea(entero_a_texto(lados));
+      f.linea(entero_a_texto(p.num_lados_interior));
+      f.linea(par(f, p.yc, p.zc));
+      f.exige_finito(p.area_anillo, "el área del anillo");
+      f.linea(formatea_cientifico(p.area_anillo));
       break;
     }
     default:
       // Kinds without geometry lines in the file ("F" and the other lower-case kinds): the count
       // line alone, which the reader requires of every part.
-      f.escribe_linea("0 " + alma);
+      cuenta(0);
       break;
   }
-  f.escribe_linea(formatea_sin_perdida(p.predef_eps, 6) + " " +
-                  formatea_sin_perdida(p.predef_curv, 6) + " G|" + entero_a_texto(p.grupo));
-  f.escribe_linea(p.material);
+  f.linea(f.valor(p.predef_eps, 6, "la predeformación") + " " +
+          f.valor(p.predef_curv, 6, "la precurvatura") + " G|" + entero_a_texto(p.grupo));
+  // The material and, when it is not the reader's default, the word of the member's family.
+  const bool extra = !p.material_extra.empty() && p.material_extra != "X";
+  f.linea(p.material + (extra ? " " + p.material_extra : std::string()));
+}
+
+// A property of the closing line: the layout's decimals, more where those would hold fewer than
+// six significant digits (the area of a section of a millimetre is not written as 0.0000). The
+// properties are worked out again from the points at every write, which the file holds to 1e-14
+// of the section's size: written to their last digit, they would change from one write to the
+// next; six digits carry the value and keep the file's bytes from write to write.
+std::string propiedad(const LineasArchivoSeccion& f, double x, int decimales, const char* que) {
+  f.exige_finito(x, que);
+  constexpr int kCifras = 6;
+  int d = decimales;
+  if (x != 0.0)
+    d = std::max(d, kCifras - 1 - static_cast<int>(std::floor(std::log10(std::fabs(x)))));
+  return formatea_fijo(x, d, 1);
 }
 
 // The links block "[CERCOS mm m]" of a section that holds links, as the reader takes it: the
 // count, then six "label=value" lines a link (the reader uses the text after "=").
-void escribe_cercos(TArchivoTexto& f, const seccion& d) {
+void escribe_cercos(LineasArchivoSeccion& f, const seccion& d) {
   if (d.num_cercos <= 0 || d.num_cercos > static_cast<int>(d.cercos.size())) return;
-  const auto lista = [](const auto& valores) {
+  const auto real = [&](double v) {
+    f.exige_finito(v, "un valor de los cercos");
+    return formatea_general(v);
+  };
+  const auto lista = [&](const auto& valores) {
     std::string r;
     for (std::size_t i = 0; i < valores.size(); ++i)
-      r += (i > 0 ? "," : "") + formatea_general(static_cast<double>(valores[i]));
+      r += (i > 0 ? "," : "") + real(static_cast<double>(valores[i]));
     return r;
   };
-  f.escribe_linea("[CERCOS mm m]");
-  f.escribe_linea(entero_a_texto(d.num_cercos));
+  f.linea("[CERCOS mm m]");
+  f.linea(entero_a_texto(d.num_cercos));
   for (int c = 0; c < d.num_cercos; ++c) {
     const TCerco& k = d.cercos[c];
-    f.escribe_linea("Valor 1=" + formatea_general(k.valor_1));
-    f.escribe_linea("Valor 2=" + formatea_general(k.valor_2));
-    f.escribe_linea("Indices=" + lista(k.indices));
-    f.escribe_linea("Lista 1=" + lista(k.lista_1));
-    f.escribe_linea("Lista 2=" + lista(k.lista_2));
-    f.escribe_linea(std::string("Marca=") + (k.marca_h ? "H" : "-"));
+    f.linea("Valor 1=" + real(k.valor_1));
+    f.linea("Valor 2=" + real(k.valor_2));
+    f.linea("Indices=" + lista(k.indices));
+    f.linea("Lista 1=" + lista(k.lista_1));
+    f.linea("Lista 2=" + lista(k.lista_2));
+    f.linea(std::string("Marca=") + (k.marca_h ? "H" : "-"));
   }
 }
 
 }  // namespace
 
-void escribe_datos_primarios(TArchivoTexto& f, const seccion& d) {
+void anade_datos_primarios(LineasArchivoSeccion& f, const seccion& d) {
   const parte& c = d.partes[1];
   const bool interior = c.num_puntos > 5;
-  const auto linea = [&](double v) { f.escribe_linea(formatea_fijo(v, 4, 1)); };
+  f.parte(1);
+  const auto linea = [&](double v) { f.linea(f.longitud(v, 4, "un punto del contorno", 1)); };
   const auto barras = [&](int desde) {
-    for (int k = desde; k < desde + 4; ++k) f.escribe_linea(entero_a_texto(d.partes[k].num_barras));
+    for (int k = desde; k < desde + 4; ++k) f.linea(entero_a_texto(d.partes[k].num_barras));
   };
-  f.escribe_linea("**DATOS PRIMARIOS");
-  f.escribe_linea("**X Contorno Exterior");
-  f.escribe_linea("4");
+  f.linea("**DATOS PRIMARIOS");
+  f.linea("**X Contorno Exterior");
+  f.linea("4");
   for (int i = 1; i <= 4; ++i) linea(c.y[i]);
-  f.escribe_linea("**Y Contorno Exterior");
+  f.linea("**Y Contorno Exterior");
   for (int i = 1; i <= 4; ++i) linea(c.z[i]);
-  f.escribe_linea("**X Contorno Interior");
+  f.linea("**X Contorno Interior");
   if (interior) {
-    f.escribe_linea("4");
+    f.linea("4");
     for (int i = 6; i <= 9; ++i) linea(c.y[i]);
   } else {
-    f.escribe_linea("0");
+    f.linea("0");
   }
-  f.escribe_linea("**Y Contorno Interior");
+  f.linea("**Y Contorno Interior");
   if (interior)
     for (int i = 6; i <= 9; ++i) linea(c.z[i]);
-  f.escribe_linea("**Recubrimiento mecánico contorno exterior");
+  f.linea("**Recubrimiento mecánico contorno exterior");
   for (int i = 1; i <= 4; ++i) linea(0.05);
-  f.escribe_linea("**Recubrimiento mecánico contorno interior");
+  f.linea("**Recubrimiento mecánico contorno interior");
   if (interior)
     for (int i = 1; i <= 4; ++i) linea(0.05);
-  f.escribe_linea("**Número de redondos en cada cara del contorno exterior");
+  f.linea("**Número de redondos en cada cara del contorno exterior");
   barras(2);
-  f.escribe_linea("**Número de redondos en cada cara del contorno interior");
+  f.linea("**Número de redondos en cada cara del contorno interior");
   if (interior) barras(6);
-  f.escribe_linea("**HUECO");
-  f.escribe_linea("Vacio");
-  f.escribe_linea("**FIN DEL ARCHIVO");
+  f.linea("**HUECO");
+  f.linea("Vacio");
+  f.linea("**FIN DEL ARCHIVO");
+  f.parte(0);
 }
 
-std::string texto_chapa_golt(const parte& p) {
+std::string texto_chapa_golt(const parte& p, double escala) {
   const double valores[6] = {p.chapa_c1, p.chapa_b1, p.chapa_c2,
                              p.chapa_e1, p.chapa_bt, p.chapa_eint1};
   std::string r;
-  for (int k = 0; k < 6; ++k) r += (k > 0 ? "-" : "") + formatea_fijo(valores[k] * 1000, 3);
+  for (int k = 0; k < 6; ++k)
+    r += (k > 0 ? "-" : "") + formatea_sin_perdida(valores[k] * 1000, 3, 0, escala * 1000);
   r += !p.es_chapa ? "-X" : p.chapa_compacta ? "-C" : "-B";
   return r + "      c1-b1-c2-e1-bt-eInt1-Abolladura";
 }
@@ -352,18 +458,22 @@ void TSeccion::EscribeSeccionGolt(bool ConvierteTrapecios, bool EnAuxiliar) {
   const double iy = area == 0.0 ? 0.0 : CalculaInerciaY();
   const double iz = area == 0.0 ? 0.0 : CalculaInerciaZ();
 
-  TArchivoTexto f;
-  crea_archivo(f, ruta);
-  f.escribe_linea("GOLT");
-  f.escribe_linea("**SECCION");
-  f.escribe_linea(datos.nombre);
-  f.escribe_linea(datos.tipo);
-  f.escribe_linea(entero_a_texto(datos.num_partes));
-  for (int k = 1; k <= archivo.num_partes; ++k) escribe_bloque_parte(f, archivo.partes[k]);
-  f.escribe_linea(formatea_fijo(area, 4, 1) + " " + formatea_fijo(iy, 5, 1) + " 1 1 1 1 1 " +
-                  formatea_fijo(iz, 5, 1));
-  f.escribe_linea("1 1 1 1 1 1 1 1 1");
+  LineasArchivoSeccion f(ruta, escala_longitudes(archivo));
+  f.linea("GOLT");
+  f.linea("**SECCION");
+  f.linea(datos.nombre);
+  f.linea(datos.tipo);
+  f.linea(entero_a_texto(datos.num_partes));
+  for (int k = 1; k <= archivo.num_partes; ++k) {
+    f.parte(k);
+    escribe_bloque_parte(f, archivo.partes[k]);
+  }
+  f.parte(0);
+  f.linea(propiedad(f, area, 4, "el área de la sección") + " " +
+          propiedad(f, iy, 5, "la inercia Iy de la sección") + " 1 1 1 1 1 " +
+          propiedad(f, iz, 5, "la inercia Iz de la sección"));
+  f.linea("1 1 1 1 1 1 1 1 1");
   escribe_cercos(f, archivo);
-  if (datos.tipo == "Gen") escribe_datos_primarios(f, archivo);
-  f.cierra();
+  if (datos.tipo == "Gen") anade_datos_primarios(f, archivo);
+  f.escribe();
 }

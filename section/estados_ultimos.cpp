@@ -72,11 +72,144 @@ double canto_referencia(const seccion& sec) {
   return h > 0.0 ? h : 1.0;
 }
 
-// Moment about the centroid zg of the plane of curvature kappa that carries N, with its depth.
+// The points of a branch of a law that the engine reads (0..num-1, within the table).
+int puntos_rama(int num) { return std::clamp(num, 0, kMaxPuntoLey + 1); }
+
+// Whether a law carries tension anywhere on its tension branch (concrete carries none).
+bool lleva_traccion(const ecuacion_constitutiva& ley) {
+  for (int i = 0; i < puntos_rama(ley.num_puntos_traccion); ++i)
+    if (ley.tensiones_traccion[i] > 0.0) return true;
+  return false;
+}
+
+// The first compression strain (a magnitude) at which a law reaches its largest compressive
+// stress, and the last strain of its compression branch; false for a branch without stress.
+bool pico_compresion(const ecuacion_constitutiva& ley, double& pico, double& final) {
+  const int n = puntos_rama(ley.num_puntos_compresion);
+  double mejor = 0.0;
+  pico = final = 0.0;
+  for (int i = 0; i < n; ++i) {
+    if (ley.tensiones_compresion[i] < mejor) {
+      mejor = ley.tensiones_compresion[i];
+      pico = std::fabs(ley.deformaciones_compresion[i]);
+    }
+    final = std::max(final, std::fabs(ley.deformaciones_compresion[i]));
+  }
+  return mejor < 0.0;
+}
+
+// What the nearly uniform planes must reach: the depths spanned by the active parts (zs, ze) and by
+// those that carry tension (zts, zte), whether a part of concrete (an outline whose law carries no
+// tension) is among them, and the compression strain at which every part has reached the largest
+// compressive stress of its law (0 when some part has no such strain short of the end of its law).
+struct AlcancePlanos {
+  double zs = 10000.0, ze = -10000.0;
+  double zts = 10000.0, zte = -10000.0;
+  bool hormigon = false;
+  double pico = 0.0;
+  bool hay_partes() const { return ze >= zs; }
+  bool hay_traccion() const { return zte >= zts; }
+};
+
+AlcancePlanos alcance_planos(const seccion& sec, const ecuaciones& leyes) {
+  AlcancePlanos a;
+  if (sec.num_partes > kMaxPartes) lanza_fuera_de_rango(sec.num_partes, 0, kMaxPartes);
+  double pico = 0.0, final_minimo = 1e300;
+  bool pico_valido = true;
+  for (int i = 1; i <= sec.num_partes; ++i) {
+    const parte& p = sec.partes[i];
+    if (p.inactiva || p.tipo == u'f') continue;
+    const bool barras = es_barra(p.tipo);
+    const int n = barras ? p.num_barras : p.num_puntos;
+    if (n < 1) continue;
+    const ecuacion_constitutiva& ley = leyes[p.ley];
+    const bool traccion = lleva_traccion(ley);
+    if (!barras && !traccion) a.hormigon = true;
+    for (int k = 1; k <= n; ++k) {
+      const double z = p.z[k];
+      a.zs = std::min(a.zs, z);
+      a.ze = std::max(a.ze, z);
+      if (traccion) {
+        a.zts = std::min(a.zts, z);
+        a.zte = std::max(a.zte, z);
+      }
+    }
+    double pico_parte, final_parte;
+    if (!pico_compresion(ley, pico_parte, final_parte)) {
+      pico_valido = false;
+      continue;
+    }
+    pico = std::max(pico, pico_parte);
+    final_minimo = std::min(final_minimo, final_parte);
+  }
+  // The plane spreads its strain a little around the peak: it must stay short of every end.
+  if (pico_valido && pico > 0.0 && pico * 1.02 < final_minimo) a.pico = pico;
+  return a;
+}
+
+// The depth over which the nearly uniform planes change their strain by a thousandth: the
+// reference depth, but never less than a tenth of the section's depth (so that the strain changes
+// by at most 1 % over the whole section, wherever its origin stands), nor, for the tension plane,
+// than the depth spanned by the parts that carry tension (so that all of them stay within their
+// failure strain).
+double canto_planos(const seccion& sec, const AlcancePlanos& a, bool traccion) {
+  double h = canto_referencia(sec);
+  if (a.hay_partes()) h = std::max(h, (a.ze - a.zs) / 10.0);
+  if (traccion && a.hay_traccion()) h = std::max(h, a.zte - a.zts);
+  return h;
+}
+
+// The nearly uniform compression plane of the axial capacity (alfa = 0), anchored at the highest
+// fibre zs of the section: its strain is about p there (p = -99: the default) and decreases in
+// magnitude by a thousandth of it every depth h further down. The default is about -0.002, the
+// strain of concrete in uniform compression; a section without concrete is taken to the strain at
+// which all its parts have reached the largest stress of their laws when that lies beyond -0.002
+// (the bars alone yield at about -0.00217), the whole section a little past it.
+void plano_compresion_uniforme(const seccion& sec, const AlcancePlanos& a, double p,
+                               double& kappa, double& x) {
+  const double h = canto_planos(sec, a, false);
+  const double zs = a.hay_partes() ? a.zs : 0.0;
+  if (p == -99.0 && !a.hormigon && a.pico > 0.002) {
+    // The least compressed fibre, (ze - zs) / (1000 h) (at most 1 %) short of the top one, just
+    // past the peak.
+    const double alcance = a.hay_partes() ? (a.ze - a.zs) / (1000.0 * h) : 0.0;
+    p = -a.pico * 1.001 * (1.0 + alcance) * 1001.0 / 1000.0;
+  }
+  if (p == -99.0) {
+    kappa = 0.000002 / h;
+  } else {
+    kappa = -p / (1001.0 * h);
+  }
+  x = zs + 1000.0 * h;
+}
+
+// The nearly uniform tension plane of the axial capacity: about 0.0099 at the highest fibre zts
+// of the parts that carry tension, growing by a thousandth every depth h further down.
+void plano_traccion_uniforme(const seccion& sec, const AlcancePlanos& a, double& kappa,
+                             double& x) {
+  const double h = canto_planos(sec, a, true);
+  const double zts = a.hay_traccion() ? a.zts : (a.hay_partes() ? a.zs : 0.0);
+  kappa = 0.0000099 / h;
+  x = zts - 1001.0 * h;
+}
+
+// Distance across the neutral axis (the line through (0, x) at the angle alfa) from the axis
+// parallel to it through the centroid (yg, zg): the lever of N in the moment about the centroid.
+// In the frame turned by alfa the neutral axis lies at x cos alfa and the centroid at
+// -yg sin alfa + zg cos alfa; at alfa = 0 that is x - zg.
+double brazo_axil(double x, double alfa, double yg, double zg) {
+  if (alfa == 0.0) return x - zg;
+  const double c = std::cos(alfa);
+  return x * c - (zg * c - yg * std::sin(alfa));
+}
+
+// Moment about the centroid (yg, zg) of the plane of curvature kappa that carries N, with its
+// depth.
 double momento_para_curvatura(const seccion& sec, const ecuaciones& leyes, double alfa,
-                              double kappa, double N, double zg, double& x, bool& ok) {
+                              double kappa, double N, double yg, double zg, double& x, bool& ok) {
   x = determina_xm(sec, leyes, alfa, kappa, zg, N, ok);
-  return calcula_momento_plano_deformacion(sec, leyes, kappa, x, alfa) + (x - zg) * N;
+  return calcula_momento_plano_deformacion(sec, leyes, kappa, x, alfa) +
+         brazo_axil(x, alfa, yg, zg) * N;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -123,7 +256,7 @@ struct BusquedaRotura {
 struct SeccionRecordada {
   std::vector<unsigned char> huella;
   bool zg_hecho = false;
-  double zg = 0.0;
+  double yg = 0.0, zg = 0.0;
   std::vector<BusquedaRotura> busquedas;
 };
 
@@ -296,19 +429,27 @@ BusquedaRotura* busqueda_recordada(SeccionRecordada* r, int s, double alfa) {
   return &b;
 }
 
-// Depth of the homogenised centroid, kept with the section's memory.
-double centroide(const seccion& sec, const ecuaciones& leyes, SeccionRecordada* r) {
-  if (r == nullptr) return calcula_centroide_seccion_qvdc(sec, leyes);
+// The homogenised centroid, kept with the section's memory.
+void centroide(const seccion& sec, const ecuaciones& leyes, SeccionRecordada* r, double& yg,
+               double& zg) {
+  if (r == nullptr) {
+    calcula_centroide_yz_seccion_qvdc(sec, leyes, yg, zg);
+    return;
+  }
   if (!r->zg_hecho) {
-    r->zg = calcula_centroide_seccion_qvdc(sec, leyes);
+    calcula_centroide_yz_seccion_qvdc(sec, leyes, r->yg, r->zg);
     r->zg_hecho = true;
   }
-  return r->zg;
+  yg = r->yg;
+  zg = r->zg;
 }
 
-// The failure-plane search, with the memory of its sense and angle (nullptr: none).
+// The failure-plane search, with the memory of its sense and angle (nullptr: none). When it finds
+// no plane, `sin_asentar` (if given) tells whether it ran out of steps (true) or met no plane that
+// carries N (false: N beyond what the section carries, or no admissible plane of the sense).
 double plano_rotura(const seccion& sec, const ecuaciones& leyes, BusquedaRotura* memoria, int s,
-                    double alfa, double N, bool& ok, double& x) {
+                    double alfa, double N, bool& ok, double& x, bool* sin_asentar = nullptr) {
+  if (sin_asentar != nullptr) *sin_asentar = false;
   ExtremosBusqueda extremos(sec, alfa);
   // 1. The largest curvature of the sense that still has an admissible range of depths.
   double a = 0.0;
@@ -363,6 +504,7 @@ double plano_rotura(const seccion& sec, const ecuaciones& leyes, BusquedaRotura*
   double ft = 0.0, fc = 0.0, xt = 0.0, xc = 0.0;
   bool asentado = false;
   bool acotado = false;
+  bool cerrado = false;
   for (int paso = 1; paso <= kMaxBiseccionRotura; ++paso) {
     km = 0.5 * (K0 + K1);
     double axil_t, axil_c;
@@ -397,6 +539,7 @@ double plano_rotura(const seccion& sec, const ecuaciones& leyes, BusquedaRotura*
     const bool en_pivote = std::fabs(ft) < 0.0001 || std::fabs(fc) < 0.0001;
     if (en_pivote || std::fabs((K1 - K0) / K1) < 0.001) {
       asentado = en_pivote || acotado;
+      cerrado = true;
       break;
     }
     if (nodo >= 0) {
@@ -410,6 +553,7 @@ double plano_rotura(const seccion& sec, const ecuaciones& leyes, BusquedaRotura*
     }
   }
   ok = asentado;
+  if (sin_asentar != nullptr) *sin_asentar = !cerrado;
   x = std::fabs(ft) < std::fabs(fc) ? xt : xc;
   return 0.999 * km;
 }
@@ -429,25 +573,68 @@ double calcula_curvatura_ultima_seccion(const seccion& sec, const ecuaciones& le
   return calcula_plano_rotura_seccion(sec, leyes, s, alfa, N, ok, x);
 }
 
-double calcula_momento_ultimo_seccion(const seccion& sec, const ecuaciones& leyes, int s,
-                                      double alfa, double N) {
-  // The section's memory is looked up once for the whole request.
-  SeccionRecordada* memoria = seccion_recordada(sec, leyes);
-  const double zg = centroide(sec, leyes, memoria);
-  bool ok;
+namespace {
+
+// The failure plane of N in the sense s and its moment about the centroid, Mg = M + brazo N, with
+// M about the neutral axis and the axial force that the plane itself carries (N within the
+// tolerances of the search). Without a failure plane (N beyond what the section carries, or no
+// admissible plane at all) the section carries no moment: ok false and Mg 0, as the plane the
+// search stopped at would give a meaningless one.
+struct MomentoRotura {
+  bool ok = false;
+  bool sin_asentar = false;  // without a plane: the search ran out of steps
+  double M = 0.0, brazo = 0.0, axil_plano = 0.0, Mg = 0.0;
+};
+
+MomentoRotura momento_rotura(const seccion& sec, const ecuaciones& leyes,
+                             SeccionRecordada* memoria, int s, double alfa, double N) {
+  double yg, zg;
+  centroide(sec, leyes, memoria, yg, zg);
+  MomentoRotura r;
   double x;
   const double ku =
-      plano_rotura(sec, leyes, busqueda_recordada(memoria, s, alfa), s, alfa, N, ok, x);
-  // Without a failure plane (N beyond what the section carries, or no admissible plane at all)
-  // the section carries no moment; the plane the search stopped at would give a meaningless one.
-  if (!ok) return 0.0;
-  const double M = calcula_momento_plano_deformacion(sec, leyes, ku, x, alfa);
-  const double Mg = M + (x - zg) * N;
+      plano_rotura(sec, leyes, busqueda_recordada(memoria, s, alfa), s, alfa, N, r.ok, x,
+                   &r.sin_asentar);
+  if (!r.ok) return r;
+  calcula_esfuerzos_plano_deformacion(sec, leyes, ku, x, alfa, r.axil_plano, r.M);
+  r.brazo = brazo_axil(x, alfa, yg, zg);
+  r.Mg = r.M + r.brazo * N;
+  return r;
+}
+
+// A moment about the centroid is taken as known when it exceeds ten times what the choice of the
+// axial force leaves open: the lever times the difference between N and the plane's own force.
+constexpr double kMargenMomento = 10.0;
+
+}  // namespace
+
+double calcula_momento_ultimo_seccion(const seccion& sec, const ecuaciones& leyes, int s,
+                                      double alfa, double N) {
+  ResultadoBusqueda resultado;
+  return calcula_momento_ultimo_seccion(sec, leyes, s, alfa, N, resultado);
+}
+
+double calcula_momento_ultimo_seccion(const seccion& sec, const ecuaciones& leyes, int s,
+                                      double alfa, double N, ResultadoBusqueda& resultado) {
+  // The section's memory is looked up once for the whole request.
+  SeccionRecordada* memoria = seccion_recordada(sec, leyes);
+  const MomentoRotura m = momento_rotura(sec, leyes, memoria, s, alfa, N);
+  resultado = m.ok            ? ResultadoBusqueda::encontrado
+              : m.sin_asentar ? ResultadoBusqueda::sin_convergencia
+                              : ResultadoBusqueda::sin_solucion;
+  if (!m.ok) return 0.0;
+  const double Mg = m.Mg;
 
   // A moment about the centroid that is small against the terms it is formed from is noise.
-  const double r = std::fabs(Mg) / std::max(1e-15, std::fabs(M) + std::fabs(2.0 * (x - zg) * N));
+  const double r =
+      std::fabs(Mg) / std::max(1e-15, std::fabs(m.M) + std::fabs(2.0 * m.brazo * N));
   if (r <= 0.001) return 0.0;
   if (r > 0.01) return Mg;
+  // Between both bounds the moment is kept when it stays well above what the plane's own axial
+  // force leaves open (near the uniform capacity of a section that carries no moment without an
+  // axial force, plain concrete, all of its moments lie here), or when it is small against the
+  // pure-bending moment.
+  if (std::fabs(Mg) > kMargenMomento * std::fabs(m.brazo * (m.axil_plano - N))) return Mg;
   bool ok0;
   double x0;
   const double k0 =
@@ -457,29 +644,95 @@ double calcula_momento_ultimo_seccion(const seccion& sec, const ecuaciones& leye
 }
 
 double calcula_axil_ultimo_seccion(const seccion& sec, const ecuaciones& leyes, bool traccion,
-                                   double p, double alfa, double M, bool& encontrado) {
-  // 1. Capacities of nearly uniform planes (alfa = 0): strain about p (or -0.002) in compression
-  // and about 0.0099 in tension.
-  const double h = canto_referencia(sec);
-  const double Nc =
-      p == -99.0 ? calcula_axil_plano_deformacion(sec, leyes, 0.000002 / h, 1000.0 * h, 0.0)
-                 : calcula_axil_plano_deformacion(sec, leyes, -p / (1001.0 * h), 1000.0 * h, 0.0);
-  const double Nt = calcula_axil_plano_deformacion(sec, leyes, 0.0000099 / h, -1001.0 * h, 0.0);
+                                   double p, double alfa, double M,
+                                   ResultadoBusqueda& resultado) {
+  // 1. Capacities of nearly uniform planes (alfa = 0): strain about p (or the default) in
+  // compression and about 0.0099 in tension.
+  const AlcancePlanos alcance = alcance_planos(sec, leyes);
+  double kappa, x;
+  plano_compresion_uniforme(sec, alcance, p, kappa, x);
+  const double Nc = calcula_axil_plano_deformacion(sec, leyes, kappa, x, 0.0);
+  plano_traccion_uniforme(sec, alcance, kappa, x);
+  const double Nt = calcula_axil_plano_deformacion(sec, leyes, kappa, x, 0.0);
 
-  encontrado = true;
+  resultado = ResultadoBusqueda::encontrado;
   if (std::fabs(M) < 0.00001) return traccion ? Nt : Nc;
 
-  // 3. False position on N between the uniform capacity and 0.
+  // 2. The capacity under M is the axial force nearest the uniform capacity (on the side asked)
+  // at which M lies on the boundary of the interaction diagram. At the uniform capacity the
+  // diagram closes on one moment, about 0 for most sections (a section whose bars lie off its
+  // centroid carries their force about it there): when that moment lies short of M in the sense
+  // of M, the boundary met is the branch of that sense, rising from it to the largest moment the
+  // section carries and, for most sections, still beyond M at N = 0; otherwise the boundary met
+  // is the branch of the other sense. The moment capacities are taken as the failure plane gives
+  // them, without the filter of calcula_momento_ultimo_seccion: near the uniform capacity, where
+  // the small moments it drops lie, the axial force that carries a given moment is well defined.
   const int s = M < 0.0 ? -1 : 1;
+  SeccionRecordada* memoria = seccion_recordada(sec, leyes);
+  const double capacidad = traccion ? Nt : Nc;
+  const double M_punta = momento_rotura(sec, leyes, memoria, s, alfa, capacidad).Mg;
+  const int rama = s * (M_punta - M) > 0.0 ? -s : s;
   const auto f = [&](double N) {
-    return calcula_momento_ultimo_seccion(sec, leyes, s, alfa, N) - M;
+    return momento_rotura(sec, leyes, memoria, rama, alfa, N).Mg - M;
   };
   double a = traccion ? 0.0 : Nc;
   double b = traccion ? Nt : 0.0;
   double fa = f(a);
   double fb = f(b);
+  const double f_cero = traccion ? fa : fb;
+  const double f_capacidad = traccion ? fb : fa;
+  if (rama * f_cero < 0.0 && rama * f_capacidad < 0.0) {
+    // M lies beyond the branch at N = 0 as well (a section without bars carries no moment
+    // there): the branch reaches past M somewhere between, if at all. Its farthest moment is
+    // looked for by golden section (along N the branch is concave towards its sense, the
+    // interaction diagram being convex) until a force whose moment lies past M turns up; the root
+    // sought lies between it and the uniform capacity.
+    constexpr double kAureo = 0.6180339887498949;
+    double lo = capacidad, hi = 0.0;
+    double n1 = hi - kAureo * (hi - lo), n2 = lo + kAureo * (hi - lo);
+    double f1 = f(n1), f2 = f(n2);
+    double n_mejor = rama * f1 >= rama * f2 ? n1 : n2;
+    double f_mejor = std::max(rama * f1, rama * f2);
+    for (int paso = 1; f_mejor <= 0.0 && paso <= kMaxIteracionesAxil &&
+                       std::fabs(hi - lo) > 1e-6 * std::max(1.0, std::fabs(capacidad));
+         ++paso) {
+      if (rama * f1 >= rama * f2) {
+        hi = n2;
+        n2 = n1;
+        f2 = f1;
+        n1 = hi - kAureo * (hi - lo);
+        f1 = f(n1);
+      } else {
+        lo = n1;
+        n1 = n2;
+        f1 = f2;
+        n2 = lo + kAureo * (hi - lo);
+        f2 = f(n2);
+      }
+      n_mejor = rama * f1 >= rama * f2 ? n1 : n2;
+      f_mejor = std::max(rama * f1, rama * f2);
+    }
+    if (f_mejor <= 0.0) {
+      // No axial force on this side carries M: the force of the largest moment found.
+      resultado = ResultadoBusqueda::sin_solucion;
+      return n_mejor;
+    }
+    // The bracket between the uniform capacity and that force, in the order of step 3.
+    if (traccion) {
+      a = n_mejor;
+      fa = rama * f_mejor;
+    } else {
+      b = n_mejor;
+      fb = rama * f_mejor;
+    }
+  }
+
+  // 3. False position on N between the ends of the bracket (the uniform capacity and 0, or the
+  // force found above). Ends of one sign hold no root to close in on: no force on this side
+  // brings M to the boundary.
+  const bool sin_cambio_de_signo = mismo_signo(fa, fb);
   double Nn = b;
-  encontrado = false;
+  bool encontrado = false;
   for (int paso = 1; paso <= kMaxIteracionesAxil; ++paso) {
     // Equal values at both ends leave no secant: the midpoint is taken instead.
     Nn = fb != fa ? b - (b - a) * fb / (fb - fa) : 0.5 * (a + b);
@@ -498,26 +751,39 @@ double calcula_axil_ultimo_seccion(const seccion& sec, const ecuaciones& leyes, 
       break;
     }
   }
+  resultado = encontrado            ? ResultadoBusqueda::encontrado
+              : sin_cambio_de_signo ? ResultadoBusqueda::sin_solucion
+                                    : ResultadoBusqueda::sin_convergencia;
   return Nn;
 }
 
 double calcula_axil_ultimo_seccion(const seccion& sec, const ecuaciones& leyes, bool traccion,
+                                   double p, double alfa, double M, bool& encontrado) {
+  ResultadoBusqueda resultado;
+  const double N = calcula_axil_ultimo_seccion(sec, leyes, traccion, p, alfa, M, resultado);
+  encontrado = resultado == ResultadoBusqueda::encontrado;
+  return N;
+}
+
+double calcula_axil_ultimo_seccion(const seccion& sec, const ecuaciones& leyes, bool traccion,
                                    double p, double alfa, double M) {
-  bool encontrado;
-  return calcula_axil_ultimo_seccion(sec, leyes, traccion, p, alfa, M, encontrado);
+  ResultadoBusqueda resultado;
+  return calcula_axil_ultimo_seccion(sec, leyes, traccion, p, alfa, M, resultado);
 }
 
 double calcula_momento_para_curvatura(const seccion& sec, const ecuaciones& leyes, double alfa,
                                       double kappa, double N, bool& ok) {
-  const double zg = calcula_centroide_seccion_qvdc(sec, leyes);
+  double yg, zg;
+  calcula_centroide_yz_seccion_qvdc(sec, leyes, yg, zg);
   double x;
-  return momento_para_curvatura(sec, leyes, alfa, kappa, N, zg, x, ok);
+  return momento_para_curvatura(sec, leyes, alfa, kappa, N, yg, zg, x, ok);
 }
 
 double calcula_curvatura_para_momento(const seccion& sec, const ecuaciones& leyes, double alfa,
                                       double M, double N, double& x, bool& ok) {
   const int s = M >= 0.0 ? 1 : -1;
-  const double zg = calcula_centroide_seccion_qvdc(sec, leyes);
+  double yg, zg;
+  calcula_centroide_yz_seccion_qvdc(sec, leyes, yg, zg);
 
   // 2. The bracket between the ultimate curvatures of both senses.
   bool ok_u;
@@ -527,8 +793,8 @@ double calcula_curvatura_para_momento(const seccion& sec, const ecuaciones& leye
   double a = 0.99 * ks;
   double b = 0.99 * kms;
   bool ok_x;
-  double fa = momento_para_curvatura(sec, leyes, alfa, a, N, zg, x, ok_x) - M;
-  double fb = momento_para_curvatura(sec, leyes, alfa, b, N, zg, x, ok_x) - M;
+  double fa = momento_para_curvatura(sec, leyes, alfa, a, N, yg, zg, x, ok_x) - M;
+  double fb = momento_para_curvatura(sec, leyes, alfa, b, N, yg, zg, x, ok_x) - M;
 
   // 3. The moment exceeds the capacity.
   if (!(fa * fb < 0.0)) {
@@ -543,7 +809,7 @@ double calcula_curvatura_para_momento(const seccion& sec, const ecuaciones& leye
   bool asentado = false;
   for (int paso = 1; paso <= kMaxIteracionesCurvatura; ++paso) {
     kn = fa != fb ? a - (a - b) * fa / (fa - fb) : 0.5 * (a + b);
-    const double fn = momento_para_curvatura(sec, leyes, alfa, kn, N, zg, x, ok_x) - M;
+    const double fn = momento_para_curvatura(sec, leyes, alfa, kn, N, yg, zg, x, ok_x) - M;
     if (mismo_signo(fn, fa)) {
       fb *= 0.5;
     } else {
@@ -564,8 +830,15 @@ double calcula_curvatura_para_momento(const seccion& sec, const ecuaciones& leye
 
 void calcula_axiles_limite_seccion(const seccion& sec, const ecuaciones& leyes, double eps_t,
                                    double eps_c, double& Nc, double& Nt) {
-  const double h = canto_referencia(sec);
-  Nc = 0.99 *
-       calcula_axil_plano_deformacion(sec, leyes, std::fabs(eps_c) / 1000.0 / h, 1000.0 * h, 0.0);
-  Nt = calcula_axil_plano_deformacion(sec, leyes, 0.9 * eps_t / 1000.0 / h, -1000.0 * h, 0.0);
+  // The planes of calcula_axil_ultimo_seccion with the strains given: eps_c at the highest fibre
+  // of the section, 0.9 eps_t at the highest fibre of the parts that carry tension.
+  const AlcancePlanos alcance = alcance_planos(sec, leyes);
+  const double hc = canto_planos(sec, alcance, false);
+  const double ht = canto_planos(sec, alcance, true);
+  const double zs = alcance.hay_partes() ? alcance.zs : 0.0;
+  const double zts = alcance.hay_traccion() ? alcance.zts : zs;
+  Nc = 0.99 * calcula_axil_plano_deformacion(sec, leyes, std::fabs(eps_c) / 1000.0 / hc,
+                                             zs + 1000.0 * hc, 0.0);
+  Nt = calcula_axil_plano_deformacion(sec, leyes, 0.9 * eps_t / 1000.0 / ht, zts - 1000.0 * ht,
+                                      0.0);
 }

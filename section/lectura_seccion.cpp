@@ -70,6 +70,131 @@ std::string de_la_seccion(const seccion& sec, const std::string& ruta) {
   return " de la sección" + designa_seccion(sec.nombre, ruta);
 }
 
+// The lines of a section file after its header, read as the text-file object reads them: whole
+// lines, or numbers in free format (blanks and line breaks skipped, a number up to the next blank
+// or break, nothing left reading as 0). The cursor keeps the line it reads in, so that a number
+// that does not read is refused naming the section, its file and that line: the message, then the
+// halt, as the readers of the fields do (lee_real with a message).
+class LineasSeccion {
+ public:
+  explicit LineasSeccion(TArchivoTexto& f) : f_(f) {}
+
+  // The rest of the line begun (the whole next line when none is) and past its break.
+  std::string linea() {
+    if (empezada_) {
+      empezada_ = false;
+      return actual_.substr(columna_);
+    }
+    actual_ = f_.lee_linea();
+    columna_ = 0;
+    return actual_;
+  }
+  void salta_linea() { linea(); }
+  bool fin_archivo() { return !(empezada_ && columna_ < actual_.size()) && f_.fin_archivo(); }
+
+  // The next character: a line break as one "\n", "\x1a" at the end of the file.
+  std::string caracter() {
+    if (!empieza_linea()) return "\x1a";
+    if (columna_ >= actual_.size()) {
+      empezada_ = false;
+      return "\n";
+    }
+    const std::size_t n = largo_caracter_utf8(actual_, columna_);
+    std::string c = actual_.substr(columna_, n);
+    columna_ += n;
+    return c;
+  }
+
+  // The next number; `mensaje()` gives the message of one that does not read, without its line.
+  template <class Mensaje>
+  double real(const Mensaje& mensaje) {
+    const std::string p = palabra();
+    double v = 0.0;
+    if (!p.empty() && !convierte_real(p, v)) rechaza(mensaje());
+    return v;
+  }
+  template <class Mensaje>
+  int entero(const Mensaje& mensaje) {
+    const std::string p = palabra();
+    int v = 0;
+    if (!p.empty() && !convierte_entero(p, v)) rechaza(mensaje());
+    return v;
+  }
+  // A number and the rest of its line.
+  template <class Mensaje>
+  double real_linea(const Mensaje& mensaje) {
+    const double v = real(mensaje);
+    salta_linea();
+    return v;
+  }
+  template <class Mensaje>
+  int entero_linea(const Mensaje& mensaje) {
+    const int v = entero(mensaje);
+    salta_linea();
+    return v;
+  }
+
+ private:
+  // A line begun, the next one read when none is; false at the end of the file.
+  bool empieza_linea() {
+    if (empezada_) return true;
+    if (f_.fin_archivo()) return false;
+    actual_ = f_.lee_linea();
+    columna_ = 0;
+    empezada_ = true;
+    return true;
+  }
+  // The next word up to a blank or a break, across line breaks; "" when nothing is left.
+  std::string palabra() {
+    const auto blanco = [&] { return static_cast<unsigned char>(actual_[columna_]) <= ' '; };
+    while (true) {
+      if (!empieza_linea()) return "";
+      while (columna_ < actual_.size() && blanco()) ++columna_;
+      if (columna_ < actual_.size()) break;
+      empezada_ = false;  // the line's break
+    }
+    const std::size_t inicio = columna_;
+    while (columna_ < actual_.size() && !blanco()) ++columna_;
+    return actual_.substr(inicio, columna_ - inicio);
+  }
+  [[noreturn]] void rechaza(const std::string& mensaje) const {
+    muestra_error_ok(mensaje + " . Linea: " + texto_visible(actual_));
+    detiene_programa();
+  }
+
+  TArchivoTexto& f_;
+  std::string actual_;
+  std::size_t columna_ = 0;
+  bool empezada_ = false;  // a number was read from actual_ and its break is still ahead
+};
+
+// The first `cuantos` fields of a text split at `separador` (separa_campos), the text after them
+// dropped first: the reader uses no field beyond them, so that a line or a field of any length
+// reads (the table of fields holds 70).
+void primeros_campos(std::string_view texto, char separador, int cuantos, int& n,
+                     TCampos& campos) {
+  std::string t = recorta(texto);
+  std::size_t desde = 0;
+  for (int k = 1; k <= cuantos; ++k) {
+    const std::size_t fin = t.find(separador, desde);
+    if (fin == std::string::npos) break;
+    if (k == cuantos) {
+      t.resize(fin);
+      break;
+    }
+    desde = fin + 1;
+    while (desde < t.size() && static_cast<unsigned char>(t[desde]) <= ' ') ++desde;
+  }
+  separa_campos(t, separador, n, campos);
+}
+
+// The message of a value of part i that does not read (the cursor adds the line).
+std::string valor_parte(const std::string& que, int i, const seccion& sec,
+                        const std::string& ruta) {
+  return "Error al leer " + que + " de la parte " + entero_a_texto(i) + " de la Sección" +
+         designa_seccion(sec.nombre, ruta);
+}
+
 // Refuses a part whose points or bars would not fit the 500 of the table, before anything is
 // written past it, and a negative count, which no file written by the suite holds and which would
 // leave a part with a negative number of points or bars (a negative bar area among others).
@@ -115,24 +240,35 @@ void comprueba_generacion_parte(const seccion& sec, const std::string& ruta, int
   }
 }
 
-void lee_par_linea(TArchivoTexto& f, double& a, double& b) {
-  a = f.lee_real();
-  b = f.lee_real();
-  f.salta_linea();
+template <class Mensaje>
+void lee_par_linea(LineasSeccion& l, double& a, double& b, const Mensaje& mensaje) {
+  a = l.real(mensaje);
+  b = l.real(mensaje);
+  l.salta_linea();
 }
 
 // Geometry lines of part i, kind by kind, for a count line's n. An outline given point by point
 // (a polygon "X" or a hole "H") whose last point differs from the first gains a copy of the first,
 // so that no edge is missing; `cierra_siempre`: a polygon always gains it (the procedural
 // readers).
-void lee_geometria(TArchivoTexto& f, seccion& sec, const std::string& ruta, int i, int n,
+void lee_geometria(LineasSeccion& l, seccion& sec, const std::string& ruta, int i, int n,
                    bool cierra_siempre) {
   parte& p = sec.partes[i];
+  const auto error = [&](std::string que) {
+    return [&sec, &ruta, i, que = std::move(que)] { return valor_parte(que, i, sec, ruta); };
+  };
+  // Point j's message is made only when its numbers do not read.
+  const auto puntos = [&](const char* que) {
+    for (int j = 1; j <= n; ++j)
+      lee_par_linea(l, p.y[j], p.z[j], [&, j] {
+        return valor_parte(que + entero_a_texto(j), i, sec, ruta);
+      });
+  };
   switch (p.tipo) {
     case u'P':
     case u'f':
       comprueba_puntos_parte(sec, ruta, i, n);
-      for (int j = 1; j <= n; ++j) lee_par_linea(f, p.y[j], p.z[j]);
+      puntos("la barra ");
       p.num_barras = n;
       p.num_puntos = n;
       p.diametro = p.ysup;
@@ -143,17 +279,20 @@ void lee_geometria(TArchivoTexto& f, seccion& sec, const std::string& ruta, int 
       comprueba_trapecios_parte(sec, ruta, i, n);
       // Three numbers per trapezoid in free format: a line of two takes the depth from the next.
       for (int k = 1; k <= n; ++k) {
-        p.b_sup[k] = f.lee_real();
-        p.b_inf[k] = f.lee_real();
-        p.canto[k] = f.lee_real();
-        f.salta_linea();
+        const auto e = [&, k] {
+          return valor_parte("el trapecio " + entero_a_texto(k), i, sec, ruta);
+        };
+        p.b_sup[k] = l.real(e);
+        p.b_inf[k] = l.real(e);
+        p.canto[k] = l.real(e);
+        l.salta_linea();
       }
       p.num_trapecios = n;
       break;
     case u'X':
     case u'H': {
       comprueba_puntos_parte(sec, ruta, i, n);
-      for (int j = 1; j <= n; ++j) lee_par_linea(f, p.y[j], p.z[j]);
+      puntos("el punto ");
       p.num_puntos = n;
       if (n >= 1) {
         const bool abierto = std::fabs(p.y[n] - p.y[1]) > kToleranciaCierre ||
@@ -168,17 +307,17 @@ void lee_geometria(TArchivoTexto& f, seccion& sec, const std::string& ruta, int 
       break;
     }
     case u'C':
-      p.radio = lee_real_linea(f);
-      lee_par_linea(f, p.yc, p.zc);
+      p.radio = l.real_linea(error("el radio"));
+      lee_par_linea(l, p.yc, p.zc, error("el centro"));
       p.num_puntos = n;
       break;
     case u'A':
-      p.radio = lee_real_linea(f);
-      p.reduccion_radio = lee_real_linea(f);
-      p.num_puntos = lee_entero_linea(f);
-      p.num_lados_interior = lee_entero_linea(f);
-      lee_par_linea(f, p.yc, p.zc);
-      p.area_anillo = lee_real_linea(f);
+      p.radio = l.real_linea(error("el radio"));
+      p.reduccion_radio = l.real_linea(error("la reducción del radio"));
+      p.num_puntos = l.entero_linea(error("el número de lados"));
+      p.num_lados_interior = l.entero_linea(error("el número de lados interiores"));
+      lee_par_linea(l, p.yc, p.zc, error("el centro"));
+      p.area_anillo = l.real_linea(error("el área del anillo"));
       break;
     default:
       break;
@@ -187,10 +326,12 @@ void lee_geometria(TArchivoTexto& f, seccion& sec, const std::string& ruta, int 
 }
 
 // Lines 3 to 5: name, type and number of parts (at most 50: a range error otherwise).
-void lee_cabeza_seccion(TArchivoTexto& f, seccion& sec, const std::string& ruta) {
-  sec.nombre = f.lee_linea();
-  sec.tipo = copia(f.lee_linea(), 1, 4);
-  const int n = lee_entero_linea(f);
+void lee_cabeza_seccion(LineasSeccion& l, seccion& sec, const std::string& ruta) {
+  sec.nombre = l.linea();
+  sec.tipo = copia(l.linea(), 1, 4);
+  const int n = l.entero_linea([&] {
+    return "Error al leer el número de partes de la Sección" + designa_seccion(sec.nombre, ruta);
+  });
   if (n < 0 || n > kMaxPartes)
     throw ErrorRango("La sección" + designa_seccion(sec.nombre, ruta) + " tiene " +
                      entero_a_texto(n) + " partes; una sección admite de 0 a 50.");
@@ -231,13 +372,16 @@ std::string mensaje_linea_parte(const std::string& que, int i, const seccion& se
 }
 
 // The seven reals and the closing line. The seven reals go to the slots 1, 6, 7, 8, 10, 9, 11.
-void lee_lineas_cierre(TArchivoTexto& f, seccion& sec) {
+void lee_lineas_cierre(LineasSeccion& l, seccion& sec, const std::string& ruta) {
   static constexpr int kHuecos[8] = {0, 1, 6, 7, 8, 10, 9, 11};
-  for (int k = 1; k <= 7; ++k) sec.cierre_reales[kHuecos[k]] = f.lee_real();
-  f.salta_linea();
-  sec.cierre_entero = f.lee_entero();
-  for (int k = 1; k <= 7; ++k) sec.cierre_opciones[k] = f.lee_entero() == 1;
-  sec.cierre_real = f.lee_real();
+  const auto error = [&] {
+    return "Error al leer las líneas de cierre de la Sección" + designa_seccion(sec.nombre, ruta);
+  };
+  for (int k = 1; k <= 7; ++k) sec.cierre_reales[kHuecos[k]] = l.real(error);
+  l.salta_linea();
+  sec.cierre_entero = l.entero(error);
+  for (int k = 1; k <= 7; ++k) sec.cierre_opciones[k] = l.entero(error) == 1;
+  sec.cierre_real = l.real(error);
 }
 
 // Plate field "c1-b1-c2-e1-bt-eInt1-<code>" (mm): the six values in order while they read; when all
@@ -246,7 +390,7 @@ void lee_lineas_cierre(TArchivoTexto& f, seccion& sec) {
 void lee_campo_chapa(std::string_view campo, parte& p) {
   int n = 0;
   TCampos piezas;
-  separa_campos(campo, '-', n, piezas);
+  primeros_campos(campo, '-', 7, n, piezas);
   double* const valores[6] = {&p.chapa_c1, &p.chapa_b1, &p.chapa_c2,
                               &p.chapa_e1, &p.chapa_bt, &p.chapa_eint1};
   for (int k = 0; k < 6; ++k) {
@@ -372,7 +516,8 @@ void lee_seccion_procedural(const std::string& carpeta, const std::string& carpe
     abre_seccion_o_termina(f, ruta);
     busca_cabecera_o_avisa(f, ruta);
   }
-  lee_cabeza_seccion(f, sec, ruta);
+  LineasSeccion l(f);
+  lee_cabeza_seccion(l, sec, ruta);
 
   // Laws are shared by material name: entry j of the list is law j.
   TablaFija<std::string, 1, kMaxPartes> materiales;
@@ -380,25 +525,28 @@ void lee_seccion_procedural(const std::string& carpeta, const std::string& carpe
   for (int i = 1; i <= sec.num_partes; ++i) {
     parte& p = sec.partes[i];
     if (motor) {
-      p.tipo = primera_letra(f.lee_caracter());
-      p.ysup = lee_real_linea(f);
+      p.tipo = primera_letra(l.caracter());
+      p.ysup = l.real_linea([&] { return valor_parte("ysup", i, sec, ruta); });
     } else {
-      const std::string linea = f.lee_linea();
+      const std::string linea = l.linea();
       int n = 0;
       TCampos campos;
-      separa_campos(linea, ' ', n, campos);
+      primeros_campos(linea, ' ', 2, n, campos);
       p.tipo = primera_letra(campos[1]);
       lee_real(campos[2], p.ysup, mensaje_linea_parte("Error al leer ysup", i, sec, ruta, linea));
     }
     const bool conocido = es_tipo(p.tipo, u"PfTXHCA");
     int n = 0;
-    if (es_tipo(p.tipo, u"PfTXHC")) n = lee_entero_linea(f);
-    lee_geometria(f, sec, ruta, i, n, true);
-    if (conocido) lee_par_linea(f, p.predef_eps, p.predef_curv);
+    if (es_tipo(p.tipo, u"PfTXHC"))
+      n = l.entero_linea([&] { return valor_parte("el número de puntos", i, sec, ruta); });
+    lee_geometria(l, sec, ruta, i, n, true);
+    if (conocido)
+      lee_par_linea(l, p.predef_eps, p.predef_curv,
+                    [&] { return valor_parte("las predeformaciones", i, sec, ruta); });
 
     int num_campos = 0;
     TCampos campos;
-    separa_campos(f.lee_linea(), ' ', num_campos, campos);
+    primeros_campos(l.linea(), ' ', 1, num_campos, campos);
     p.material = campos[1];
     p.archivo_material = campos[1] + ".mat";
     int ley = 0;
@@ -418,7 +566,7 @@ void lee_seccion_procedural(const std::string& carpeta, const std::string& carpe
     }
   }
 
-  lee_lineas_cierre(f, sec);
+  lee_lineas_cierre(l, sec, ruta);
   const bool invertir = tipo_con_z_hacia_arriba(sec.tipo);
   if (motor) {
     if (invertir) invierte_seccion_vertical_qvdc(sec);
@@ -463,7 +611,8 @@ bool TSeccion::LeeArchivoSec(bool centrar, const std::string& inactivas, bool au
   abre_lectura(f, ruta);
   if (!f.abierto()) detiene_programa();  // the opener has said why
   cabecera_log(kCabeceraSeccion, f, kLogMotor);
-  lee_cabeza_seccion(f, datos, ruta);
+  LineasSeccion l(f);
+  lee_cabeza_seccion(l, datos, ruta);
   origen_puntos.archivo_invertido = tipo_con_z_hacia_arriba(datos.tipo);
 
   int k = 0;  // laws are numbered by part
@@ -474,18 +623,18 @@ bool TSeccion::LeeArchivoSec(bool centrar, const std::string& inactivas, bool au
     p.es_chapa = false;
 
     // Part line: kind, ysup (or bar diameter), optional plate field.
-    std::string linea = f.lee_linea();
+    std::string linea = l.linea();
     int n = 0;
     TCampos campos;
-    separa_campos(linea, ' ', n, campos);
+    primeros_campos(linea, ' ', 3, n, campos);
     p.tipo = primera_letra(campos[1]);
     if (n > 2) lee_campo_chapa(campos[3], p);
     lee_real(campos[2], p.ysup,
              mensaje_linea_parte("Error al leer ysup", i, datos, ruta, linea));
 
     // Count line: n, secondary letter, factor.
-    linea = f.lee_linea();
-    separa_campos(linea, ' ', n, campos);
+    linea = l.linea();
+    primeros_campos(linea, ' ', 3, n, campos);
     int cuenta = 0;
     lee_entero(
         campos[1], cuenta,
@@ -493,10 +642,10 @@ bool TSeccion::LeeArchivoSec(bool centrar, const std::string& inactivas, bool au
     p.tipo_secundario = primera_letra(campos[2]);
     p.factor = real_o_defecto(campos[3], 1.0);
 
-    lee_geometria(f, datos, ruta, i, cuenta, false);
+    lee_geometria(l, datos, ruta, i, cuenta, false);
 
     // Predeformation line: two reals and an optional "<label>|<group>".
-    separa_campos(f.lee_linea(), ' ', n, campos);
+    primeros_campos(l.linea(), ' ', 3, n, campos);
     p.predef_eps = real_o_defecto(campos[1], 0.0);
     p.predef_curv = real_o_defecto(campos[2], 0.0);
     p.grupo = 1;
@@ -509,7 +658,7 @@ bool TSeccion::LeeArchivoSec(bool centrar, const std::string& inactivas, bool au
     }
 
     // Material line: the material and an extra word.
-    separa_campos(f.lee_linea(), ' ', n, campos);
+    primeros_campos(l.linea(), ' ', 2, n, campos);
     p.material = campos[1];
     p.archivo_material = campos[1] + ".mat";
     p.material_extra = n >= 2 ? campos[2] : "X";
@@ -539,13 +688,13 @@ bool TSeccion::LeeArchivoSec(bool centrar, const std::string& inactivas, bool au
 
   lee_cercos(ruta, datos);
 
-  if (f.fin_archivo()) {
+  if (l.fin_archivo()) {
     datos.cierre_entero = 2;
     datos.cierre_opciones.llena(true);
     datos.cierre_real = 0.03;
     datos.cierre_reales.llena(0.0);
   } else {
-    lee_lineas_cierre(f, datos);
+    lee_lineas_cierre(l, datos, ruta);
   }
   f.cierra();
 

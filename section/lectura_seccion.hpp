@@ -15,7 +15,8 @@
 //     <geometry lines of the kind>   (an outline given point by point, "X" or "H", that the file
 //                                      leaves open is closed on its first point)
 //     <predef_eps> <predef_curv> [<label>|<group>]
-//     <material> [<extra word>]
+//     <material> [<extra word>]     (the extra word, "X" when absent, is the member's family:
+//                                      "I" an I profile, "T" a tube, for the fire section factor)
 //   <seven reals>
 //   <integer> <seven 0/1 switches> <real>
 //   optional blocks, among them "[CERCOS mm m]" (links).
@@ -29,6 +30,11 @@
 // Messages: every message of the readers names the file in the host's form and the cause; one
 // that names the section gives its name line with every control byte as an escape
 // (designa_seccion, section/contornos_seccion.hpp), so that no byte of that line cuts the text.
+// A number that does not read ("INF", "1 a", a count beyond a whole number), wherever it stands
+// (the part count, a part line, a point, a radius, the closing lines), is refused with a message
+// that names what was read, the part, the section with its file and the line as it stands in the
+// file (" . Linea: <line>"); the reading then halts. A line or a plate field of any length reads:
+// the fields after those the reader takes (three of a line, seven of a plate field) are not split.
 // A number of parts outside 0..50 is a range error whose text names the section and its file.
 
 #include <string>

@@ -1,10 +1,15 @@
 // Moment-curvature diagrams of a section under a fixed axial force (angle 0). Every point is
 // classified for its own strain plane, the class strain limits are applied to the steel laws and
 // the ultimate curvature of the branch is found again under them before the point's curvature is
-// fixed, so the spacing of the points follows the class of the section.
+// fixed, so the spacing of the points follows the class of the section. A section keeps its
+// geometry throughout (the classification's reading of its file changes only its laws), but for
+// a rolled profile, which the classification replaces by its plate version: that one is read
+// before the first point, so that every point is classified on its plates and every moment is
+// taken about the centroid of the geometry it is integrated on.
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "common/errores.hpp"
@@ -38,16 +43,11 @@ void recorre_diagrama(TSeccion& s, int n, char modo, double N, int primera_posit
   if (n < 1)
     throw ErrorCalculo("Número de pasos del diagrama momento-curvatura no válido: " +
                        std::to_string(n));
-  const double zg = calcula_centroide_seccion_qvdc(s.datos, s.materiales.leyes);
-
   const auto curvatura_ultima = [&s, N](int sentido, bool& encontrado) {
     double x_rotura = 0.0;
     return 0.999 * calcula_curvatura_ultima_seccion(s.datos, s.materiales.leyes, sentido, 0.0, N,
                                                     encontrado, x_rotura);
   };
-  bool encontrado = false;
-  double Kp = curvatura_ultima(+1, encontrado);
-  double Kn = curvatura_ultima(-1, encontrado);
 
   const int total = 2 * n + 1;
   s.mc_momentos.fija_longitud(total);
@@ -76,7 +76,18 @@ void recorre_diagrama(TSeccion& s, int n, char modo, double N, int primera_posit
     default:  // no other mode draws anything
       break;
   }
-  if (!s.AxilDentroDeLimites(N)) return;
+  if (nn + np == 0 || !s.AxilDentroDeLimites(N)) return;
+
+  // A rolled profile ("PMet") is classified on its plate version, which the classification reads
+  // (centred) from the auxiliary folder in its place: read here, before the first point, so that
+  // the first point too has the class of its plates (the profile itself has none, and its
+  // ultimate curvature would be the one of the laws uncut), and so that the centroid below is the
+  // one of the geometry every moment is integrated on.
+  if (s.datos.tipo == "PMet") s.LeeArchivoSec(true, "", true, true);
+  const double zg = calcula_centroide_seccion_qvdc(s.datos, s.materiales.leyes);
+  bool encontrado = false;
+  double Kp = curvatura_ultima(+1, encontrado);
+  double Kn = curvatura_ultima(-1, encontrado);
 
   // One point: classify for the trial plane, find the branch's ultimate curvature again under the
   // class limits, then fix the point's curvature and integrate its moment about the centroid.
@@ -87,7 +98,20 @@ void recorre_diagrama(TSeccion& s, int n, char modo, double N, int primera_posit
     if (kappa == 0.0) kappa = cero;
     bool ok = false;
     double x = determina_xm(s.datos, s.materiales.leyes, 0.0, kappa, zg, N, ok);
+    // The classification reads the section's file again, so that every point starts from the
+    // laws of the file before the limits of its class cut them. When that is the section's own
+    // file (not the plate version of a rolled profile, "PMet", read above as the classification
+    // reads it), the section stays as the diagram was asked for: its origin (the file's reading
+    // centres it) and its bars (a caller may have scaled them), so that every moment is taken
+    // about the centroid zg above.
+    std::optional<seccion> geometria;
+    if (s.datos.tipo != "PMet") geometria = s.datos;
+    const OrigenPuntos origen = s.origen_puntos;
     s.mc_clases[e] = s.ClasificaPlanoDeformacion(kappa, x);
+    if (geometria) {
+      s.datos = *geometria;
+      s.origen_puntos = origen;
+    }
     bool rotura = false;
     K = curvatura_ultima(sentido, rotura);
     s.mc_rotura[e] = rotura;

@@ -26,18 +26,21 @@ double divide(double a, double b) {
   return a / b;
 }
 
-// Moment of order (p, q) of part n of the section rotated by g.
-double momento(const TSeccion& s, int n, const Giro& g, int p, int q) {
+// Moment of order (p, q) of part n of the section rotated by g, about the point (y0, z0) of the
+// rotated axes.
+double momento(const TSeccion& s, int n, const Giro& g, int p, int q, double y0 = 0.0,
+               double z0 = 0.0) {
   const parte& pt = s.datos.partes[n];
   const int cuenta = s.NumeroPuntosParte(n);
-  if (g.nulo()) return calcula_momento_parte(pt.tipo, cuenta, pt.y, pt.diametro, pt.z, p, q);
+  if (g.nulo())
+    return calcula_momento_parte_respecto(pt.tipo, cuenta, pt.y, pt.diametro, pt.z, p, q, y0, z0);
   TPuntosParte y = pt.y;
   TPuntosParte z = pt.z;
   for (int i = 1; i <= cuenta; ++i) {
     y[i] = g.y(pt.y[i], pt.z[i]);
     z[i] = g.z(pt.y[i], pt.z[i]);
   }
-  return calcula_momento_parte(pt.tipo, cuenta, y, pt.diametro, z, p, q);
+  return calcula_momento_parte_respecto(pt.tipo, cuenta, y, pt.diametro, z, p, q, y0, z0);
 }
 
 // Weight of part n: its law's modulus over the modulus of part 1's law, which must be a number
@@ -52,14 +55,15 @@ double peso(const TSeccion& s, int n) {
   return s.materiales.leyes[s.datos.partes[n].ley].modulo / e1;
 }
 
-// Sum over the active parts of r_n M_pq(n) (or M_pq(n) without homogenising).
-double suma(const TSeccion& s, const Giro& g, int p, int q, bool homogeneiza = true) {
+// Sum over the active parts of r_n M_pq(n) (or M_pq(n) without homogenising), about (y0, z0).
+double suma(const TSeccion& s, const Giro& g, int p, int q, bool homogeneiza = true,
+            double y0 = 0.0, double z0 = 0.0) {
   SentidosPartes f;
   sentidos_partes(s.datos, true, f);
   double total = 0.0;
   for (int n = 1; n <= s.datos.num_partes; ++n) {
     if (s.datos.partes[n].inactiva || f[n] == 0.0) continue;  // (a part past 50 throws here)
-    const double m = f[n] * momento(s, n, g, p, q);
+    const double m = f[n] * momento(s, n, g, p, q, y0, z0);
     total += homogeneiza ? peso(s, n) * m : m;
   }
   return total;
@@ -85,18 +89,24 @@ double TSeccion::CalculaPerimetroParte(int n) const {
   return total;
 }
 
+// The second moments are taken about the centroid found first, and what is left of the first
+// moment about it (the rounding of that centroid) is taken away as the parallel-axis term: taken
+// about a far origin, the moment and that term would be large and nearly equal, and their
+// difference would keep few digits.
 double TSeccion::CalculaInerciaY() const {
   const Giro g(0.0);
   const double a = suma(*this, g, 0, 0);
-  const double sz = suma(*this, g, 0, 1);
-  return suma(*this, g, 0, 2) - divide(sz * sz, a);
+  const double zg = divide(suma(*this, g, 0, 1), a);
+  const double sz = suma(*this, g, 0, 1, true, 0.0, zg);
+  return suma(*this, g, 0, 2, true, 0.0, zg) - divide(sz * sz, a);
 }
 
 double TSeccion::CalculaInerciaZ() const {
   const Giro g(0.0);
   const double a = suma(*this, g, 0, 0);
-  const double sy = suma(*this, g, 1, 0);
-  return suma(*this, g, 2, 0) - divide(sy * sy, a);
+  const double yg = divide(suma(*this, g, 1, 0), a);
+  const double sy = suma(*this, g, 1, 0, true, yg, 0.0);
+  return suma(*this, g, 2, 0, true, yg, 0.0) - divide(sy * sy, a);
 }
 
 double TSeccion::CalculaInerciaPolar() const { return CalculaInerciaY() + CalculaInerciaZ(); }

@@ -24,8 +24,18 @@ double TSeccion::CalculaMomentoUltimo(int s, double N, double alfa) const {
   return calcula_momento_ultimo_seccion(datos, materiales.leyes, s, alfa, N);
 }
 
+double TSeccion::CalculaMomentoUltimo(int s, double N, double alfa,
+                                      ResultadoBusqueda& resultado) const {
+  return calcula_momento_ultimo_seccion(datos, materiales.leyes, s, alfa, N, resultado);
+}
+
 double TSeccion::CalculaAxilUltimo(bool traccion, double M, double p, double /*q*/) const {
   return calcula_axil_ultimo_seccion(datos, materiales.leyes, traccion, p, 0.0, M);
+}
+
+double TSeccion::CalculaAxilUltimo(bool traccion, double M, double p, double /*q*/,
+                                   ResultadoBusqueda& resultado) const {
+  return calcula_axil_ultimo_seccion(datos, materiales.leyes, traccion, p, 0.0, M, resultado);
 }
 
 namespace {
@@ -164,10 +174,14 @@ double TSeccion::CalculaAgotamientoRadial(bool& convergido, double& Nu, double N
   }
   if (convergido && Md != 0.0) {
     // A point on the diagram has the segment from the origin inside the diagram (it is convex):
-    // a point just short of it must lie between both branches. Tested 1 % short of the point, well
+    // a point just short of it must lie between both branches, and a point just beyond it must
+    // not (the chord iteration may also settle inside the diagram: at the origin, for a section
+    // that carries no moment without an axial force). Tested 1 % either side of the point, well
     // beyond the engine's tolerances and away from the ends of the diagram, where the moment
     // capacities are not reliable.
-    if (!dentro_del_diagrama(*this, s, 0.99 * Nu, 0.99 * Mu)) convergido = false;
+    if (!dentro_del_diagrama(*this, s, 0.99 * Nu, 0.99 * Mu) ||
+        dentro_del_diagrama(*this, s, 1.01 * Nu, 1.01 * Mu))
+      convergido = false;
   }
   if (!convergido) busca_agotamiento_en_rayo(*this, convergido, Nu, Mu, Nd, Md, p);
   if (Md != 0.0) return std::fabs(Mu / Md);

@@ -66,37 +66,71 @@ int puntos_guardados_parte(const parte& p) {
   return std::clamp(std::max(p.num_puntos, p.num_barras), 0, kMaxPuntos);
 }
 
+namespace {
+
+// Moment of order (a, b) of the outline 1..n about its first point (yr, zr): the integral of
+// (y - yr)^a (z - zr)^b over it, by Green's theorem edge by edge on the coordinates taken from that
+// point, so that the digits the sums keep are those of the outline's own size, however far it
+// stands from the origin. The outline is the one closed from point n back to point 1: about point
+// 1 the two edges that meet it (the first and the closing one) add nothing, and the sum runs over
+// the edges 2..n-1 alone, whatever their length. An edge of no length adds nothing by itself.
+double momento_poligono_local(int n, const TPuntosParte& y, const TPuntosParte& z, double yr,
+                              double zr, int a, int b) {
+  double total = 0.0;
+  for (int i = 2; i < n; ++i) {
+    const double ui = y[i] - yr, vi = z[i] - zr;
+    const double uj = y[i + 1] - yr, vj = z[i + 1] - zr;
+    const double c = ui * vj - uj * vi;
+    if (c == 0.0) continue;
+    double s = 0.0;
+    for (int j = 0; j <= a; ++j) {
+      double sk = 0.0;
+      for (int k = 0; k <= b; ++k)
+        sk += coeficiente_binomial(j + k, j) * coeficiente_binomial(a + b - j - k, b - k) *
+              potencia_entera(vi, b - k) * potencia_entera(vj, k);
+      s += sk * potencia_entera(uj, j) * potencia_entera(ui, a - j);
+    }
+    total += c * s;
+  }
+  return -total / (coeficiente_binomial(a + b, b) * (a + b + 1) * (a + b + 2));
+}
+
+}  // namespace
+
 double calcula_momento_parte(char16_t tipo, int n, const TPuntosParte& y, double diametro,
                              const TPuntosParte& z, int p, int q) {
+  return calcula_momento_parte_respecto(tipo, n, y, diametro, z, p, q, 0.0, 0.0);
+}
+
+double calcula_momento_parte_respecto(char16_t tipo, int n, const TPuntosParte& y,
+                                      double diametro, const TPuntosParte& z, int p, int q,
+                                      double y0, double z0) {
   if (es_barra(tipo)) {
     const double area = diametro * diametro * kPiMomento / 4.0;
     double total = 0.0;
     for (int i = 1; i <= n; ++i) {
       if (z[i] == -1000.0) continue;  // a bar marked to be ignored
-      total += std::pow(y[i], p) * std::pow(z[i], q) * area;
+      total += std::pow(y[i] - y0, p) * std::pow(z[i] - z0, q) * area;
     }
     return total;
   }
-  // Polygon: Green's theorem edge by edge. The outline is closed by repeating its first point, so
-  // the edges are 1..n-1; the edge from the last point to the one after it would meet a point
-  // beyond the count, which is the origin in a clean record (a vanishing term) but may be a stale
-  // point left by a longer earlier outline.
+  // Polygon: the moments about its first point (momento_poligono_local), carried to (y0, z0) by
+  // the binomial expansion of (dy + u)^p (dz + v)^q, dy and dz the first point's place from there.
+  // Points past the count are never read (a longer earlier outline may have left some).
+  if (n < 3) return 0.0;
+  const double yr = y[1], zr = z[1];
+  const double dy = yr - y0, dz = zr - z0;
   double total = 0.0;
-  for (int i = 1; i < n; ++i) {
-    if (distancia_puntos(y[i], z[i], y[i + 1], z[i + 1]) <= 0.00001) continue;
-    const double c = producto_cruzado_arista(y, z, i);
-    if (std::fabs(c) <= 1e-15) continue;
-    double s = 0.0;
-    for (int j = 0; j <= p; ++j) {
-      double sk = 0.0;
-      for (int k = 0; k <= q; ++k)
-        sk += coeficiente_binomial(j + k, j) * coeficiente_binomial(p + q - j - k, q - k) *
-              potencia_entera(z[i], q - k) * potencia_entera(z[i + 1], k);
-      s += sk * potencia_entera(y[i + 1], j) * potencia_entera(y[i], p - j);
+  for (int a = 0; a <= p; ++a) {
+    const double fy = coeficiente_binomial(p, a) * potencia_entera(dy, p - a);
+    if (fy == 0.0) continue;
+    for (int b = 0; b <= q; ++b) {
+      const double fz = coeficiente_binomial(q, b) * potencia_entera(dz, q - b);
+      if (fz == 0.0) continue;
+      total += fy * fz * momento_poligono_local(n, y, z, yr, zr, a, b);
     }
-    total += c * s;
   }
-  return -total / (coeficiente_binomial(p + q, q) * (p + q + 1) * (p + q + 2));
+  return total;
 }
 
 // ---------------------------------------------------------------------------------------------

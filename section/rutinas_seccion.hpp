@@ -43,10 +43,20 @@ void mueve_puntos_seccion(seccion& sec, F&& f) {
 
 // Moment of order (p, q) of one part, the integral of y^p z^q over its area. Bar kinds 'P' and 'f'
 // add y^p z^q times the bar area pi d^2/4 for every bar whose z is not -1000; other kinds are
-// polygons of n points in order (closed by repeating the first point), whose sign follows the
-// order of the points.
+// polygons of points 1..n in order, closed from point n back to point 1 (a repeated closing point
+// adds nothing), whose sign follows the order of the points: positive when they run clockwise with
+// y to the right and z up (counter-clockwise as drawn with z down). Every edge counts, however
+// short: the sums are taken about the part's first point and carried to the origin, so that they
+// keep the digits of the part's own size wherever it stands. Fewer than three points enclose
+// nothing (0).
 double calcula_momento_parte(char16_t tipo, int n, const TPuntosParte& y, double diametro,
                              const TPuntosParte& z, int p, int q);
+// The same about the point (y0, z0): the integral of (y - y0)^p (z - z0)^q. About a point near the
+// part (its centroid, say) a second moment comes without the loss of digits of taking the moment
+// about a far origin and subtracting the parallel-axis term.
+double calcula_momento_parte_respecto(char16_t tipo, int n, const TPuntosParte& y,
+                                      double diametro, const TPuntosParte& z, int p, int q,
+                                      double y0, double z0);
 // y[i] z[i+1] - y[i+1] z[i].
 double producto_cruzado_arista(const TPuntosParte& y, const TPuntosParte& z, int i);
 // C(a, b) as a real.

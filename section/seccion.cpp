@@ -246,9 +246,11 @@ void TSeccion::CoordenadasArchivo(const std::string& tipo, double& y, double& z)
   y += o.desplazamiento_y;
   z += o.desplazamiento_z;
   if (o.invertida) z = o.z_inversion - z;
-  // Read from a file of the other convention: turned over once more (about z = 0; the reader
-  // moves the origin again anyway).
-  if (o.leidos && o.archivo_invertido != tipo_con_z_hacia_arriba(tipo)) z = -z;
+  // Read from a file of the other convention: turned over once more, about the level of the
+  // reader's turn-over, so that the points come back where they stand held (a "Gen" section
+  // saved as "GEN" keeps its origin at its highest fibre; one read from a "GEN" file, never
+  // turned, is turned about z = 0, and the reader of its "Gen" file puts its highest fibre at 0).
+  if (o.leidos && o.archivo_invertido != tipo_con_z_hacia_arriba(tipo)) z = o.z_inversion - z;
 }
 
 void TSeccion::CentraAbscisas() {

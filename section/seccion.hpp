@@ -17,6 +17,7 @@
 
 #include "common/tabla.hpp"
 #include "section/esfuerzos.hpp"
+#include "section/estados_ultimos.hpp"
 #include "section/materiales.hpp"
 #include "section/registros.hpp"
 
@@ -32,8 +33,10 @@ class Chart;
 // through this record:
 //   y in the file = y + desplazamiento_y
 //   z in the file = invertida ? z_inversion - (z + desplazamiento_z) : z + desplazamiento_z
-// and turns it over once more when the points were read from a file of the other convention than
-// the type written (a "Gen" section saved as "GEN", say). Metres.
+// and turns it over once more, z := z_inversion - z, when the points were read from a file of the
+// other convention than the type written (a "Gen" section saved as "GEN", say): the file then
+// holds the points as they stand held, uncentred, so that it reads back with the same origin (z
+// from the highest fibre, as the reader of the first file put it). Metres.
 struct OrigenPuntos {
   bool leidos = false;             // as a reader left them; false: as built
   bool archivo_invertido = false;  // the file read gives z upwards (its type is turned over)
@@ -222,12 +225,18 @@ class TSeccion {
   // for N in the sense s; whether the failure plane was found.
   bool CalculaCurvaturaUltima(int s, double& x, double N, double alfa,
                               double& kappa_u) const;
-  // Ultimate moment about the centroid for N in the sense s.
+  // Ultimate moment about the centroid for N in the sense s; with `resultado`, whether N has a
+  // failure plane at all (calcula_momento_ultimo_seccion).
   double CalculaMomentoUltimo(int s, double N, double alfa) const;
+  double CalculaMomentoUltimo(int s, double N, double alfa, ResultadoBusqueda& resultado) const;
   // Axial force on the tension side (`traccion`) or the compression side that, with the moment M
   // (angle 0), brings the section to failure; p is the strain of the uniform compression plane
-  // (-99 for the default). q has no effect.
+  // (-99 for the default). q has no effect. With `resultado`, whether some force on that side
+  // gives M and the search settled on it (calcula_axil_ultimo_seccion): the value returned
+  // otherwise is the search's last trial, no capacity.
   double CalculaAxilUltimo(bool traccion, double M, double p, double q) const;
+  double CalculaAxilUltimo(bool traccion, double M, double p, double q,
+                           ResultadoBusqueda& resultado) const;
   // Point (Nu, Mu) of the N-M interaction diagram on the ray from the origin through the design
   // forces (Nd, Md), and the safety factor along that ray: |Mu / Md|, or |Nu / Nd| when Md is 0,
   // or 9999 when both are 0. `convergido` when the last two points of the search are closer than
@@ -338,7 +347,10 @@ class TSeccion {
   // section-file syntax with the handbook's plate data, its points taken back to the file's
   // coordinates (origen_puntos), so that reading the file gives this section again.
   // `ConvierteTrapecios`: trapezoid parts become polygon parts in the section itself. Parts are
-  // normalised in place (factor, plate flags). A write failure throws ErrorES.
+  // normalised in place (factor, plate flags). The file is made whole before it is created
+  // (section/escritura_seccion.hpp): a value that is not finite throws ErrorCalculo naming the
+  // file before anything is written, a file that cannot be created halts after the creation's
+  // message, a write failure throws ErrorES and leaves no half file.
   void EscribeSeccionGolt(bool ConvierteTrapecios, bool EnAuxiliar);
   // --- end of section builders and the handbook's section file writer ---
 };

@@ -150,7 +150,9 @@ void TSoldaduraFr::CalculaGeometria() {
 void TSoldaduraFr::LeeSoldaduraTipo() {
   TArchivoTexto f;
   if (busca_bloque(f, "[SOLDADURA FRONTAL TIPO]")) {
+    // Nothing of the seams before: every array starts empty, each new seam from zero.
     NumCordones = 0;
+    Dimensiona();
     TCampos campos;
     int n = 0;
     while (!f.fin_archivo()) {
@@ -354,7 +356,9 @@ void TSoldaduraLat::CalculaGeometria() {
 void TSoldaduraLat::LeeSoldaduraTipo(const std::string& bloque) {
   TArchivoTexto f;
   if (busca_bloque(f, bloque)) {
+    // Nothing of the seams before (a web seam sets no copy of its own): every array starts empty.
     NumCordones = 0;
+    Dimensiona();
     TCampos campos;
     int n = 0;
     char16_t letra = 0;  // situation of the current group
@@ -474,22 +478,30 @@ void TSoldaduraLat::MuestraCordones(ui::DataSet& datos, const std::string& texto
     datos.FieldByName("L [mm]").SetAsString(texto_fijo(L[i], 0));
     datos.FieldByName("a [mm]").SetAsString(texto_fijo(a[i], 0));
     datos.FieldByName("Simetria").SetAsString(Simetria[i] ? texto_si : texto_no);
-    const std::string numero = entero_a_texto(i + 1);
     const char16_t letra = Situacion[i];
-    auto situa = [&](const std::string& nombre, int codigo, const char* sufijo) {
+    auto situa = [&](const std::string& nombre, int codigo) {
       datos.FieldByName("Situacion").SetAsString(nombre);
       datos.FieldByName("SitInteger").SetAsInteger(codigo);
-      datos.FieldByName("Cordon").SetAsString(numero + sufijo);
+      datos.FieldByName("Cordon").SetAsString(NombreCordon(i));
     };
     if (letra == u'I' || letra == u'i')
-      situa(nombre_ala_inf, 2, "-BF");
+      situa(nombre_ala_inf, 2);
     else if (letra == u'S' || letra == u's')
-      situa(nombre_ala_sup, 0, "-TF");
+      situa(nombre_ala_sup, 0);
     else if (letra == u'W' || letra == u'w')
-      situa(nombre_alma, 1, "-W");
+      situa(nombre_alma, 1);
     datos.Post();
   }
   datos.SetFiltered(true);
+}
+
+std::string TSoldaduraLat::NombreCordon(int i) const {
+  const std::string numero = entero_a_texto(i + 1);
+  const char16_t letra = i < Situacion.longitud() ? Situacion[i] : char16_t{0};
+  if (letra == u'I' || letra == u'i') return numero + "-BF";
+  if (letra == u'S' || letra == u's') return numero + "-TF";
+  if (letra == u'W' || letra == u'w') return numero + "-W";
+  return numero;
 }
 
 void TSoldaduraLat::MuestraPropiedades(ui::DataSet& datos) {

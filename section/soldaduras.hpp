@@ -84,8 +84,11 @@ class TSoldaduraFr {
   // Normal stress at ordinate z under N (kN) and M (kN m); 0 outside [zmin, zmax]. Reads the
   // stored Area, InerciaZ, zg, zmin and zmax.
   double TensionNormal(double N, double M, double z) const;
-  // Shear stress in seam i (from 0) for a force F (kN), shared by the seams' extents along z.
+  // Shear stress in seam i (from 0) for a force F (kN) along z, shared by the seams' weights:
+  // a frontal seam's extent along z (mm), a lateral seam's throat area a L (mm2), so that every
+  // throat of a lateral group takes F / A. A mirror copy takes a share of its own.
   double TensionCordon(int i, double F) const;
+  // The weight of seam i (its copy not counted) and the sum over the group (copies counted).
   double LongitudProyectada(int i) const;
   double SumaLongitudesProyectadas() const;
   // Throat components of a normal stress and a shear stress; angles in degrees.
@@ -116,15 +119,34 @@ class TSoldaduraLat : public TSoldaduraFr {
                        const std::string& nombre_ala_sup, const std::string& nombre_alma,
                        const std::string& nombre_ala_inf);
   void MuestraPropiedades(ui::DataSet& datos);
+  // The name of seam i (from 0) as the seam grid shows it: its number from 1 followed by "-TF",
+  // "-W" or "-BF" by its situation (nothing more without one).
+  std::string NombreCordon(int i) const;
 
-  // --- Stresses (tensiones_soldadura.cpp); components in the order first, second, third ---
+  // --- Stresses (tensiones_soldadura.cpp) ---
+  // Each action's stress at a point of seam i (from 0) as its components on the seam's axes, with
+  // their signs: c1 across the seam in the plane of its plate (the flange for "S" and "I", the web
+  // for any other seam), c2 normal to that plate, c3 along the seam. N acts along x, V along z, M
+  // about y as a torsion of the group in the plane x-z (M |r| / Ip perpendicular to the lever r
+  // from the centroid; a positive M pushes +x on the side of larger z). Components of different
+  // actions add up as their vectors do.
   void TensionesAxil(int i, double N, double& c1, double& c2, double& c3) const;
+  // V's share TensionCordon(i, V) of seam i, along z.
   void TensionesCortante(int i, double t, double V, double& c1, double& c2, double& c3) const;
-  // The in-plane moment's share at fraction t of seam i; refreshes xg, zg, InerciaX, InerciaZ.
+  // The moment at fraction t of seam i (0 its start, 1 its end); refreshes xg, zg, InerciaX,
+  // InerciaZ.
   void TensionesEnPunto(int i, double t, double M, double& c1, double& c2, double& c3);
+  // The throat components of the summed c1, c2, c3: the throat at 45 degrees between the plate
+  // and its normal, on the worse of the seam's two sides; sigma_perp = tau_perp = c1 / sqrt 2 when
+  // c2 is 0; tau_par = c3.
   void DescomponeTensiones(double suma1, double suma2, double suma3, double& sigma_perp,
                            double& tau_perp, double& tau_par) const;
-  // The largest equivalent stress along seam i (from 0), with its ordinate and components.
+  // The stress of N and M across seam i at fraction t: the magnitude of c1 and c2 together, with
+  // the sign of c1 (of c2 when c1 is 0).
+  double TensionTransversal(int i, double t, double N, double M);
+  // The largest equivalent stress along seam i (from 0), sampled at 101 points from its start to
+  // its end, with the ordinate and the components of the first point that reaches it; 0 with
+  // untouched outputs when nothing exceeds 0.
   double CompruebaCordon(int i, double N, double M, double V, double& posicion,
                          double& sigma_perp, double& tau_perp, double& tau_par);
 };

@@ -65,33 +65,30 @@ double TSoldaduraFr::TensionNormal(double N, double M, double z) const {
 }
 
 // The shear force V along z is shared among the seams in proportion to their weights, so that
-// the shares add up to V.
+// the shares add up to V; a mirror copy weighs as much as its seam and takes a share of its own.
 // A frontal seam is checked for the part of its stress along it (tau_par = tau sin alpha): its
-// weight is its projected length along z, |zf - z0|, and a mirror copy weighs as much as its seam.
-// A seam along y takes no share (weighted by its throat, its share would never be checked).
-// A lateral seam is checked for the whole of its stress (TensionesCortante splits it across and
-// along the seam): its weight is the extent of its throat section along z, the throat for a seam
-// without extent along z, and a seam and its mirror copy share one portion.
+// weight is its projected length along z, |zf - z0|. A seam along y takes no share (weighted by
+// its throat, its share would never be checked).
+// A lateral seam is checked for the whole of its stress, as a vector along z resolved on the
+// seam's axes (TensionesCortante). By the elastic vector method a force through the centroid of
+// the group stresses every throat alike, V / A: its weight is its throat area a L, whatever its
+// direction (a flange seam across the flange carries V normal to the flange as well as one along
+// the member does).
 double TSoldaduraFr::LongitudProyectada(int i) const {
-  if (!es_cordon_lateral(*this, i)) return std::fabs(zf[i] - z0[i]);
-  const double ang = alpha[i] * kRadianesPorGrado;
-  return std::fabs(std::cos(ang) * a[i]) + std::fabs(std::sin(ang) * std::fabs(zf[i] - z0[i]));
+  if (es_cordon_lateral(*this, i)) return a[i] * L[i];
+  return std::fabs(zf[i] - z0[i]);
 }
 
 double TSoldaduraFr::SumaLongitudesProyectadas() const {
   double suma = 0.0;
-  for (int i = 0; i < NumCordones; ++i) {
-    const double copias = Simetria[i] && !es_cordon_lateral(*this, i) ? 2.0 : 1.0;
-    suma += copias * LongitudProyectada(i);
-  }
+  for (int i = 0; i < NumCordones; ++i) suma += (Simetria[i] ? 2.0 : 1.0) * LongitudProyectada(i);
   return suma;
 }
 
 double TSoldaduraFr::TensionCordon(int i, double F) const {
-  const double k = Simetria[i] && es_cordon_lateral(*this, i) ? 2.0 : 1.0;
   const double suma = SumaLongitudesProyectadas();
-  const double parte = LongitudProyectada(i) * (F / k);
-  // A shear force on a group without extent along z has nowhere to go.
+  const double parte = LongitudProyectada(i) * F;
+  // A shear force on a group without extent along z (or without throat) has nowhere to go.
   if (parte == 0.0) return suma == 0.0 && F != 0.0 ? std::copysign(kInfinito, F) : 0.0;
   return divide(divide(divide(parte, suma), L[i]), a[i]) * 1000.0;
 }
@@ -146,22 +143,83 @@ double TSoldaduraFr::CompruebaCordon(int cordon, double N, double M, double V, d
 
 // ---------------------------------------------------------------------------------------------
 // Lateral weld
+//
+// Every action gives a stress vector at a point of a seam, in the group's axes x, y, z:
+//   N  (N / A, 0, 0), the same at every point;
+//   V  (0, 0, tau_i), tau_i = TensionCordon(i, V), the seam's share, with V's sign;
+//   M  10^6 M / Ip (r_z, 0, -r_x), the torsion of the group about y: perpendicular to the lever
+//      r = (x - xg, z - zg) from the centroid to the point, of magnitude M |r| / Ip, so that a
+//      positive M pushes +x on the side of larger z (as the frontal weld's moment stretches it).
+// The vectors are projected on the seam's own axes (ejes_cordon) and the projections added, which
+// is adding the vectors first: the projection is linear.
+
+namespace {
+
+struct Vector3 {
+  double x = 0.0, y = 0.0, z = 0.0;
+};
+
+// The component of a stress `v` along a unit axis `e`; an axis component of 0 takes nothing, so an
+// infinite stress has no component across its own direction.
+double producto(const Vector3& v, const Vector3& e) {
+  return escala(e.x, v.x) + escala(e.y, v.y) + escala(e.z, v.z);
+}
+
+// The axes of seam i: `largo` along the seam, `transversal` across it in the plane of the plate it
+// lies on, `normal` to that plate (their senses only set the components' signs). A flange seam
+// ("S", "I") lies on the flange (normal z) at gamma from x towards y; any other seam lies on the
+// web (normal y) at beta from x, as CalculaGeometria lays them out. The angle gives the direction,
+// so a seam of no length still has one; its mirror copy (y -> -y) has the same projections, no
+// action having a y component.
+struct EjesCordon {
+  Vector3 largo, transversal, normal;
+};
+
+bool es_ala(char16_t letra) {
+  return letra == u'S' || letra == u's' || letra == u'I' || letra == u'i';
+}
+
+EjesCordon ejes_cordon(const TSoldaduraLat& s, int i) {
+  const double ang = s.alpha[i] * kRadianesPorGrado;
+  const double c = std::cos(ang), sn = std::sin(ang);
+  EjesCordon e;
+  if (es_ala(s.Situacion[i])) {
+    e.largo = {c, sn, 0.0};
+    e.normal = {0.0, 0.0, 1.0};
+    e.transversal = {sn, -c, 0.0};  // largo x normal
+  } else {
+    e.largo = {c, 0.0, -sn};
+    e.normal = {0.0, 1.0, 0.0};
+    e.transversal = {sn, 0.0, c};  // largo x normal
+  }
+  return e;
+}
+
+void proyecta(const TSoldaduraLat& s, int i, const Vector3& v, double& c1, double& c2,
+              double& c3) {
+  const EjesCordon e = ejes_cordon(s, i);
+  c1 = producto(v, e.transversal);
+  c2 = producto(v, e.normal);
+  c3 = producto(v, e.largo);
+}
+
+// sqrt(a^2 + b^2) with the sign of a (of b when a is 0).
+double modulo_con_signo(double a, double b) {
+  const double m = std::hypot(a, b);
+  return std::signbit(a != 0.0 ? a : b) ? -m : m;
+}
+
+}  // namespace
 
 void TSoldaduraLat::TensionesAxil(int i, double N, double& c1, double& c2, double& c3) const {
   const double sigma = divide(N, Area) / 1e-6 * 0.001;
-  const double ang = alpha[i] * kRadianesPorGrado;
-  c1 = escala(std::sin(ang), sigma);
-  c2 = 0.0;
-  c3 = escala(std::cos(ang), sigma);
+  proyecta(*this, i, {sigma, 0.0, 0.0}, c1, c2, c3);
 }
 
 void TSoldaduraLat::TensionesCortante(int i, double /*t*/, double V, double& c1, double& c2,
                                       double& c3) const {
   const double tau = TensionCordon(i, V);
-  const double ang = alpha[i] * kRadianesPorGrado;
-  c1 = 0.0;
-  c2 = escala(std::fabs(std::cos(ang)), tau);
-  c3 = escala(std::fabs(std::sin(ang)), tau);
+  proyecta(*this, i, {0.0, 0.0, tau}, c1, c2, c3);
 }
 
 void TSoldaduraLat::TensionesEnPunto(int i, double t, double M, double& c1, double& c2,
@@ -169,54 +227,38 @@ void TSoldaduraLat::TensionesEnPunto(int i, double t, double M, double& c1, doub
   CalculaInerciaX();  // computes xg
   CalculaInerciaZ();  // computes zg
   const double ip = InerciaX + InerciaZ;
-
-  const double xp = x0[i] + t * (xf[i] - x0[i]);
-  const double zp = z0[i] + t * (zf[i] - z0[i]);
-  const double d[3] = {xf[i] - x0[i], yf[i] - y0[i], zf[i] - z0[i]};
-
-  // Lever from the centroid: to the point for a web seam, to the flange's height for a flange
-  // seam.
-  const char16_t letra = Situacion[i];
-  const bool alma = letra == u'W' || letra == u'w';
-  const bool ala_sup = letra == u'S' || letra == u's';
-  const bool ala_inf = letra == u'I' || letra == u'i';
-  double r[3] = {0.0, 0.0, 0.0};
-  if (alma) {
-    r[0] = xp - xg;
-    r[2] = zp - zg;
-  } else if (ala_sup) {
-    r[2] = zg - zTF;
-  } else if (ala_inf) {
-    r[2] = zBF - zg;
-  }
-  const double modulo_r = std::sqrt(r[0] * r[0] + r[1] * r[1] + r[2] * r[2]);
-  const double tau = divide(M * (modulo_r / 1000.0), ip) / 1e-12 * 0.001;
-
-  const double modulo_d = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
-  double c = 0.0;
-  if (modulo_r > 0.0 && modulo_d > 0.0)
-    c = std::fabs((r[0] * d[0] + r[1] * d[1] + r[2] * d[2]) / (modulo_r * modulo_d));
-  if (c > 1.0) c = 1.0;
-  const double s = std::sqrt(1.0 - c * c);
-
-  const double ang = alpha[i] * kRadianesPorGrado;
-  if (alma) {
-    c1 = 0.0;
-    c2 = escala(c, tau);
-    c3 = escala(s, tau);
-  } else if (ala_sup || ala_inf) {
-    c1 = escala(std::fabs(std::sin(ang)), tau);
-    c2 = 0.0;
-    c3 = escala(std::fabs(std::cos(ang)), tau);
-  }
+  const double rx = x0[i] + t * (xf[i] - x0[i]) - xg;
+  const double rz = z0[i] + t * (zf[i] - z0[i]) - zg;
+  // 10^6 M / Ip per mm of lever (MPa / mm); a moment on a group without Ip is infinite.
+  const double k = divide(M, ip) * 1e6;
+  proyecta(*this, i, {escala(rz, k), 0.0, escala(-rx, k)}, c1, c2, c3);
 }
 
+// The throat of a fillet seam lies at 45 degrees between its plate and the plate's normal, on the
+// side of the seam, which the group does not say: of the two throats the worse is taken.
+//   sigma_perp = (c1 +- c2) / sqrt 2, tau_perp = (c1 -+ c2) / sqrt 2, tau_par = c3.
+// With nothing normal to the plate (c2 = 0) both give sigma_perp = tau_perp = c1 / sqrt 2.
 void TSoldaduraLat::DescomponeTensiones(double suma1, double suma2, double suma3,
                                         double& sigma_perp, double& tau_perp,
                                         double& tau_par) const {
-  sigma_perp = suma1 / std::numbers::sqrt2 + suma2 / std::numbers::sqrt2;
-  tau_perp = sigma_perp;
+  const double mas = (suma1 + suma2) / std::numbers::sqrt2;
+  const double menos = (suma1 - suma2) / std::numbers::sqrt2;
+  // sigma^2 + 3 tau^2 is larger with the larger of the two as tau_perp.
+  if (std::fabs(mas) >= std::fabs(menos)) {
+    sigma_perp = menos;
+    tau_perp = mas;
+  } else {
+    sigma_perp = mas;
+    tau_perp = menos;
+  }
   tau_par = suma3;
+}
+
+double TSoldaduraLat::TensionTransversal(int i, double t, double N, double M) {
+  double m1 = 0.0, m2 = 0.0, m3 = 0.0, n1 = 0.0, n2 = 0.0, n3 = 0.0;
+  TensionesEnPunto(i, t, M, m1, m2, m3);
+  TensionesAxil(i, N, n1, n2, n3);
+  return modulo_con_signo(m1 + n1, m2 + n2);
 }
 
 double TSoldaduraLat::CompruebaCordon(int i, double N, double M, double V, double& posicion,
@@ -224,7 +266,6 @@ double TSoldaduraLat::CompruebaCordon(int i, double N, double M, double V, doubl
   double maximo = 0.0;
   for (int k = 0; k <= kMuestras; ++k) {
     const double t = static_cast<double>(k) / kMuestras;
-    // A seam without a situation gets no moment components: they stay 0.
     double m1 = 0.0, m2 = 0.0, m3 = 0.0;
     double v1 = 0.0, v2 = 0.0, v3 = 0.0;
     double n1 = 0.0, n2 = 0.0, n3 = 0.0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "common/lectura_numeros.hpp"
 #include "common/numericos.hpp"
@@ -54,12 +55,9 @@ bool lee_valores(const std::vector<std::string>& v, DatosSoporteIntegral& x, std
   }
   lee_entero_flag(v[8], x.nPasos, ok);
   if (!ok) return false;
-  if (x.Nk == 0) {
-    mensaje = "El axil Nk no puede ser nulo: la excentricidad queda indefinida";
-    return false;
-  }
-  // The cracked section is solved for a compressive force only: a tension would be taken as the
-  // same compression, with too few cracks and too low a steel stress.
+  // The cracked section is solved for a compressive force, or none (a support without axial
+  // load, in pure bending): a tension would be taken as the same compression, with too few cracks
+  // and too low a steel stress.
   if (x.Nk > 0) {
     mensaje = "El axil Nk debe ser de compresión (negativo): el soporte no se calcula en tracción";
     return false;
@@ -108,6 +106,12 @@ double desplazamiento_etapa(const DatosSoporteIntegral& x, int s) {
   return x.DeltaMin + (x.DeltaMax - x.DeltaMin) / x.nPasos * (s - 1);
 }
 
+double excentricidad_axil(double M, double N) {
+  if (M == 0) return 0;
+  if (N == 0) return std::numeric_limits<double>::infinity();
+  return std::fabs(M / N);
+}
+
 double area_homogeneizada(const DatosSoporteIntegral& x, double nm) {
   double a = x.b * x.h;
   for (double as : x.As) a += nm * as;
@@ -139,6 +143,14 @@ SeccionFisurada analiza_seccion_fisurada(const std::vector<double>& As,
   const bool fisurada = e > h / 6;
   if (!fisurada) {
     r.xn = e == 0 ? 100000 * dL : h / 2 + I0 / (A0 * e);
+  } else if (std::isinf(e)) {
+    // Pure bending, the limit of the cubic below as g grows: the concrete's force b x^2 / 2
+    // balances that of the layers, nm sum As (d - x).
+    const double S = nm * sum_as;
+    double Sd = 0;
+    for (size_t j = 0; j < m; ++j) Sd += nm * As[j] * d[j];
+    r.xn = (std::sqrt(S * S + 2 * b * Sd) - S) / b;
+    r.ok = r.xn >= 0 && r.xn <= h;
   } else {
     const double g = e - h / 2;
     double c1 = 0, c0 = 0;
@@ -276,7 +288,7 @@ ResultadoEtapa calcula_etapa(const DatosSoporteIntegral& x, int s, const Opcione
         const bool opuesta = Mi < 0;
         const SeccionFisurada sec = analiza_seccion_fisurada(
             opuesta ? As_opuesta : x.As, opuesta ? d_opuesta : x.d, x.b, x.h, nm, x.Ec,
-            std::fabs(Mi / x.Nk), std::fabs(Mi));
+            excentricidad_axil(Mi, x.Nk), std::fabs(Mi));
         if (!sec.ok) {
           // Without its neutral axis the step cannot go on; its row shows the failure.
           r.fallo = true;

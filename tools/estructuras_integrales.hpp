@@ -35,8 +35,8 @@ struct DatosSoporteIntegral {
 // Reads the nine value texts of the support data (in row order) and, unless `sin_armadura`, the
 // layer rows (As in cm2, d in m). Returns false with the message to show: "Error en la Entrada de
 // Datos" for a value that is not a number, or the message of a value that cannot be computed
-// (sections below 2 or even, a zero or tensile axial force, no displacement steps, no
-// reinforcement layer).
+// (sections below 2 or even, a tensile axial force, no displacement steps, no reinforcement
+// layer). An axial force of 0 is a support without axial load, in pure bending.
 bool lee_datos_soporte_integral(const std::vector<std::string>& valores,
                                 const std::vector<std::pair<std::string, std::string>>& capas,
                                 DatosSoporteIntegral& datos, std::string& mensaje);
@@ -58,9 +58,14 @@ struct SeccionFisurada {
   bool ok = true;    // false when the neutral axis was not found in [0, h]
 };
 
+// Eccentricity |M / N| of the axial force from mid-depth; infinite for a section in pure bending
+// (N = 0), and 0 for a section without moment (uncracked, whatever N).
+double excentricidad_axil(double M, double N);
+
 // The section under moment M with the axial force at eccentricity e from mid-depth: within the
 // core (e <= h/6) the section is uncracked; otherwise the neutral axis comes from the cubic of the
-// linear stress field.
+// linear stress field, or, for an infinite e (no axial force), from the balance of the concrete's
+// and the layers' forces alone.
 SeccionFisurada analiza_seccion_fisurada(const std::vector<double>& As,
                                          const std::vector<double>& d, double b, double h,
                                          double nm, double Ec, double e, double M);

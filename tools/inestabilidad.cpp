@@ -54,6 +54,11 @@ double ultima_compresion(const ecuacion_constitutiva& e, bool tension) {
 
 std::string fijo(double x, int decimales, int ancho) { return formatea_fijo(x, decimales, ancho); }
 
+std::string metodo_no_valido(int m) {
+  return "Modelo de pandeo no válido: " + entero_a_texto(m) +
+         ". Debe ser 0 (método general) o 1 (modelo simplificado); no se calcula nada.";
+}
+
 }  // namespace
 
 TPilar::TPilar() : seccion(std::make_unique<TSeccion>()) {}
@@ -79,6 +84,9 @@ void TPilar::CalculaRadiosGiro(double phi) {
                        s.nombre_archivo +
                        ": no tiene barras entre su primera parte y la última (ficticia).");
   As = s.CalculaAreaBruta();
+  // Every part counts again, as read: a study that goes on with the section takes its depth and its
+  // strength from the whole of it. (The design walk once took both from the bars alone.)
+  activa_partes(s, 1, s.datos.num_partes);
 }
 
 void TPilar::LeeConDiametro(double phi) {
@@ -107,6 +115,13 @@ void asigna_archivo_seccion(TPilar& pilar, const std::string& ruta) {
   pilar.seccion->materiales.carpeta = padre + "Materiales\\";
 }
 
+bool es_nombre_archivo_seccion(const std::string& ruta) {
+  std::string archivo, carpeta;
+  separa_ruta_archivo(ruta, archivo, carpeta);
+  return longitud(archivo) > 4 &&
+         iguales_sin_mayusculas(copia(archivo, longitud(archivo) - 3, 4), ".sec");
+}
+
 double factor_distribucion_curvaturas(int item) {
   switch (item) {
     case 0:
@@ -124,13 +139,34 @@ double factor_distribucion_curvaturas(int item) {
 
 bool metodo_pandeo_valido(int m) {
   if (m == 0 || m == 1) return true;
-  muestra_mensaje("Modelo de pandeo no válido: " + entero_a_texto(m) +
-                  ". Debe ser 0 (método general) o 1 (modelo simplificado); no se calcula nada.");
+  muestra_mensaje(metodo_no_valido(m));
   return false;
 }
 
+double esbeltez_maxima_metodo(int m) {
+  if (m == 0) return kEsbeltezMaximaGeneral;
+  if (m == 1) return kEsbeltezMaximaSimplificado;
+  return 0.0;
+}
+
+std::string fuera_de_esbeltez_metodo(int m, double lambda, const std::string& columna) {
+  if (m != 0 && m != 1) return "";
+  const double maxima = esbeltez_maxima_metodo(m);
+  if (lambda <= maxima) return "";
+  const std::string metodo =
+      m == 1 ? "El modelo simplificado (Modelo = 1)" : "El método general (Modelo = 0)";
+  const std::string fuera =
+      m == 1 && lambda <= kEsbeltezMaximaGeneral
+          ? "; use el método general (Modelo = 0, hasta " + fijo(kEsbeltezMaximaGeneral, 0, 0) +
+                ") o la columna modelo"
+          : "; ningún método de fórmula cubre esa esbeltez: use la columna modelo";
+  return metodo + " cubre soportes de esbeltez mecánica lambda = l0 / ic hasta " +
+         fijo(maxima, 0, 0) + ", y " + columna + " tiene lambda = " + fijo(lambda, 1, 0) +
+         ": no se calcula su excentricidad total" + fuera + ".";
+}
+
 bool excentricidad_total(int m, const DatosExcentricidad& dat, double ee, double& etot,
-                         double& e2) {
+                         double& e2, bool* inestable_fluencia) {
   if (!metodo_pandeo_valido(m)) return false;
   // Share of the quasi-permanent axial force; a share that differs from the threshold only by
   // rounding (nu_cp is nu times the share) counts as the threshold itself.
@@ -143,17 +179,50 @@ bool excentricidad_total(int m, const DatosExcentricidad& dat, double ee, double
                                       dat.fck, k, ea, et, dat.c);
   etot = et;
   e2 = et - std::fabs(ee);
+  if (inestable_fluencia != nullptr)
+    *inestable_fluencia = m == 0 && k2 == kCurvaturaFluenciaInestable;
   return true;
 }
 
-double busca_excentricidad_primer_orden(int m, const DatosExcentricidad& dat, double e_u) {
+SinExcentricidad excentricidad_total_columna(int m, const DatosExcentricidad& dat, double ee,
+                                             const std::string& seccion, double& etot,
+                                             double& e2) {
+  if (m != 0 && m != 1) return {"modelo no válido", metodo_no_valido(m)};
+  const std::string fuera =
+      fuera_de_esbeltez_metodo(m, dat.l0 / dat.ic,
+                               "la sección " + seccion + " con l0 = " + fijo(dat.l0, 2, 0) +
+                                   " m (ic = " + fijo(dat.ic, 3, 0) + " m)");
+  if (!fuera.empty()) return {"fuera de esbeltez", fuera};
+  double t = 0.0, t2 = 0.0;
+  bool inestable = false;
+  excentricidad_total(m, dat, ee, t, t2, &inestable);
+  if (inestable)
+    return {"inestable (fluencia)",
+            "Con el método general el soporte de la sección " + seccion +
+                " es inestable por fluencia: su axil cuasipermanente Ncp = " + fijo(dat.Ncp, 2, 0) +
+                " kN en l0 = " + fijo(dat.l0, 2, 0) +
+                " m alcanza el límite del método (1 - 1.4 alfa <= 0, con alfa = Ncp l0^2 / "
+                "(10 Ec Ic)): no tiene excentricidad total."};
+  etot = t;
+  e2 = t2;
+  return {};
+}
+
+std::optional<double> busca_excentricidad_primer_orden(int m, const DatosExcentricidad& dat,
+                                                       double e_u) {
   if (dat.nu >= 0.0) return e_u;
   const double objetivo = std::fabs(e_u);
   double lo = 0.001, hi = objetivo;
+  // The total eccentricity grows with the first-order one and is never below it: a root lies
+  // between the bounds exactly when the lower one falls short of the target. Creep instability
+  // does not depend on the first-order eccentricity.
+  double etot = 0.0, e2 = 0.0;
+  bool inestable = false;
+  if (!excentricidad_total(m, dat, lo, etot, e2, &inestable)) return e_u;
+  if (inestable || !(etot < objetivo)) return std::nullopt;
   for (int n = 0; n < 100 && std::fabs(hi - lo) >= 1e-10; ++n) {
     const double mid = (lo + hi) / 2.0;
-    double etot = 0.0, e2 = 0.0;
-    if (!excentricidad_total(m, dat, mid, etot, e2)) return e_u;
+    excentricidad_total(m, dat, mid, etot, e2);
     if (etot < objetivo)
       lo = mid;
     else
@@ -189,6 +258,7 @@ bool escribe_tabla_interaccion(TPilar& pilar, const std::string& raiz, const Dat
   tabla.archivo = nombre_tabla_interaccion(raiz, s.nombre_archivo, phi);
   tabla.l0.clear();
   for (double lambda : esbelteces) tabla.l0.push_back(lambda * pilar.ic);
+  tabla.nu_sin_momento.assign(esbelteces.size(), {});
 
   TArchivoTexto f;
   crea_archivo(f, tabla.archivo);
@@ -230,11 +300,34 @@ bool escribe_tabla_interaccion(TPilar& pilar, const std::string& raiz, const Dat
       e.fck = s.resistencia_parte1;
       e.c = 10.0;
       // Without axial force the target is the whole ultimate moment.
-      const double e1 = N != 0.0 ? busca_excentricidad_primer_orden(dat.metodo, e, Mu / N) : 0.0;
-      const double mu = N != 0.0 ? std::fabs(N * e1 / Mref) : std::fabs(Mu / Mref);
-      linea += " " + fijo(esbelteces[k], 2, 8) + "| " + fijo(mu, 3, 10);
+      const std::optional<double> e1 =
+          N != 0.0 ? busca_excentricidad_primer_orden(dat.metodo, e, Mu / N) : 0.0;
+      if (!e1) tabla.nu_sin_momento[k].push_back(nu);
+      const std::string celda =
+          e1 ? fijo(N != 0.0 ? std::fabs(N * *e1 / Mref) : std::fabs(Mu / Mref), 3, 10)
+             : std::string(9, ' ') + kSinMomentoTabla;
+      linea += " " + fijo(esbelteces[k], 2, 8) + "| " + celda;
     }
     f.escribe_linea(linea);
+  }
+  // What the marks mean, after the empty line that ends the data.
+  bool con_marcas = false;
+  for (std::size_t k = 0; k < esbelteces.size(); ++k) {
+    const std::vector<double>& filas = tabla.nu_sin_momento[k];
+    if (filas.empty()) continue;
+    if (!con_marcas) {
+      f.escribe_linea("");
+      f.escribe_linea(std::string(kSinMomentoTabla) +
+                      ": el soporte de esa esbeltez no resiste ese axil con una excentricidad de "
+                      "primer orden de 1 mm (o el método general lo halla inestable por fluencia)");
+      con_marcas = true;
+    }
+    f.escribe_linea("lambda = " + fijo(esbelteces[k], 2, 0) + ": " +
+                    (filas.size() == 1
+                         ? "1 fila, nu = " + fijo(filas.front(), 3, 0)
+                         : entero_a_texto(static_cast<long long>(filas.size())) +
+                               " filas, nu de " + fijo(filas.front(), 3, 0) + " a " +
+                               fijo(filas.back(), 3, 0)));
   }
   f.cierra();
   return true;
@@ -278,6 +371,15 @@ double excentricidad_columna_modelo(const RamaMomentoCurvatura& rama, double N, 
     return m(i - 1) / aN + (kappa - k(i - 1)) * pendiente;
   }
   return kSinEquilibrioColumnaModelo;
+}
+
+SinExcentricidad sin_equilibrio_columna_modelo(const std::string& seccion, double Nd, double Md,
+                                               double l0) {
+  return {"sin equilibrio",
+          "Columna modelo sin equilibrio: la sección " + seccion + " no resiste Nd = " +
+              fijo(Nd, 2, 0) + " kN con la excentricidad de primer orden |Md/Nd| = " +
+              fijo(std::fabs(Md / Nd), 3, 0) + " m y la de segundo orden en l0 = " +
+              fijo(l0, 2, 0) + " m: no tiene excentricidad total."};
 }
 
 double momento_total(double Nd, double Md, double etot) {

@@ -10,7 +10,6 @@
 #include "common/lectura_numeros.hpp"
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
-#include "section/excentricidad.hpp"
 #include "tools/inestabilidad.hpp"
 
 namespace tools {
@@ -240,7 +239,7 @@ bool recorre_serie_secciones(const std::string& carpeta, const std::string& nomb
   paso.nombre = nombre;
   paso.numero = i;
   bool existe = true;
-  while (paso.gamma < 1.0 && existe) {
+  while (!paso.resiste() && existe) {
     evalua(paso);
     ++paso.evaluadas;
     ultimo = paso;
@@ -258,22 +257,34 @@ bool recorre_serie_secciones(const std::string& carpeta, const std::string& nomb
   return true;
 }
 
-void evalua_seccion_pilar(const DatosEvaluacionPilar& datos, TSeccion& sec, double& etot,
-                          bool& convergido, double& gamma) {
+void evalua_seccion_pilar(const DatosEvaluacionPilar& datos, TSeccion& sec, PasoSerie& paso) {
   const ecuacion_constitutiva& ley = sec.materiales.leyes[sec.datos.partes[1].ley];
   const int ultimo = ley.num_puntos_compresion - 1;
   const double sigma_c = ultimo >= 0 ? ley.tensiones_compresion[ultimo] : 0.0;
   const double Nref = std::fabs(datos.Ac * sigma_c);
   const double Nd = datos.Nd;
   const double ee = std::fabs(datos.Md / Nd);
+  paso.etot = 0.0;
+  paso.gamma = 0.0;
+  paso.convergido = false;
   if (datos.metodo < 2) {
-    const double nu = std::fabs(Nd / Nref);
-    double kappa1 = 0.0, kappa2 = 0.0, kappa = 0.0, ea = 0.0, et = etot;
-    calcula_excentricidad_total_soporte(datos.metodo, kappa1, kappa2, ee, datos.l0, datos.eps_y, nu,
-                                        std::fabs(Nd * datos.rho_cp), nu * datos.rho_cp, datos.beta,
-                                        datos.d, datos.d_prima, datos.ic, datos.Ic, datos.phi,
-                                        sec.resistencia_parte1, kappa, ea, et, 10.0);
-    etot = et;
+    DatosExcentricidad e;
+    e.l0 = datos.l0;
+    e.eps_y = datos.eps_y;
+    e.nu = std::fabs(Nd / Nref);
+    e.Ncp = std::fabs(Nd * datos.rho_cp);
+    e.nu_cp = e.nu * datos.rho_cp;
+    e.beta = datos.beta;
+    e.d = datos.d;
+    e.d_prima = datos.d_prima;
+    e.ic = datos.ic;
+    e.Ic = datos.Ic;
+    e.phi = datos.phi;
+    e.fck = sec.resistencia_parte1;
+    e.c = 10.0;
+    double e2 = 0.0;
+    paso.sin_excentricidad =
+        excentricidad_total_columna(datos.metodo, e, ee, sec.nombre_archivo, paso.etot, e2);
   } else {
     // The model column on the 20-step branch in the sense of Md, out to its ultimate point. (The
     // walk once took entries 20 to 39 of a diagram in both senses: the positive branch whatever
@@ -281,16 +292,17 @@ void evalua_seccion_pilar(const DatosEvaluacionPilar& datos, TSeccion& sec, doub
     // first point already crossed.)
     const RamaMomentoCurvatura rama =
         rama_momento_curvatura(sec, 20, Nd, datos.Md < 0.0 ? -1 : 1);
-    etot = excentricidad_columna_modelo(rama, Nd, ee, datos.l0 * datos.l0 / datos.c);
+    paso.etot = excentricidad_columna_modelo(rama, Nd, ee, datos.l0 * datos.l0 / datos.c);
+    paso.sin_excentricidad =
+        paso.etot == kSinEquilibrioColumnaModelo
+            ? sin_equilibrio_columna_modelo(sec.nombre_archivo, Nd, datos.Md, datos.l0)
+            : SinExcentricidad{};
   }
-  if (etot == kSinEquilibrioColumnaModelo) {
-    gamma = 0.0;
-    return;
-  }
+  if (paso.sin_excentricidad.hay()) return;
   // The total moment bends the section as Md does (Nd etot would reverse it under compression).
   double Nu = 0.0, Mu = 0.0;
-  gamma = sec.CalculaAgotamientoRadial(convergido, Nu, Nd, momento_total(Nd, datos.Md, etot),
-                                       -99.0, Mu);
+  paso.gamma = sec.CalculaAgotamientoRadial(
+      paso.convergido, Nu, Nd, momento_total(Nd, datos.Md, paso.etot), -99.0, Mu);
 }
 
 }  // namespace tools

@@ -17,6 +17,7 @@
 
 #include "common/bloques_clave.hpp"
 #include "section/seccion.hpp"
+#include "tools/inestabilidad.hpp"
 
 namespace tools {
 
@@ -48,18 +49,28 @@ bool numero_seccion_serie(const std::string& nombre, int& numero);
 struct PasoSerie {
   std::string nombre;       // the section evaluated
   int numero = 0;           // its number in the series
-  double etot = 0.0;        // total eccentricity (m); -99999 when none was found
-  double gamma = 0.0;       // load factor
-  bool convergido = false;  // of the last evaluation that computed a load factor
-  int evaluadas = 0;        // sections evaluated so far
+  double etot = 0.0;        // total eccentricity (m), when sin_excentricidad is empty
+  double gamma = 0.0;       // load factor, when the search for it converged
+  bool convergido = false;  // whether the search for the load factor converged
+  // Why the section has no total eccentricity by the walk's method (beyond the slenderness a
+  // formula method covers, unstable under creep, a model column without equilibrium); empty when
+  // it has one. Such a section carries nothing the walk could show, and etot and gamma are no
+  // values.
+  SinExcentricidad sin_excentricidad;
+  int evaluadas = 0;  // sections evaluated so far
+
+  // Whether the section is shown to carry the design forces: a load factor of 1 or more whose
+  // search converged (a search that did not is no load factor).
+  bool resiste() const { return !sin_excentricidad.hay() && convergido && gamma >= 1.0; }
 };
 
-// Evaluates paso.nombre and leaves etot, gamma and convergido in `paso`.
+// Evaluates paso.nombre and leaves etot, gamma, convergido and sin_excentricidad in `paso`.
 using EvaluaSeccionSerie = std::function<void(PasoSerie& paso)>;
 
-// The walk from `nombre` (in `carpeta`, with a trailing "\") up the series while the load factor
-// stays below 1 and the next section file exists. `ultimo` ends with the last section evaluated.
-// False when the name does not carry the number (numero_seccion_serie).
+// The walk from `nombre` (in `carpeta`, with a trailing "\") up the series until a section
+// carries the design forces (PasoSerie::resiste) or the next section file does not exist.
+// `ultimo` ends with the last section evaluated. False when the name does not carry the number
+// (numero_seccion_serie).
 bool recorre_serie_secciones(const std::string& carpeta, const std::string& nombre,
                              const EvaluaSeccionSerie& evalua, PasoSerie& ultimo);
 
@@ -74,11 +85,13 @@ struct DatosEvaluacionPilar {
   double Ac = 0.0, Ic = 0.0, ic = 0.0, beta = 0.0, d = 0.0, d_prima = 0.0;
 };
 
-// Total eccentricity and load factor of the section under Nd and the total moment |Nd| etot with
-// the sign of Md (Nd not zero). The model column works on the 20-step branch of the diagram in the
-// sense of Md. etot is -99999 (and gamma 0, convergido unchanged) when the model column finds no
-// equilibrium.
-void evalua_seccion_pilar(const DatosEvaluacionPilar& datos, TSeccion& sec, double& etot,
-                          bool& convergido, double& gamma);
+// Total eccentricity and load factor of the section `sec` (named by its file) under Nd and the
+// total moment |Nd| etot with the sign of Md (Nd not zero), into paso.etot, paso.gamma and
+// paso.convergido. The formula methods (c = 10) are those of the column-instability study
+// (excentricidad_total_columna), with their slenderness bound and creep limit; the model column
+// works on the 20-step branch of the diagram in the sense of Md. A section without a total
+// eccentricity gets the words of paso.sin_excentricidad, gamma 0 and convergido false (etot is the
+// model column's kSinEquilibrioColumnaModelo, or 0).
+void evalua_seccion_pilar(const DatosEvaluacionPilar& datos, TSeccion& sec, PasoSerie& paso);
 
 }  // namespace tools

@@ -1,6 +1,5 @@
 #include "ui/campos_numericos.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <unordered_map>
@@ -25,43 +24,63 @@ std::string_view sin_blancos_extremos(std::string_view t) {
   return t;
 }
 
-// A text of number syntax whose value lies beyond a double ("1e400"): out of range, not "no
-// number".
+// A text of the number form whose value lies beyond a double ("1e400", "-1e400"): out of range,
+// not "no number"; `valor` takes the infinity of its sign. ("+-1e400" is not of that form.)
 bool desborda(std::string_view t, double& valor) {
-  for (char c : t)
-    if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.' ||
-          c == 'e' || c == 'E'))
-      return false;
-  if (!t.empty() && t.front() == '+') t.remove_prefix(1);
   double v = 0;
-  const auto r = std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::general);
-  if (r.ec != std::errc::result_out_of_range || r.ptr != t.data() + t.size()) return false;
-  // Underflow reads as 0 in convierte_real, so only overflow is left here.
-  valor = (!t.empty() && t.front() == '-') ? -HUGE_VAL : HUGE_VAL;
+  if (!es_real_valido(t) || convierte_real(t, v)) return false;
+  valor = t.front() == '-' ? -HUGE_VAL : HUGE_VAL;
   return true;
 }
 
-std::string numero(double x) { return formatea_general(x); }
+// A text of the number form that names a number other than 0 whose magnitude a double holds only
+// below its smallest normal value ("1e-400", "1e-310"): it reads as 0.
+bool subdesborda(std::string_view t, double valor) {
+  if (valor != 0.0 && std::fabs(valor) >= std::numeric_limits<double>::min()) return false;
+  for (char c : t) {
+    if (c == 'e' || c == 'E') break;
+    if (c >= '1' && c <= '9') return true;
+  }
+  return false;
+}
 
-bool es_limite(double x) { return std::fabs(x) >= kLimiteCampo; }
+std::string numero(double x, int precision = 15) { return formatea_general(x, precision); }
 
+// The bounds of a range as a refusal states them: a bound of the field's own always, and the
+// hidden one (kLimiteCampo, or the 32-bit range of a whole number) when `valor` broke it.
 std::string texto_rango(const Admite& a, double valor) {
-  const bool con_min = !es_limite(a.minimo) || a.minimo > 0;
-  const bool max_propio = !es_limite(a.maximo) || a.maximo < 0;
-  const bool con_max = max_propio || (std::isfinite(valor) ? valor > a.maximo : valor > 0);
-  const bool min_roto = !con_min && (std::isfinite(valor) ? valor < a.minimo : valor < 0);
+  double minimo = a.minimo, maximo = a.maximo;
+  bool excluye_min = a.excluye_minimo, excluye_max = a.excluye_maximo;
+  bool min_propio = minimo > -kLimiteCampo, max_propio = maximo < kLimiteCampo;
   if (a.entero) {
-    if (con_min && con_max) return "de " + numero(a.minimo) + " a " + numero(a.maximo);
-    if (con_min) return "mayor o igual que " + numero(a.minimo);
-    if (con_max) return "menor o igual que " + numero(a.maximo);
+    // The first and last whole numbers admitted, within the 32-bit integers.
+    minimo = excluye_min ? std::floor(minimo) + 1 : std::ceil(minimo);
+    maximo = excluye_max ? std::ceil(maximo) - 1 : std::floor(maximo);
+    excluye_min = excluye_max = false;
+    if (minimo <= kMinEntero) {
+      minimo = kMinEntero;
+      min_propio = false;
+    }
+    if (maximo >= kMaxEntero) {
+      maximo = kMaxEntero;
+      max_propio = false;
+    }
+  }
+  const bool bajo = excluye_min ? !(valor > minimo) : !(valor >= minimo);
+  const bool alto = excluye_max ? !(valor < maximo) : !(valor <= maximo);
+  const bool con_min = min_propio || bajo;
+  const bool con_max = max_propio || alto;
+  if (a.entero) {
+    if (con_min && con_max) return "de " + numero(minimo) + " a " + numero(maximo);
+    if (con_min) return "mayor o igual que " + numero(minimo);
+    if (con_max) return "menor o igual que " + numero(maximo);
     return "";
   }
+  if (con_min && con_max && !excluye_min && !excluye_max)
+    return "entre " + numero(minimo) + " y " + numero(maximo);
   std::string inferior, superior;
-  if (con_min) inferior = (a.excluye_minimo ? "mayor que " : "mayor o igual que ") + numero(a.minimo);
-  if (min_roto) inferior = "mayor o igual que " + numero(a.minimo);
-  if (con_max) superior = (a.excluye_maximo ? "menor que " : "no mayor que ") + numero(a.maximo);
-  if (con_min && con_max && !a.excluye_minimo && !a.excluye_maximo)
-    return "entre " + numero(a.minimo) + " y " + numero(a.maximo);
+  if (con_min) inferior = (excluye_min ? "mayor que " : "mayor o igual que ") + numero(minimo);
+  if (con_max) superior = (excluye_max ? "menor que " : "no mayor que ") + numero(maximo);
   if (!inferior.empty() && !superior.empty()) return inferior + " y " + superior;
   return inferior.empty() ? superior : inferior;
 }
@@ -135,42 +154,65 @@ std::string Admite::descripcion(double valor) const {
   return rango.empty() ? base : base + " " + rango;
 }
 
+namespace {
+
+// The text as the field reads it: blanks trimmed and the system's decimal comma taken for the
+// point; false when a comma stands beside a point.
+bool texto_numero(std::string_view texto, std::string& s) {
+  s = std::string(sin_blancos_extremos(texto));
+  if (separador_decimal_sistema() != ',') return true;
+  if (s.find(',') != std::string::npos && s.find('.') != std::string::npos) return false;
+  for (char& c : s)
+    if (c == ',') c = '.';
+  return true;
+}
+
+}  // namespace
+
 LecturaCampo interpreta_campo(std::string_view texto, const Admite& admite, double& valor) {
-  const std::string_view t = sin_blancos_extremos(texto);
-  if (t.empty()) return LecturaCampo::Vacia;
-  std::string s(t);
-  if (separador_decimal_sistema() == ',') {
-    // The comma is the system's separator: it stands for the point, and one text holds one of them.
-    if (s.find(',') != std::string::npos && s.find('.') != std::string::npos)
-      return LecturaCampo::NoNumero;
-    for (char& c : s)
-      if (c == ',') c = '.';
-  }
+  std::string s;
+  const bool forma = texto_numero(texto, s);
+  if (s.empty()) return LecturaCampo::Vacia;
+  if (!forma) return LecturaCampo::NoNumero;
   double v = 0;
   if (!convierte_real(s, v)) {
     if (!desborda(s, v)) return LecturaCampo::NoNumero;
     valor = v;
     return LecturaCampo::FueraDeRango;
   }
-  valor = v == 0.0 ? 0.0 : v;  // "-0" is 0
+  // "-0" is 0, and so is a number below the smallest a double holds at full precision: where 0
+  // is admitted it is the value a computation would see; where it is not, the refusal says why
+  // (mensaje_campo).
+  if (subdesborda(s, v)) v = 0.0;
+  valor = v == 0.0 ? 0.0 : v;
   return admite.contiene(valor) ? LecturaCampo::Valida : LecturaCampo::FueraDeRango;
 }
 
 std::string mensaje_rechazo(std::string_view campo, std::string_view texto, std::string_view admite) {
-  const std::string nombre = "El campo \"" + std::string(campo) + "\"";
+  // A control byte typed or pasted into the field (a NUL would end the message) shows escaped.
+  const std::string nombre = "El campo \"" + texto_visible(campo) + "\"";
   const std::string_view t = sin_blancos_extremos(texto);
   if (t.empty()) return nombre + " está vacío: " + std::string(admite) + ".";
-  return nombre + " no admite \"" + std::string(t) + "\": " + std::string(admite) + ".";
+  return nombre + " no admite \"" + texto_visible(t) + "\": " + std::string(admite) + ".";
 }
 
 std::string mensaje_campo(std::string_view campo, std::string_view texto, LecturaCampo lectura,
                           const Admite& admite) {
   double valor = 0;
-  if (lectura == LecturaCampo::FueraDeRango) interpreta_campo(texto, admite, valor);
+  bool pequeno = false;
+  if (lectura == LecturaCampo::FueraDeRango) {
+    interpreta_campo(texto, admite, valor);
+    std::string s;
+    pequeno = texto_numero(texto, s) && subdesborda(s, valor);
+  }
   std::string admite_texto = "admite " + admite.descripcion(valor);
   if (lectura == LecturaCampo::NoNumero && separador_decimal_sistema() != ',' &&
       texto.find(',') != std::string_view::npos)
     admite_texto += " (el separador decimal es el punto)";
+  if (pequeno)
+    admite_texto += " (un número menor que " +
+                    numero(std::numeric_limits<double>::min(), 2) +
+                    " en valor absoluto se lee como 0)";
   return mensaje_rechazo(campo, lectura == LecturaCampo::Vacia ? std::string_view() : texto,
                          admite_texto);
 }
@@ -179,13 +221,62 @@ std::string nombre_fila_lista(const ValueListEditor& lista, int fila) {
   return nombre_campo(lista.Keys(fila));
 }
 
+namespace {
+
+// The row of a value list that a refusal names by its key; 0 when none does.
+int fila_nombrada(const ValueListEditor& lista, std::string_view campo) {
+  for (int f = 1; f <= lista.Strings.Count(); ++f)
+    if (nombre_fila_lista(lista, f) == campo) return f;
+  return 0;
+}
+
+void desmarca_fila(ValueListEditor& lista, int fila) {
+  if (lista.CellColor(1, fila) == kColorCampoRechazado) lista.SetCellColor(1, fila, clDefault);
+}
+
+// The colour a marked control had before its mark, given back.
+void devuelve_color(Control& control);
+
+// A field read well loses its mark: a value list only at the row read (by the name the reader
+// gave), so that another row's refusal stays in sight.
+void desmarca_leido(Control& control, std::string_view campo) {
+  if (auto* lista = dynamic_cast<ValueListEditor*>(&control)) {
+    if (const int fila = fila_nombrada(*lista, campo); fila > 0) {
+      desmarca_fila(*lista, fila);
+      devuelve_color(control);
+      return;
+    }
+  }
+  desmarca_campo(control);
+}
+
+}  // namespace
+
 double lee_fila_lista(ValueListEditor& lista, int fila, const Admite& admite) {
-  return lee_texto_campo(lista.Cells(1, fila), nombre_fila_lista(lista, fila), admite, &lista);
+  const std::string campo = nombre_fila_lista(lista, fila);
+  const std::string texto = lista.Cells(1, fila);
+  double v = 0;
+  const LecturaCampo l = interpreta_campo(texto, admite, v);
+  if (l != LecturaCampo::Valida)
+    rechaza_fila_lista(lista, fila, campo, mensaje_campo(campo, texto, l, admite));
+  desmarca_fila(lista, fila);
+  devuelve_color(lista);
+  return v;
 }
 
 int lee_fila_lista_entera(ValueListEditor& lista, int fila, const Admite& admite) {
-  return lee_texto_campo_entero(lista.Cells(1, fila), nombre_fila_lista(lista, fila), admite,
-                                &lista);
+  Admite a = admite;
+  a.entero = true;
+  return static_cast<int>(lee_fila_lista(lista, fila, a));
+}
+
+void rechaza_fila_lista(ValueListEditor& lista, int fila, std::string_view campo,
+                        const std::string& mensaje) {
+  lista.SetFocus();
+  lista.SetCellColor(1, fila, kColorCampoRechazado);
+  lista.Row = fila;
+  lista.Invalidate();
+  throw CampoRechazado(std::string(campo), mensaje);
 }
 
 std::string nombre_celda(std::string_view titulo, int fila) {
@@ -193,6 +284,10 @@ std::string nombre_celda(std::string_view titulo, int fila) {
 }
 
 void rechaza_campo(Control& control, std::string_view campo, const std::string& mensaje) {
+  // A value list marks the row the refusal names, when one does.
+  if (auto* lista = dynamic_cast<ValueListEditor*>(&control))
+    if (const int fila = fila_nombrada(*lista, campo); fila > 0)
+      rechaza_fila_lista(*lista, fila, campo, mensaje);
   marca_campo(control);
   control.SetFocus();
   throw CampoRechazado(std::string(campo), mensaje);
@@ -213,7 +308,7 @@ double lee_texto_campo(std::string_view texto, std::string_view campo, const Adm
     if (marca != nullptr) rechaza_campo(*marca, campo, mensaje);
     throw CampoRechazado(std::string(campo), mensaje);
   }
-  if (marca != nullptr) desmarca_campo(*marca);
+  if (marca != nullptr) desmarca_leido(*marca, campo);
   return v;
 }
 
@@ -257,8 +352,9 @@ void marca_campo(Control& control) {
   control.Invalidate();
 }
 
-void desmarca_campo(Control& control) {
-  if (auto* rejilla = dynamic_cast<DBGrid*>(&control)) rejilla->desmarca_celda();
+namespace {
+
+void devuelve_color(Control& control) {
   if (control.Color != kColorCampoRechazado) return;
   auto& previos = colores_previos();
   const auto it = previos.find(&control);
@@ -267,9 +363,23 @@ void desmarca_campo(Control& control) {
   control.Invalidate();
 }
 
+}  // namespace
+
+void desmarca_campo(Control& control) {
+  if (auto* rejilla = dynamic_cast<DBGrid*>(&control)) rejilla->desmarca_celda();
+  if (auto* lista = dynamic_cast<ValueListEditor*>(&control)) {
+    for (int f = 1; f <= lista->Strings.Count(); ++f) desmarca_fila(*lista, f);
+    lista->Invalidate();
+  }
+  devuelve_color(control);
+}
+
 bool campo_marcado(const Control& control) {
   if (const auto* rejilla = dynamic_cast<const DBGrid*>(&control))
     if (rejilla->fila_rechazada() >= 0) return true;
+  if (const auto* lista = dynamic_cast<const ValueListEditor*>(&control))
+    for (int f = 1; f <= lista->Strings.Count(); ++f)
+      if (lista->CellColor(1, f) == kColorCampoRechazado) return true;
   return control.Color == kColorCampoRechazado;
 }
 

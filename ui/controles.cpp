@@ -5,6 +5,7 @@
 #include "common/avisos.hpp"
 #include "common/tabla.hpp"
 #include "ui/aplicacion.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/form.hpp"
 
 namespace ui {
@@ -22,6 +23,7 @@ void ejecuta(const Evento& e) {
 void Edit::escribe(const std::string& texto) {
   if (texto == Text) return;
   Text = texto;
+  desmarca_campo(*this);  // the user is correcting what was refused
   ejecuta(OnChange);
 }
 
@@ -103,6 +105,7 @@ void ComboBox::elige(int indice) {
   if (indice < -1 || indice >= Items.Count()) lanza_fuera_de_rango(indice, -1, Items.Count() - 1);
   ItemIndex = indice;
   Text = indice >= 0 ? Items[indice] : std::string();
+  desmarca_campo(*this);
   ejecuta(OnSelect);
   ejecuta(OnChange);
 }
@@ -113,6 +116,7 @@ void ComboBox::escribe(const std::string& texto) {
   ItemIndex = -1;
   for (int i = 0; i < Items.Count(); ++i)
     if (Items[i] == texto) ItemIndex = i;
+  desmarca_campo(*this);
   ejecuta(OnChange);
 }
 
@@ -183,6 +187,27 @@ void ValueListEditor::SetCell(int col, int fila, std::string_view texto) {
   Strings[fila - 1] =
       col == 0 ? std::string(texto) + "=" + valor : clave + "=" + std::string(texto);
   if (OnStringsChange) despacha(OnStringsChange);
+}
+
+void ValueListEditor::edita(int col, int fila, std::string_view texto) {
+  if (fila >= 1 && fila <= Strings.Count()) SetCellColor(col, fila, clDefault);
+  SetCell(col, fila, texto);
+}
+
+void ValueListEditor::SetCellColor(int col, int fila, TColor color) {
+  const std::string clave = Keys(fila);
+  const std::pair<int, int> celda{col, fila};
+  if (color == clDefault)
+    colores_.erase(celda);
+  else
+    colores_[celda] = {color, clave};
+}
+
+TColor ValueListEditor::CellColor(int col, int fila) const {
+  const auto it = colores_.find({col, fila});
+  if (it == colores_.end() || fila < 1 || fila > Strings.Count()) return clDefault;
+  // A colour belongs to the row it was given to: once the list holds another key there, it goes.
+  return Strings.Names(fila - 1) == it->second.clave ? it->second.color : clDefault;
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -315,6 +340,7 @@ void StringGrid::selecciona(int col, int fila) {
 
 void StringGrid::edita(int col, int fila, const std::string& texto) {
   Cells(col, fila) = texto;
+  if (CellColor(col, fila) == kColorCampoRechazado) SetCellColor(col, fila, clDefault);
   if (OnSetEditText) despacha([&] { OnSetEditText(col, fila, texto); });
 }
 

@@ -6,6 +6,7 @@
 
 #include <any>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,7 +43,8 @@ class Edit : public Control {
   char PasswordChar = 0;
   AlineacionTexto Alignment = AlineacionTexto::taLeftJustify;
   Evento OnChange;
-  // Sets the text as the user typing would: OnChange runs when the text changes.
+  // Sets the text as the user typing would: when the text changes, the mark of a refusal goes
+  // (ui/campos_numericos.hpp) and OnChange runs.
   void escribe(const std::string& texto);
   void Clear() { escribe(""); }
 };
@@ -179,9 +181,10 @@ class ComboBox : public Control {
   bool Sorted = false;
   ImageList* Images = nullptr;
   Evento OnChange, OnSelect, OnDropDown, OnCloseUp;
-  // Selects an item as the user would: Text follows, then OnSelect and OnChange run.
+  // Selects an item as the user would: Text follows, the mark of a refusal goes, then OnSelect and
+  // OnChange run.
   void elige(int indice);
-  // Sets the text as typed; OnChange runs when it changes.
+  // Sets the text as typed; when it changes, the mark of a refusal goes and OnChange runs.
   void escribe(const std::string& texto);
   void Clear();
 };
@@ -233,7 +236,25 @@ class ValueListEditor : public Control {
   // Cells[col][row] as the original: row 0 holds the titles, col 0 the keys, col 1 the values.
   std::string Cells(int col, int fila) const;
   void SetCell(int col, int fila, std::string_view texto);
+  // The selected row (from 1), as the user or a refusal leaves it.
+  int Row = 1;
+  // Types into a cell as the user would: the cell's colour goes (a refused value being corrected),
+  // then SetCell.
+  void edita(int col, int fila, std::string_view texto);
+  // Colour of a cell of row `fila` (from 1; a key beyond the list throws ErrorRango), what the
+  // original drew in its cell-drawing handler: the refusal of a row's value marks that cell
+  // (ui/campos_numericos.hpp). A colour stays with the key its row had: once the list holds
+  // another key at that row, CellColor gives clDefault. clDefault clears it.
+  void SetCellColor(int col, int fila, TColor color);
+  TColor CellColor(int col, int fila) const;  // clDefault when none was set
   Evento OnStringsChange;
+
+ private:
+  struct ColorCelda {
+    TColor color;
+    std::string clave;
+  };
+  std::map<std::pair<int, int>, ColorCelda> colores_;  // by (col, row)
 };
 
 // ------------------------------------------------------------------------------------------------
@@ -284,7 +305,8 @@ class StringGrid : public Control {
   std::function<void(int col, int fila, const std::string& valor)> OnSetEditText;
   // Selects a cell as the user would (OnSelectCell may refuse).
   void selecciona(int col, int fila);
-  // Types a value into a cell as the user would: the cell changes, then OnSetEditText runs.
+  // Types a value into a cell as the user would: the cell changes (and loses the mark of a refusal,
+  // ui/campos_numericos.hpp), then OnSetEditText runs.
   void edita(int col, int fila, const std::string& texto);
 
  private:

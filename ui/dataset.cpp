@@ -48,7 +48,11 @@ using detalle_dataset::no_encontrado;
 // Field definitions and fields
 
 void DefinicionesCampos::Add(std::string_view nombre, TipoCampo tipo, int tamano) {
-  defs_.push_back(DefCampo{std::string(nombre), tipo, tamano < 0 ? 0 : tamano});
+  defs_.push_back(DefCampo{std::string(nombre), tipo, tamano < 0 ? 0 : tamano, Admite()});
+}
+
+void DefinicionesCampos::Add(std::string_view nombre, TipoCampo tipo, const Admite& rango) {
+  defs_.push_back(DefCampo{std::string(nombre), tipo, 0, rango});
 }
 
 const DefCampo& DefinicionesCampos::operator[](int i) const {
@@ -370,6 +374,7 @@ void DataSet::SetData(const PaqueteDatos& paquete) {
     Fields.campos_.clear();
     for (const DefCampo& d : paquete.campos) {
       FieldDefs.Add(d.Name, d.DataType, d.Size);
+      FieldDefs[FieldDefs.Count() - 1].rango = d.rango;
       Fields.campos_.push_back(
           std::unique_ptr<Campo>(new Campo(this, d, static_cast<int>(Fields.campos_.size()))));
     }

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "common/errores.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/control.hpp"
 
 namespace ui {
@@ -72,6 +73,11 @@ struct DefCampo {
   std::string Name;
   TipoCampo DataType = TipoCampo::ftString;
   int Size = 0;  // characters of a string field; 0: no limit
+  // What a number field takes when the user types into a grid's cell (ui/dbgrid.hpp): by default
+  // any number within kLimiteCampo, whole for an integer field; a field gives the range its
+  // quantity allows in its units ("KX [kN/m]" >= 0, "e [mm]" > 0). Values that engines and file
+  // readers set through the field are not checked against it.
+  Admite rango;
   bool operator==(const DefCampo&) const = default;
 };
 
@@ -79,6 +85,8 @@ struct DefCampo {
 class DefinicionesCampos {
  public:
   void Add(std::string_view nombre, TipoCampo tipo, int tamano = 0);
+  // A number field with the range a typed value must lie in.
+  void Add(std::string_view nombre, TipoCampo tipo, const Admite& rango);
   void Clear() { defs_.clear(); }
   int Count() const { return static_cast<int>(defs_.size()); }
   const DefCampo& operator[](int i) const;
@@ -99,6 +107,8 @@ class Campo {
   const std::string& FieldName() const { return def_.Name; }
   TipoCampo DataType() const { return def_.DataType; }
   int Size() const { return def_.Size; }
+  // What a value typed into a grid's cell of this field must be (DefCampo::rango).
+  const Admite& rango() const { return def_.rango; }
   int Index() const { return indice_; }
   ui::DataSet& conjunto() const { return *conjunto_; }
 

@@ -252,8 +252,8 @@ bool DBGrid::escribe_celda(int f, int columna, std::string_view texto) {
   // read is the one stored, so a text the field's own conversion would read otherwise ("5.0" in
   // an integer field) means what it shows.
   const bool entero = campo->DataType() == TipoCampo::ftInteger;
-  Admite admite = Admite::cualquiera();
-  admite.entero = entero;
+  Admite admite = campo->rango();
+  admite.entero = admite.entero || entero;
   double valor = 0.0;
   const LecturaCampo lectura = interpreta_campo(texto, admite, valor);
   if (lectura != LecturaCampo::Valida) {

@@ -8,14 +8,15 @@
 // `cancela`, `pulsa_titulo`.
 //
 // A cell typed into a column of an integer or real field is read as every typed field of the
-// suite is (ui/campos_numericos.hpp): the whole text one finite number within the bounds of a
-// field without a range of its own, whole for an integer field. Anything else (letters, "8 0", a
-// decimal comma where the point is the separator, an empty cell, 1e300) leaves the record as it
-// was and is refused with CampoRechazado, naming the cell by its column's title and its shown row
-// counted from 1 ("x [m], fila 2"); the cell is marked (kColorCampoRechazado, after
-// OnDrawColumnCell) until it takes a value or the cursor or the set moves. Text fields take the
-// text as typed. Values that engines and file readers set through the fields keep the dataset's
-// own conversions.
+// suite is (ui/campos_numericos.hpp): the whole text one finite number within the field's range
+// (DefCampo::rango: what its quantity allows in its units, set where the field is defined; any
+// number within kLimiteCampo when the field gives none), whole for an integer field. Anything
+// else (letters, "8 0", a decimal comma where the point is the separator, an empty cell, 1e300, a
+// value out of the field's range) leaves the record as it was and is refused with
+// CampoRechazado, naming the cell by its column's title and its shown row counted from 1 ("x [m],
+// fila 2"); the cell is marked (kColorCampoRechazado, after OnDrawColumnCell) until it takes a
+// value or the cursor or the set moves. Text fields take the text as typed. Values that engines
+// and file readers set through the fields keep the dataset's own conversions.
 
 #include <functional>
 #include <memory>

@@ -2,8 +2,12 @@
 // maximised on the tests' 1600 x 1000 screen: a picture of it that is not blank, kept as a test
 // artefact in the working folder, and no caption wider than its control in the forms' font nor
 // under the pages beside it (the folders' and the file's paths, long in the tests' folder, whole).
+// And "Calcula Su" on the example beam at the window's own forces: the row whose search finds no
+// force shows its words, whole within its column, and the reason under the grid.
 
+#include <QFontMetrics>
 #include <QScreen>
+#include <QTableView>
 #include <QWidget>
 
 #include <filesystem>
@@ -69,6 +73,49 @@ TEST_F(AnalisisSeccional, LaVentanaTrasElDiagramaSePuedeFotografiar) {
   const QImage leida(QString::fromStdString(archivo.string()));
   EXPECT_EQ(leida.size(), w->size());
   EXPECT_TRUE(prueba::tiene_dibujo(leida, 4));
+
+  reinicia_carpeta_actual();
+  CarpetaProyecto = proyecto_antes;
+}
+
+TEST_F(AnalisisSeccional, CalculaSuSinSolucionSeLeeEnPantalla) {
+  const fs::path raiz = fs::path(__FILE__).parent_path().parent_path().parent_path();
+  fs::copy(raiz / "data" / "ejemplos" / "analisis-seccional", carpeta / "Viga",
+           fs::copy_options::recursive);
+  const std::string proyecto_antes = CarpetaProyecto;
+  fija_carpeta_actual(ruta_sistema(carpeta));
+
+  section_ventanas::TAnalisisSecF* ventana = nullptr;
+  ui::Application().CreateForm(ventana);
+  ASSERT_NE(ventana, nullptr);
+  ui::servicios_registrados().archivos.push_back(
+      ruta_sistema(carpeta / "Viga" / "Secciones" / "Viga-Z1.sec"));
+  ventana->AbreSeccion1->Click();
+  // The window's own forces, -1840 kN and 466 kNm: a moment no axial force lets the beam carry.
+  ventana->CalculaSu1->Click();
+  EXPECT_EQ(ventana->StringGrid3->Cells(1, 1), "Sin solución");
+  ASSERT_EQ(ventana->MemoEsfUltimos->Lines.Count(), 1);
+
+  ventana->Show();
+  esc().pasa();
+  espera(50);
+  auto* tabla = qobject_cast<QTableView*>(escritorio::widget_de(*ventana->StringGrid3));
+  ASSERT_NE(tabla, nullptr);
+  EXPECT_TRUE(tabla->isVisible());
+  const QFontMetrics m(tabla->font());
+  constexpr int kMargenCelda = 6;
+  for (int c = 0; c < 5; ++c) {
+    const QString texto = QString::fromStdString(ventana->StringGrid3->Cells(c, 1));
+    EXPECT_FALSE(texto.isEmpty()) << c;
+    EXPECT_LE(m.horizontalAdvance(texto) + kMargenCelda, tabla->columnWidth(c))
+        << texto.toStdString();
+  }
+  QWidget* memo = escritorio::widget_de(*ventana->MemoEsfUltimos);
+  ASSERT_NE(memo, nullptr);
+  EXPECT_TRUE(memo->isVisible());
+  for (const std::string& t : prueba::textos_recortados(*ventana))
+    ADD_FAILURE() << "recortado " << t;
+  EXPECT_TRUE(prueba::foto_con_dibujo(*ventana, carpeta / "calcula_su.png"));
 
   reinicia_carpeta_actual();
   CarpetaProyecto = proyecto_antes;

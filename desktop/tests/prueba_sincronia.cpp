@@ -13,14 +13,20 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QWheelEvent>
 
 #include "common/errores.hpp"
 #include "desktop/escritorio.hpp"
 #include "desktop/tests/ayuda_escritorio.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/componentes.hpp"
+#include "ui/dataset.hpp"
+#include "ui/dbgrid.hpp"
 #include "ui/controles.hpp"
 #include "ui/lienzo.hpp"
 #include "ui/menu.hpp"
@@ -343,6 +349,126 @@ TEST_F(Sincronia, ElUsuarioCambiaElAnchoDeLasColumnasYElModeloLoGuarda) {
   EXPECT_EQ(lista->columnWidth(0), 120);
   EXPECT_LE(lista->rowViewportPosition(2) + lista->rowHeight(2), lista->viewport()->height());
   EXPECT_EQ(lista->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+// The colour a widget shows behind its text.
+QColor fondo(QWidget* w) { return w->palette().color(QPalette::Base); }
+
+// A refused row of a value list is shown marked alone, on its value, and selected; the list's
+// other rows keep the list's colour. A field the user types into loses its mark on screen at once,
+// before any command reads it again.
+TEST_F(Sincronia, SoloLaFilaRechazadaSeMarcaYLaCorreccionQuitaLaMarca) {
+  const QColor rosa = escritorio::color_qt(ui::kColorCampoRechazado);
+  auto* valores = f->crea<ui::ValueListEditor>("Valores1", f->Paginas->Pages(0), 320, 4, 180, 76);
+  for (const char* l : {"L [m]=12", "h [m]=-0.8", "b [m]=0.4"}) valores->Strings.Add(l);
+  f->Edit1->Text = "abc";
+  esc().pasa();
+  auto* lista = de<QTableWidget>(valores);
+  ASSERT_NE(lista, nullptr);
+  const QColor normal = fondo(lista);
+
+  EXPECT_FALSE(ui::despacha([&] { ui::lee_fila_lista(*valores, 2, ui::Admite::positivo()); }));
+  EXPECT_FALSE(ui::despacha([&] { ui::lee_campo(*f->Edit1, "fck", ui::Admite::positivo()); }));
+  esc().pasa();
+  const auto marcada = [&](int fila, int col) {
+    const QBrush b = lista->item(fila, col)->background();
+    return b.style() != Qt::NoBrush && b.color() == rosa;
+  };
+  EXPECT_TRUE(marcada(1, 1));
+  EXPECT_FALSE(marcada(1, 0));
+  EXPECT_FALSE(marcada(0, 1));
+  EXPECT_FALSE(marcada(2, 1));
+  EXPECT_EQ(fondo(lista), normal) << "the list as a whole keeps its colour";
+  EXPECT_EQ(lista->currentRow(), 1);
+  EXPECT_EQ(fondo(de<QLineEdit>(f->Edit1)), rosa);
+
+  // The user corrects the row and the edit: the marks go with the first change.
+  lista->item(1, 1)->setText("0.8");
+  EXPECT_EQ(valores->Cells(1, 2), "0.8");
+  QKeyEvent k(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+  QApplication::sendEvent(de<QLineEdit>(f->Edit1), &k);
+  esc().pasa();
+  EXPECT_FALSE(marcada(1, 1));
+  EXPECT_FALSE(ui::campo_marcado(*valores));
+  EXPECT_FALSE(ui::campo_marcado(*f->Edit1));
+  EXPECT_NE(fondo(de<QLineEdit>(f->Edit1)), rosa);
+
+  // The user picks another row: the list knows it.
+  lista->setCurrentCell(2, 1);
+  EXPECT_EQ(valores->Row, 3);
+}
+
+// The mean grey of a rectangle of a picture.
+double gris_medio(const QImage& img, const QRect& r) {
+  double suma = 0;
+  int n = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x, ++n) suma += qGray(img.pixel(x, y));
+  return n > 0 ? suma / n : 0.0;
+}
+
+// A data grid a little wider than its box (the handbook's property grids) scrolls the usual way,
+// and its bar says so: with the first columns in sight the handle stands at the left, with the
+// last ones at the right, and the handle reads as the handle, raised and darker than the track
+// beside it (a handle lighter than its track, filling most of the bar, read as the track).
+TEST_F(Sincronia, LaBarraHorizontalDeUnaRejillaDeDatosCorreComoSusColumnas) {
+  auto* datos = f->crea_componente<ui::DataSet>("Propiedades");
+  for (int i = 0; i < 15; ++i)
+    datos->FieldDefs.Add("Propiedad " + std::to_string(i + 1), ui::TipoCampo::ftFloat);
+  datos->CreateDataSet();
+  for (int r = 0; r < 3; ++r) {
+    datos->Append();
+    for (int i = 0; i < 15; ++i) datos->Fields[i].SetAsFloat(r * 100 + i);
+    datos->Post();
+  }
+  auto* rejilla = f->crea<ui::DBGrid>("DBGridProp1", f->Paginas->Pages(0), 0, 160, 300, 120);
+  rejilla->EnlazaConjunto(datos);
+  esc().pasa();
+  auto* tabla = de<QTableView>(rejilla);
+  ASSERT_NE(tabla, nullptr);
+  // One column short of room.
+  rejilla->Width = tabla->horizontalHeader()->length() + tabla->verticalHeader()->width() -
+                   tabla->columnWidth(14) / 2;
+  esc().pasa();
+  espera(0);
+  QScrollBar* barra = tabla->horizontalScrollBar();
+  ASSERT_TRUE(barra->isVisible());
+  const int ultima = tabla->model()->columnCount() - 1;
+  const auto se_ve = [tabla](int c) {
+    const int x = tabla->columnViewportPosition(c);
+    return x >= 0 && x + tabla->columnWidth(c) <= tabla->viewport()->width();
+  };
+  const auto parte = [barra](QStyle::SubControl sc) {
+    QStyleOptionSlider o;
+    o.initFrom(barra);
+    o.orientation = Qt::Horizontal;
+    o.minimum = barra->minimum();
+    o.maximum = barra->maximum();
+    o.sliderPosition = o.sliderValue = barra->value();
+    o.singleStep = barra->singleStep();
+    o.pageStep = barra->pageStep();
+    o.subControls = QStyle::SC_All;
+    return barra->style()->subControlRect(QStyle::CC_ScrollBar, &o, sc, barra);
+  };
+
+  barra->setValue(barra->minimum());
+  esc().pasa();
+  espera(0);
+  EXPECT_TRUE(se_ve(0));
+  EXPECT_FALSE(se_ve(ultima));
+  const QRect asa = parte(QStyle::SC_ScrollBarSlider), pista = parte(QStyle::SC_ScrollBarAddPage);
+  EXPECT_GT(asa.width(), barra->width() / 2) << "the case that misread";
+  EXPECT_LT(asa.left(), pista.left());
+  const QImage foto = barra->grab().toImage();
+  EXPECT_LT(gris_medio(foto, asa), gris_medio(foto, pista))
+      << "the handle looks lighter than the track it leaves";
+
+  barra->setValue(barra->maximum());
+  esc().pasa();
+  espera(0);
+  EXPECT_FALSE(se_ve(0));
+  EXPECT_TRUE(se_ve(ultima));
+  EXPECT_GT(parte(QStyle::SC_ScrollBarSlider).left(), parte(QStyle::SC_ScrollBarSubPage).left());
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 // stiffnesses, its section names, E and G [kN/m2] and the area and second moments of its three
 // stations [m2, m4]; each node of the node table (coordinates, support stiffnesses, incidences).
 // Bars and nodes are counted from 1 in the names. Coordinates are named "coordenada ..." and
-// support stiffnesses "muelle ...", the two kinds the writer keeps to three decimals.
+// support stiffnesses "muelle ...".
 
 #include "formatos/tests/ayuda_ida_vuelta.hpp"
 

@@ -2,7 +2,7 @@
 // (TEstructura::LeeEstructura, TEstructura::EscribeEstructura): the beam-bridge example's deck,
 // and a frame whose lines take every branch of the reader (hinges and connection springs, moduli
 // on the line or from the section's law, one section or three, a missing section, no section,
-// support springs). The frame pages' files, with their blocks after the bars, are the rows of
+// support springs, moduli of 0, two bar ends 1e-7 m apart off the millimetre grid). The frame pages' files, with their blocks after the bars, are the rows of
 // filas_porticos.cpp.
 //
 // Each subfolder is a project: the file in "DATOS", the sections and laws beside it.
@@ -89,11 +89,9 @@ void escribe_estructura(const std::string& archivo) {
   EstructuraLeida.EscribeEstructura();
 }
 
-// The writer keeps coordinates and support springs to three decimals.
-const std::vector<Tolerancia> kToleranciasEstructura = {
-    {"coordenada ", 0.0005, "coordenadas con 3 decimales"},
-    {"muelle ", 0.0005, "muelles de apoyo con 3 decimales"},
-};
+// The writer gives every number back exactly (coordinates and springs off the millimetre grid
+// with the digits they need, moduli of 0 as 0): no field has a tolerance.
+const std::vector<Tolerancia> kToleranciasEstructura = {};
 
 const RegistroFilasIdaVuelta registro_filas_estructura({
     Fila{.nombre = "EstructuraTableroPuenteVigas",

@@ -185,11 +185,9 @@ void produce_portico_plantilla(const std::string& archivo) {
     PorticoGrabado.push_back(std::move(k));
 }
 
-// The writer keeps coordinates and support springs to three decimals, and the load table's
-// values to four.
+// The bar writer gives coordinates and support springs back exactly; the load table's values are
+// written with four decimals.
 const std::vector<Tolerancia> kToleranciasPortico = {
-    {"coordenada ", 0.0005, "coordenadas con 3 decimales"},
-    {"muelle ", 0.0005, "muelles de apoyo con 3 decimales"},
     {"carga ", 0.00005, "valores de las cargas con 4 decimales"},
 };
 

@@ -239,17 +239,17 @@ Lector lector_seccion(bool centrar, bool motor,
 // What the first write may change. The handbook reads a section centred on its centroid, which
 // it works out from the points of each reading: the points held (and the move noted to take them
 // back) may differ by some 1e-11 m between two readings of the same outline. The handbook's
-// writer keeps points, and the bottom widths and depths of trapezoids, to 10 decimals (m), which
-// cuts only the full-precision rectangles that the time-dependent export gives its steel. In the
-// closing lines it writes the section's own area and second moments and the options "1", where
-// the other writers put fixed values that no reader uses.
+// writer keeps every other value to 1e-14 of the section's size, which cuts only the
+// full-precision rectangles that the time-dependent export gives its steel (17 digits, of a
+// section about 1 m deep). In the closing lines it writes the section's own area and second
+// moments and the options "1", where the other writers put fixed values that no reader uses.
 const std::vector<Tolerancia> kToleranciasSeccion = {
     {"punto ", 1e-9, "centrada en su centro de gravedad"},
     {"contorno ", 1e-9, "centrada en su centro de gravedad"},
     {"centro ", 1e-9, "centrada en su centro de gravedad"},
     {"cota superior", 1e-9, "centrada en su centro de gravedad"},
     {"origen ", 1e-9, "centrada en su centro de gravedad"},
-    {"trapecio ", 5e-11, "anchos inferiores y cantos con 10 decimales"},
+    {"trapecio ", 1e-14, "valores de 17 cifras, a 1e-14 del tamaño de la sección"},
     {"cierre ", std::numeric_limits<double>::infinity(),
      "líneas de cierre: el escritor del prontuario escribe las propiedades de la sección"},
 };
@@ -382,6 +382,35 @@ void produce_seccion_tipo_vasmo(const std::string& archivo) {
   exporta_secciones_tipo_sec(carpeta_fila(archivo));
 }
 
+// A section written by hand with a value other than the reader's default in every field it keeps
+// and the writer writes back: the name and the type; plate fields (slender, compact, a concrete
+// part's values marked "X", values in mm of more than 3 decimals); the secondary words (web,
+// tube); factors on a plate and a steel circle; top levels, pre-strains, labels and groups; the
+// member's family after the material ("S355 I", "S355 T", any word); a hole, a trapezoid stack, a
+// circle, bars and a fibre; coordinates and depths of 14 significant digits; and links. Read as
+// kept ("PDef"), so that nothing moves. (A ring and a part without geometry carry a count line
+// that the procedural readers do not read: the object reader's rows of section/tests hold them.)
+void produce_todos_los_campos(const std::string& archivo) {
+  escribe_archivo_completo(
+      archivo,
+      {"Zeb 3.0", "**SECCION", "Todos los campos \u00E1", "PDef", "7 Número de partes",
+       "X 0.0125 10.5-280.125-9.5-15.2505-300-0.0001-B otra palabra",
+       "5 Alma 0.85",
+       "-0.15 0", "-0.15 0.0152505", "0.15 0.0152505", "0.15 0", "-0.15 0",
+       "-0.00012 0.000034 ala|3", "S355 I",
+       "X 0.0 0-0-0-250-0-0-X", "4 NoAlma", "-0.5 0.1", "-0.5 0.6", "0.5 0.6",
+       "0.5 0.12345678901234", "0.0005 0 losa|2", "HA-30 Losa",
+       "H 0.0", "4 contorno", "-0.1 0.3", "0.1 0.3", "0.1 0.4", "-0.1 0.4", "0 0 |2", "HA-30",
+       "C 0.0 2-100-2-10-104-0-C", "36 TuboCir 0.5", "0.05", "0.3 0.35", "0 0 tubo|5", "S355 T",
+       "T 0.61", "2 NoAlma  Número de Trapecios", "0.4 0.35 0.1", "0.35 0.3 0.2345678901234",
+       "0 0 G|7", "HA-30",
+       "P 0.0125", "3 NoAlma", "-0.1 0.55", "0 0.55", "0.1 0.55", "0 0 G|4", "B-500-S Z",
+       "f 0.001", "1", "0 0.45", "0 0", "HA-30 Pivote",
+       "1.0 2.0 3.0 4.0 5.0 6.0 7.0", "2 1 0 1 0 1 0 1 0.05",
+       "[CERCOS mm m]", "1", "Valor 1=12", "Valor 2=0.15", "Indices=1,2,7", "Lista 1=0.1,0.25",
+       "Lista 2=0.3,0.45", "Marca=H"});
+}
+
 // The diagrams of a section of HA-30 0.5 m deep: the strain plane at failure, the concrete stress
 // block and the stresses of two reinforcement layers. Their parts name the dummy law "DUMMY",
 // which a new project holds as a copy of HA-25 (crea_material_ficticio).
@@ -434,6 +463,12 @@ std::vector<Fila> filas_secciones() {
        "PilaRectangular.SEC",
        [](const std::string& a) { produce_pila(a, pila_rectangular_hueca(), "PilaRectangular"); },
        leyes, centrada);
+  // Kept as read, nothing moves: every field comes back as it was but the closing lines.
+  fila("SeccionTodosLosCampos",
+       "sección escrita a mano con cada campo fuera de su valor por defecto",
+       "Todos.sec", produce_todos_los_campos, leyes,
+       lector_seccion(false, false, {{"S-355.MAT", "S355.MAT"}}));
+  filas.back().tolerancias = {kToleranciasSeccion.back()};
   fila("SeccionTipoDiferido", "sección tipo exportada del modelo diferido (ST<k>.SEC)",
        "ST1.SEC", produce_seccion_tipo_vasmo,
        {"data/Materiales", "data/ejemplos/vasmo/viga.VMR", "data/ejemplos/vasmo/viga.MTA"},

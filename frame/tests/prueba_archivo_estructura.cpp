@@ -176,11 +176,73 @@ TEST_F(ArchivoEstructura, SeccionSinConstanteDeTorsionSeNombraPorSuArchivo) {
   } catch (const ErrorCalculo& error) {
     const std::string texto = error.what();
     EXPECT_TRUE(texto.starts_with(
-        "No se ha podido calcular la constante de torsión de la sección RECT del archivo " +
+        "Error en Lectura de Estructura del archivo " + ruta_pantalla(datos("portico.eDAT")) +
+        ", barra 1|G2 (línea 1): No se ha podido calcular la constante de torsión de la sección "
+        "RECT del archivo " +
         ruta_pantalla(proyecto() + "SECCIONES\\RECT.SEC") + ": "))
         << texto;
-    EXPECT_TRUE(texto.ends_with("(detalles muy pequeños frente al tamaño de la sección)"))
+    EXPECT_TRUE(texto.ends_with(
+        "(detalles muy pequeños frente al tamaño de la sección). La estructura no se lee."))
         << texto;
+  }
+}
+
+// Sections no bar can take. A "GEN" section is given with z upwards; a 2 m x 2 m square whose
+// points run the other way (as a file written with z downwards would hold them) has an area of
+// -4 m2 = -40000 cm2. A rectangle whose law has a modulus of -210 GPa has a positive area
+// homogenised to that law, but the bars would take it scaled by -210 / 200 (a bar of E = 200 GPa).
+// Either ends the reading naming the structure file, the bar and the section's file; the model
+// read before stays whole, with its own name, and no incidence file of the refused one is left.
+TEST_F(ArchivoEstructura, UnaSeccionQueLasBarrasNoPuedenTomarSeRechazaNombrandoAmbosArchivos) {
+  escribe_bytes("proyecto/SECCIONES/Invertida.SEC",
+                "GOLT\r\n**SECCION\r\nInvertida\r\nGEN\r\n1 numero de partes\r\nX 0.00\r\n"
+                "4 contorno\r\n0 0\r\n2 0\r\n2 2\r\n0 2\r\n0 0\r\nS355\r\n");
+  std::string rect = lee_bytes("proyecto/SECCIONES/RECT.SEC");
+  rect.replace(rect.find("\nRECT\r"), 6, "\nNegativa\r");
+  rect.replace(rect.rfind("S355"), 4, "NEGATIVO");
+  escribe_bytes("proyecto/SECCIONES/Negativa.SEC", rect);
+  std::string ley = lee_bytes("proyecto/MATERIALES/S355.MAT");
+  ley.replace(ley.find("210000000.000"), 13, "-210000000.000");
+  escribe_bytes("proyecto/MATERIALES/NEGATIVO.MAT", ley);
+  const std::string area_negativa =
+      "La sección Invertida del archivo " +
+      ruta_pantalla(proyecto() + "SECCIONES\\Invertida.SEC") +
+      " tiene un área de -40000 cm2: sus contornos van en el sentido contrario al que pide su "
+      "tipo (\"GEN\"; \"Gen\" y \"Cir\" se dan con z hacia arriba), o no encierran área.";
+  const std::string modulo_negativo =
+      "La sección Negativa del archivo " +
+      ruta_pantalla(proyecto() + "SECCIONES\\Negativa.SEC") +
+      " tiene un módulo de referencia (el de la ley de su parte 1) de -2.1E8 kN/m2: las barras "
+      "toman de ella su área, sus inercias y su constante de torsión, homogeneizadas a ese "
+      "módulo, que han de ser números positivos.";
+  const struct {
+    const char* seccion;
+    std::string motivo;
+  } casos[] = {{"Invertida", area_negativa}, {"Negativa", modulo_negativo}};
+  lee("portico.eDAT");
+  const int barras = e.NumBarras;
+  const int nudos = e.NumNudos;
+  ASSERT_GT(barras, 0);
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.seccion);
+    escribe_bytes("proyecto/DATOS/mala.eDAT",
+                  "B 0 0 0 0 0 4 1 B B B B B B F F F F F F 1 RECT\r\n"
+                  "B 0 0 4 6 0 4 2|G1 F F F F F F F F F F F F 3 RECT " +
+                      std::string(c.seccion) + " RECT\r\n");
+    try {
+      lee("mala.eDAT");
+      ADD_FAILURE() << "sin error";
+    } catch (const ErrorCalculo& error) {
+      EXPECT_EQ(std::string(error.what()),
+                "Error en Lectura de Estructura del archivo " + ruta_pantalla(datos("mala.eDAT")) +
+                    ", barra 2|G1 (línea 2): " + c.motivo + " La estructura no se lee.");
+    }
+    EXPECT_EQ(e.NombreArchivo, "portico.eDAT");
+    EXPECT_EQ(e.NumBarras, barras);
+    EXPECT_EQ(e.Barras.longitud(), barras);
+    EXPECT_EQ(e.NumNudos, nudos);
+    EXPECT_EQ(e.Barras[0].Nombre, "1|G2");
+    EXPECT_FALSE(std::filesystem::exists(host("proyecto/DATOS/mala.eDAT.Incidencias")));
   }
 }
 
@@ -439,11 +501,13 @@ TEST(CondicionApoyo, FormatoDelEscritor) {
     double rigidez;
     const char* texto;
   };
-  for (const Caso c : {Caso{0.0, "F "}, Caso{0.0005, "F "}, Caso{-0.0009, "F "},
-                       Caso{1234.5, "1234.500 "}, Caso{-20.0, "-20.000 "}, Caso{1e6, "1000000.000 "}, Caso{1e30, "B "},
-                       Caso{1e99, "B "}})
+  // Every spring as it reads back: three decimals where they do, otherwise the digits it needs.
+  for (const Caso c : {Caso{0.0, "F "}, Caso{0.0005, "0.0005 "}, Caso{-0.0009, "-0.0009 "},
+                       Caso{1234.5, "1234.500 "}, Caso{-20.0, "-20.000 "},
+                       Caso{1234.5678, "1234.5678 "}, Caso{1e6, "1000000.000 "},
+                       Caso{1e12, "1000000000000.000 "}, Caso{5e15, "5E15 "},
+                       Caso{9.9e29, "9.9E29 "}, Caso{1e30, "B "}, Caso{1e99, "B "}})
     EXPECT_EQ(EscribeCondicionApoyo(c.rigidez), c.texto) << c.rigidez;
-  EXPECT_NE(EscribeCondicionApoyo(9.9e29), "B ");
 }
 
 TEST_F(ArchivoEstructura, EscribirYLeerDeNuevo) {
@@ -473,11 +537,12 @@ TEST_F(ArchivoEstructura, EscribirYLeerDeNuevo) {
   b1.E = 3e7;  // G left at 0, as never given: the reader's E / 2.6 stands for it
   original.EscribeEstructura();
 
-  // The second bar has no moduli (E = 0): its line leaves them to the reader's defaults.
+  // The second bar, made in memory, has no moduli (E = 0): its line leaves them to the reader's
+  // defaults. A coordinate off the millimetre grid takes the digits it needs.
   EXPECT_EQ(lee_bytes("proyecto/NUEVA/ida.eDAT"),
             "B      0.000      0.000      0.000      6.000      0.000      4.250 1|G2 "
-            "B B B B B B 1234.500 F B F A A|500 3 RECT.SEC RECT.SEC RECT2.SEC 30000000 \r\n"
-            "B      0.000      0.000      4.250      6.000      0.000      5.250 2 "
+            "B B B B B B 1234.500 0.0005 B F A A|500 3 RECT.SEC RECT.SEC RECT2.SEC 30000000 \r\n"
+            "B      0.000      0.000      4.250      6.000      0.000     5.2504 2 "
             "F F F F F F F F F F F F 3 RECT.SEC RECT.SEC RECT2.SEC \r\n");
 
   e.LeeEstructura(proyecto() + "NUEVA\\ida.eDAT", proyecto());
@@ -490,7 +555,7 @@ TEST_F(ArchivoEstructura, EscribirYLeerDeNuevo) {
     for (const auto& [x, y] : {std::pair{a.NudoI.X, b.NudoI.X}, {a.NudoI.Y, b.NudoI.Y},
                                {a.NudoI.Z, b.NudoI.Z}, {a.NudoF.X, b.NudoF.X},
                                {a.NudoF.Y, b.NudoF.Y}, {a.NudoF.Z, b.NudoF.Z}})
-      EXPECT_NEAR(y, x, 5e-4);
+      EXPECT_EQ(y, x);
     ASSERT_EQ(b.NumSecciones, 3);
     for (int k = 0; k < 3; ++k)
       EXPECT_EQ(b.Secciones[k].nombre_archivo, a.Secciones[k].nombre_archivo);
@@ -503,7 +568,7 @@ TEST_F(ArchivoEstructura, EscribirYLeerDeNuevo) {
   EXPECT_DOUBLE_EQ(e.Barras[1].G, 2e8 / 2.6);
   for (int j = 0; j < 6; ++j) EXPECT_EQ(e.Barras[0].NudoI.Muelles[j], Infinita);
   EXPECT_EQ(e.Barras[0].NudoF.Muelles[0], 1234.5);
-  EXPECT_EQ(e.Barras[0].NudoF.Muelles[1], 0.0);
+  EXPECT_EQ(e.Barras[0].NudoF.Muelles[1], 0.0005);
   EXPECT_EQ(e.Barras[0].NudoF.Muelles[2], Infinita);
   EXPECT_EQ(e.Barras[0].Grupo, "2");
   EXPECT_TRUE(avisos().avisos.empty());

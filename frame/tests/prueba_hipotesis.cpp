@@ -17,6 +17,7 @@
 
 #include "common/errores.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 #include "frame/estructura.hpp"
 #include "frame/hipotesis.hpp"
@@ -354,10 +355,20 @@ TEST_F(CargasTabla, NumeroQueLaColumnaNoAdmiteDetieneLaLectura) {
                 "    2     1 dos P 5.0000  -  90.0000  -  G\r\n"
                 "    3     1 1.0000 P 5.0000  -  90.0000  -  G\r\n"
                 "Fin=EOCab\r\n");
-  EXPECT_THROW(e.LeeCargasTabla(sistema("malo.eDAT"), cargas), ErrorConversion);
-  // The record being added is dropped, not left half filled in the insert state.
+  try {
+    e.LeeCargasTabla(sistema("malo.eDAT"), cargas);
+    ADD_FAILURE() << "sin error";
+  } catch (const ErrorConversion& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "Error en la tabla de cargas del archivo " + ruta_pantalla(sistema("malo.eDAT")) +
+                  ", fila 2: 'dos' no es un valor real válido. La tabla de cargas no se lee.");
+  }
+  // Neither the record being added nor the rows before it are kept: the table is as it was, not
+  // left half filled in the insert state.
   EXPECT_EQ(cargas.State(), ui::EstadoDataSet::dsBrowse);
-  EXPECT_EQ(registros(), std::vector<std::string>{"1|1|0|P|5||90||G"});
+  EXPECT_TRUE(cargas.Filtered());
+  cargas.SetFiltered(false);
+  EXPECT_EQ(registros(), std::vector<std::string>{"1|2|||||||"});
 }
 
 }  // namespace

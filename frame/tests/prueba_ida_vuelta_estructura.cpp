@@ -3,8 +3,9 @@
 // the same model after any number of saves, and a second save writes the same bytes as the first.
 // Checked against the values written on the lines (moduli, hinges, counts), the fixture's S355 law
 // (E = 210 GPa) and, for the example, the concrete's secant modulus and the beam's area worked out
-// by hand. The writer keeps coordinates and support springs to three decimals: a first save moves
-// them by at most 0.0005, and nothing moves after it.
+// by hand. Coordinates and support springs come back exactly, so bar ends closer than the node
+// tolerance (1e-6 m) stay one node and ends 0.3 mm apart stay two, however far from the millimetre
+// grid; moduli of 0 read from a file come back as 0, for the analysis to refuse again.
 
 #include <gtest/gtest.h>
 
@@ -20,16 +21,14 @@ namespace prueba_ida_vuelta {
 
 constexpr double Rigida = RigidezInfinita;
 constexpr double ModuloS355 = 210000000.0;  // the fixture's law S355, in kN/m2
-// Half a unit of the writer's third decimal.
-constexpr double TercerDecimal = 5e-4;
 
-// Every field the reader fills, of two models; coordinates and support springs to `tolerancia`.
-void espera_mismo_modelo(const TEstructura& a, const TEstructura& b, double tolerancia) {
+// Every field the reader fills, of two models, exactly.
+void espera_mismo_modelo(const TEstructura& a, const TEstructura& b) {
   ASSERT_EQ(b.NumBarras, a.NumBarras);
   ASSERT_EQ(b.NumNudos, a.NumNudos);
   EXPECT_EQ(b.ListaGrupos, a.ListaGrupos);
   const auto muelles = [&](const TSeisReales& x, const TSeisReales& y) {
-    for (int j = 0; j < 6; ++j) EXPECT_NEAR(y[j], x[j], tolerancia) << "grado " << j;
+    for (int j = 0; j < 6; ++j) EXPECT_EQ(y[j], x[j]) << "grado " << j;
   };
   for (int i = 0; i < a.NumBarras; ++i) {
     SCOPED_TRACE("barra " + std::to_string(i + 1));
@@ -38,9 +37,9 @@ void espera_mismo_modelo(const TEstructura& a, const TEstructura& b, double tole
     EXPECT_EQ(y.Nombre, x.Nombre);
     EXPECT_EQ(y.Grupo, x.Grupo);
     for (const auto& [p, q] : {std::pair{&x.NudoI, &y.NudoI}, std::pair{&x.NudoF, &y.NudoF}}) {
-      EXPECT_NEAR(q->X, p->X, tolerancia);
-      EXPECT_NEAR(q->Y, p->Y, tolerancia);
-      EXPECT_NEAR(q->Z, p->Z, tolerancia);
+      EXPECT_EQ(q->X, p->X);
+      EXPECT_EQ(q->Y, p->Y);
+      EXPECT_EQ(q->Z, p->Z);
       EXPECT_EQ(q->Numero, p->Numero);
       muelles(p->Muelles, q->Muelles);
     }
@@ -59,8 +58,8 @@ void espera_mismo_modelo(const TEstructura& a, const TEstructura& b, double tole
   }
   for (int n = 0; n < a.NumNudos; ++n) {
     SCOPED_TRACE("nudo " + std::to_string(n + 1));
-    EXPECT_NEAR(b.Nudos[n].X, a.Nudos[n].X, tolerancia);
-    EXPECT_NEAR(b.Nudos[n].Z, a.Nudos[n].Z, tolerancia);
+    EXPECT_EQ(b.Nudos[n].X, a.Nudos[n].X);
+    EXPECT_EQ(b.Nudos[n].Z, a.Nudos[n].Z);
     muelles(a.Nudos[n].Muelles, b.Nudos[n].Muelles);
     EXPECT_EQ(b.Nudos[n].NumIncidencias, a.Nudos[n].NumIncidencias);
   }
@@ -113,8 +112,8 @@ TEST_F(IdaVueltaEstructura, ElTableroDelPuenteDeVigasVuelveIgualYSuSegundaGrabac
     for (int j = 0; j < 3; ++j) EXPECT_EQ(v1.NudoI.Muelles[j], Rigida);
     EXPECT_EQ(e->Barras[5].NudoF.Muelles[1], Rigida);  // "F B B F F F" at the far end
   }
-  espera_mismo_modelo(leida, releida, 0.0);
-  espera_mismo_modelo(leida, tercera, 0.0);
+  espera_mismo_modelo(leida, releida);
+  espera_mismo_modelo(leida, tercera);
   // Each line names its one section once, as the example did, so that E stays the law's.
   const std::string ida = bytes("ida.eDAT");
   EXPECT_NE(ida.find(" V1a-1|G1 B B B F F F F F F F F F 1 Viga1.SEC "), std::string::npos) << ida;
@@ -143,7 +142,7 @@ TEST_F(IdaVueltaEstructura, ArticulacionesModulosYSeccionesSobrevivenATodasLasGr
   for (int g = 1; g <= 3; ++g) {
     SCOPED_TRACE("grabación " + std::to_string(g));
     lee_y_graba(modelos[g], grabacion(g), grabacion(g + 1));
-    espera_mismo_modelo(modelos[g - 1], modelos[g], g == 1 ? TercerDecimal : 0.0);
+    espera_mismo_modelo(modelos[g - 1], modelos[g]);
     if (g > 1) {
       EXPECT_EQ(bytes(grabacion(g)), bytes(grabacion(g - 1)));
     }
@@ -178,7 +177,8 @@ TEST_F(IdaVueltaEstructura, ArticulacionesModulosYSeccionesSobrevivenATodasLasGr
       }
     EXPECT_EQ(e.Barras[1].NudoF.Muelles[2], Rigida);
     EXPECT_EQ(e.Barras[5].NudoI.Muelles[0], 1000.0);
-    EXPECT_NEAR(e.Barras[5].NudoI.Muelles[2], 1234.5678, TercerDecimal);
+    EXPECT_EQ(e.Barras[5].NudoI.Muelles[2], 1234.5678);
+    EXPECT_EQ(e.Barras[2].NudoF.X, 6.0004);
     EXPECT_EQ(e.ListaGrupos, "2|dintel");
   }
   // The one section read goes back as one name; the others keep their count.
@@ -186,6 +186,65 @@ TEST_F(IdaVueltaEstructura, ArticulacionesModulosYSeccionesSobrevivenATodasLasGr
   EXPECT_NE(g1.find(" 1|G2 B B B B B B F F F F F F 1 RECT.SEC 210000000 "), std::string::npos)
       << g1;
   EXPECT_NE(g1.find(" 3 RECT.SEC RECT.SEC RECT.SEC 200000000 "), std::string::npos) << g1;
+}
+
+// Bar ends off the millimetre grid, and moduli of 0 typed in a file, through read -> write -> read
+// -> write: the same nodes (count, coordinates, which bar ends share one), the same springs and
+// the same moduli, and the bars whose moduli are 0 are refused by the analysis again.
+TEST_F(IdaVueltaEstructura, NudosFueraDeLaRejillaYModulosNulosVuelvenComoSeLeyeron) {
+  copia_proyecto(std::string(DATOS_PRUEBA) + "/proyecto");
+  escribe_bytes(
+      "proyecto/DATOS/nudos.eDAT",
+      // Two bars meeting at x = 1.0005: their ends 1e-7 m apart, below the node tolerance (1e-6
+      // m): one beam of 3 nodes, fixed at both ends.
+      "B 0 0 0 1.00049995 0 0 1 B B B B B B F F F F F F 0 2e8 8e7\r\n"
+      "B 1.00050005 0 0 2 0 0 2 F F F F F F B B B B B B 0 2e8 8e7\r\n"
+      // Two bars whose ends are 0.3 mm apart: two cantilevers, 4 nodes.
+      "B 0 0 5 1.0001 0 5 3 B B B B B B F F F F F F 0 2e8 8e7\r\n"
+      "B 1.0004 0 5 2 0 5 4 F F F F F F B B B B B B 0 2e8 8e7\r\n"
+      // Moduli of 0 typed into the lines: E, G, and both, with no section or a missing one; a
+      // spring of 0.0005 kN/m and one off the grid.
+      "B 0 0 9 1 0 9 5 0.0005 B B B B B F F F F F F 0 0 8e7\r\n"
+      "B 0 0 10 1 0 10 6 12.34567891 B B B B B F F F F F F 0 3e7 0\r\n"
+      "B 0 0 11 1 0 11 7 B B B B B B F F F F F F 1 FALTA 0 0\r\n");
+  TEstructura modelos[3];
+  lee_y_graba(modelos[0], "nudos.eDAT", grabacion(1));
+  lee_y_graba(modelos[1], grabacion(1), grabacion(2));
+  modelos[2].LeeEstructura(datos(grabacion(2)), proyecto());
+  EXPECT_EQ(bytes(grabacion(2)), bytes(grabacion(1)));
+
+  for (int m = 0; m < 3; ++m) {
+    SCOPED_TRACE("lectura " + std::to_string(m + 1));
+    const TEstructura& e = modelos[m];
+    ASSERT_EQ(e.NumBarras, 7);
+    // Counted by hand: 3 nodes for the beam, 4 for the two cantilevers, 2 for each other bar.
+    EXPECT_EQ(e.NumNudos, 3 + 4 + 3 * 2);
+    // The beam's middle node is shared; the cantilevers' tips are not.
+    EXPECT_EQ(e.Barras[0].NudoF.Numero, e.Barras[1].NudoI.Numero);
+    EXPECT_NE(e.Barras[2].NudoF.Numero, e.Barras[3].NudoI.Numero);
+    EXPECT_EQ(e.Barras[0].NudoF.X, 1.00049995);
+    EXPECT_EQ(e.Barras[1].NudoI.X, 1.00050005);
+    EXPECT_EQ(e.Barras[2].NudoF.X, 1.0001);
+    EXPECT_EQ(e.Barras[3].NudoI.X, 1.0004);
+    EXPECT_EQ(e.Barras[4].NudoI.Muelles[0], 0.0005);
+    EXPECT_EQ(e.Barras[5].NudoI.Muelles[0], 12.34567891);
+    const double modulos[][2] = {{0.0, 8e7}, {3e7, 0.0}, {0.0, 0.0}};
+    for (int i = 0; i < 3; ++i) {
+      const TBarra& b = e.Barras[4 + i];
+      EXPECT_EQ(b.E, modulos[i][0]) << b.Nombre;
+      EXPECT_EQ(b.G, modulos[i][1]) << b.Nombre;
+    }
+  }
+  espera_mismo_modelo(modelos[0], modelos[1]);
+  espera_mismo_modelo(modelos[0], modelos[2]);
+
+  // The analysis refuses those bars again, naming the modulus.
+  for (int i = 4; i < 7; ++i) {
+    TBarra& b = modelos[2].Barras[i];
+    const std::string mensaje = detencion([&] { b.CalculaMatrizRigidez(); });
+    EXPECT_NE(mensaje.find("Error en la barra " + b.Nombre + ": el módulo "), std::string::npos)
+        << mensaje;
+  }
 }
 
 TEST(CondicionExtremo, FormatoDelEscritor) {
@@ -197,7 +256,8 @@ TEST(CondicionExtremo, FormatoDelEscritor) {
       {0.0, Rigida, "F "},
       {1234.5, Rigida, "1234.500 "},
       {0.0, RigidezArticulacion, "A "},
-      {0.0005, RigidezArticulacion, "A "},  // a support the writer gives as free
+      {0.0005, RigidezArticulacion, "A "},  // a negligible support gives way to the hinge
+      {0.0005, Rigida, "0.0005 "},         // which otherwise is written as it is
       {0.0, 500.0, "A|500 "},
       {0.0, 1e-7, "A|1E-7 "},
       {0.0, 0.0, "A|0 "},

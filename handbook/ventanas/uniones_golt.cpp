@@ -38,6 +38,17 @@ void TGOLTF1::Uniones1Click() {
       registra_en_informe(ruta, archivo, titulo);
     };
     marco->InicializaFrame();
+    // "Atornilladas" > "Frontales" and "Laterales" load a joint of the family, as the frame's two
+    // template buttons do.
+    enlaces_uniones().nueva_union_frontal = [] {
+      if (joints::FrGoltUniones != nullptr) joints::FrGoltUniones->ToolButton1Click();
+    };
+    enlaces_uniones().nueva_union_lateral = [] {
+      if (joints::FrGoltUniones != nullptr) joints::FrGoltUniones->ToolButton3Click();
+    };
+  } else {
+    // The project open now, which may be another than the frame was set up with.
+    joints::FrGoltUniones->UsaProyecto(CarpetaProyectoActual);
   }
   MarcaPestanasPagina(CodigoMarcas::PageControl4);
 }

@@ -407,7 +407,7 @@ TEST_F(ChapaFrontal, PeticionesRechazadasSinTocarLaTabla) {
        "no tiene fuerzas"},
       {"perfil", joints::kUnionF00B, [this] { vista.Combos[2] = "IPE 999"; }, "perfil IPE 999"},
       {"acero", joints::kUnionF00B, [this] { dm->ChapaUnion.ClaveAcero = "S 999t40"; },
-       "acero S 999t40"},
+       "acero \"S 999t40\" de la chapa frontal en los aceros estructurales"},
       {"bp", joints::kUnionFB, [this] { dm->ChapaUnion.b = 0; }, "bp"},
       {"espesor", joints::kUnionF00B, [this] { dm->ChapaUnion.t = 0; }, "mpl,Rd"},
       {"bp - ny·d0", joints::kUnionFB, [this] { dm->ChapaUnion.b = 176, fila(49).ny = 8; },

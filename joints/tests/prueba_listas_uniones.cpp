@@ -122,6 +122,53 @@ TEST_F(PruebaListasUniones, UnValorIlegibleOUnaClaveQueFaltaCortaSuBloqueYLosTor
   EXPECT_EQ(c[0].tipo, ui::TipoMensaje::mtError);
 }
 
+// The keys' thickness classes follow the code in force: a list built under one code is built again
+// once the code changes, and a steel the list lacks is named with the table and the file it was
+// looked for in (the structural steels of the code's table, or the bolt grades of the national
+// parameters), and whether that table gave any steel at all.
+TEST_F(PruebaListasUniones, LaListaSigueALaNormaYUnAceroQueFaltaNombraSuTablaYSuArchivo) {
+  programa_en("listas");
+  app::CodigoCTE = 0;
+  dm->CreaListaAceros();
+  EXPECT_FALSE(dm->ActualizaListaAceros());
+  const std::string grados = ruta_pantalla(CarpetaPrograma + "\\PropMat\\SteelGrades.txt");
+  const std::string parametros = ruta_pantalla(CarpetaPrograma + "\\Normas\\NDPs.txt");
+  const auto aviso = [this](const std::string& clave) {
+    try {
+      dm->AceroExigido(clave);
+    } catch (const ErrorPeticion& e) {
+      return std::string(e.what());
+    }
+    return std::string("(encontrado)");
+  };
+  EXPECT_EQ(aviso("S 275t16"), "No se encontró el acero \"S 275t16\" en los aceros estructurales "
+                               "de la tabla [EN 10025-2] de " + grados +
+                                   " (grado y clase de espesor t40 o t80).");
+  EXPECT_EQ(aviso("A12.9"), "No se encontró el acero \"A12.9\" en los grados de tornillo de la "
+                            "tabla [1993-1-8:2005 Table 3.1] de " + parametros + ".");
+
+  // The configuration chooses the CTE: the list follows, once.
+  app::CodigoCTE = 1;
+  EXPECT_TRUE(dm->ActualizaListaAceros());
+  EXPECT_FALSE(dm->ActualizaListaAceros());
+  EXPECT_EQ(aviso("S 275t16"), "(encontrado)");
+  EXPECT_EQ(aviso("S 275t80"), "No se encontró el acero \"S 275t80\" en los aceros estructurales "
+                               "de la tabla [CT-SE-A Tabla 4.1] de " + grados +
+                                   " (grado y clase de espesor t16, t40 o t63).");
+  app::CodigoCTE = 0;
+  EXPECT_TRUE(dm->ActualizaListaAceros());
+  EXPECT_EQ(aviso("S 275t40"), "(encontrado)");
+
+  // A program folder without the table of the code in force says so (its reader told why).
+  programa_en("listas_incompletas");
+  for (int i = 0; i <= 40; ++i) app::TextosIdioma.Add("T" + std::to_string(i));
+  dm->CreaListaAceros();
+  EXPECT_EQ(aviso("S 275t40"),
+            "No se encontró el acero \"S 275t40\" en los aceros estructurales de la tabla "
+            "[EN 10025-2] de " + ruta_pantalla(CarpetaPrograma + "\\PropMat\\SteelGrades.txt") +
+                " (grado y clase de espesor t40 o t80), que no dio ninguno legible.");
+}
+
 TEST_F(PruebaListasUniones, UnaLineaDePerfilTieneNombreDeAnchoFijoYCamposSeparadosPorBlancos) {
   dm->TitulosPerfiles.clear();
   for (int n = 1; n <= 29; ++n) dm->TitulosPerfiles.push_back("T" + std::to_string(n));

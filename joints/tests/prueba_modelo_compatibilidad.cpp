@@ -545,7 +545,8 @@ TEST_F(PruebaModeloCompatibilidad, DatosQueFaltanOIncorrectosDejanMatrizVacia) {
   dm->ListaNivelesTR.BuscaPorNombre("m51")->Tornillo = tornillo;
 
   dm->ChapaUnion.ClaveAcero = "S 355t40";
-  espera_vacia_tras_error("No se encontró el acero S 355t40");
+  espera_vacia_tras_error("No se encontró el acero \"S 355t40\" en los aceros estructurales de "
+                          "la tabla [EN 10025-2] de ");
   dm->ChapaUnion.ClaveAcero = "S 275t40";
   dm->ChapaUnion.t = 0;
   espera_vacia_tras_error("chapa frontal a flexión");
@@ -555,7 +556,7 @@ TEST_F(PruebaModeloCompatibilidad, DatosQueFaltanOIncorrectosDejanMatrizVacia) {
   espera_vacia_tras_error("No se encontró el perfil IPE 300");
   vista.Combos[2] = "HEB 200";
   vista.Combos[1] = "S-460";
-  espera_vacia_tras_error("No se encontró el acero S 460");
+  espera_vacia_tras_error("No se encontró el acero \"S 460t40\"");
   vista.Combos[1] = "S-275";
 
   joints::FubTornillo = 0;

@@ -138,7 +138,11 @@ TEST_F(PruebaModeloUnion, UnaClaveDeAceroDesconocidaTerminaLaPeticionNombrandola
     c.CalculaFyd();
     FAIL();
   } catch (const ErrorPeticion& e) {
-    EXPECT_EQ(std::string(e.what()), "No se encontró el acero S 355t40");
+    EXPECT_EQ(std::string(e.what()).rfind("No se encontró el acero \"S 355t40\" en los aceros "
+                                          "estructurales de la tabla [EN 10025-2] de ",
+                                          0),
+              0u)
+        << e.what();
   }
   EXPECT_THROW(c.CalculaMplUnitario(), ErrorPeticion);
   joints::TArmaduraPasiva a;

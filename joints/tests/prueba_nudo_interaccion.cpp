@@ -300,7 +300,7 @@ TEST_F(PruebaNudoInteraccion, DatosQueFaltanOCocientesSinSentido) {
     const char* mensaje;
   };
   const std::vector<Caso> casos = {
-      {"acero", [&] { vista.Combos[1] = "S-999"; }, "no se encontró el acero S 999"},
+      {"acero", [&] { vista.Combos[1] = "S-999"; }, "No se encontró el acero \"S 999t40\" del perfil en"},
       {"perfil", [&] { vista.Combos[2] = " HEB 999 "; }, "no se encontró el perfil HEB 999"},
       {"area", [&] { dm->ListaPerfiles.BuscaPorNombre("IPE 300")->Real[8] = 0; }, "área A"},
       {"cortante", [&] { fuerzas(0, 1000, -60); }, "no deja resistencia a flexión"},

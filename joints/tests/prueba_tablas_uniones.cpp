@@ -252,15 +252,18 @@ TEST_F(PruebaTablasUniones, UnaEdicionNumericaSeGuardaYRedibujaYOtraSeRechazaPor
   const auto b = [](const char* texto, const char* admite) {
     return std::string("El campo \"b [mm]\" no admite \"") + texto + "\": admite " + admite + ".";
   };
-  const std::string mayor_que_0 = "un número mayor que 0";
+  // Sizes within 10 m.
+  const std::string mayor_que_0 = "un número mayor que 0 y no mayor que 10000";
   const std::string b_abc = b("abc", mayor_que_0.c_str()), b_80 = b("8 0", mayor_que_0.c_str()),
                     b_0 = b("0", mayor_que_0.c_str()), b_neg = b("-99999", mayor_que_0.c_str()),
-                    b_grande = b("1e300", "un número mayor que 0 y no mayor que 1000000000"),
-                    b_coma = b("2,5", "un número mayor que 0 (el separador decimal es el punto)");
+                    b_grande = b("1e300", mayor_que_0.c_str()),
+                    b_10km = b("1e7", mayor_que_0.c_str()),
+                    b_coma = b("2,5", (mayor_que_0 + " (el separador decimal es el punto)").c_str());
   const std::string mu = "El campo \"mu\" no admite \"1.5\": admite un número mayor que 0 y no "
                          "mayor que 1.";
-  const std::string g = "El campo \"g [mm]\" no admite \"-1\": admite un número mayor o igual "
-                        "que 0.";
+  const std::string g = "El campo \"g [mm]\" no admite \"-1\": admite un número entre 0 y 10000.";
+  const std::string n_ed = "El campo \"NEd [kN]\" no admite \"-2e7\": admite un número entre "
+                           "-10000000 y 10000000.";
   const std::string x = "El campo \"X\" no admite \"0\": admite un número mayor que 0 y no "
                         "mayor que 1.";
   const auto tornillo = [](const char* texto) {
@@ -275,6 +278,8 @@ TEST_F(PruebaTablasUniones, UnaEdicionNumericaSeGuardaYRedibujaYOtraSeRechazaPor
       {"cero", &T::ChapaFrontal, 1, "sValor", "0", b_0.c_str(), false},
       {"negativo", &T::ChapaFrontal, 1, "sValor", "-99999", b_neg.c_str(), false},
       {"absurdo", &T::ChapaFrontal, 1, "sValor", "1e300", b_grande.c_str(), false},
+      {"diez kilómetros", &T::ChapaFrontal, 1, "sValor", "1e7", b_10km.c_str(), false},
+      {"diez metros", &T::ChapaFrontal, 1, "sValor", "10000", nullptr, true},
       {"un número", &T::ChapaFrontal, 1, "sValor", "250", nullptr, true},
       {"holgura cero", &T::ChapaFrontal, 2, "sValor", "0", nullptr, true},
       {"holgura negativa", &T::ChapaFrontal, 2, "sValor", "-1", g.c_str(), false},
@@ -284,6 +289,7 @@ TEST_F(PruebaTablasUniones, UnaEdicionNumericaSeGuardaYRedibujaYOtraSeRechazaPor
       {"tamaño no entero", &T::Tornillos, 1, "sId", "M20.5", t_dec.c_str(), false},
       {"tamaño de tornillo", &T::Tornillos, 1, "sId", "M20", nullptr, true},
       {"axil de tracción", &T::Solicitaciones, 1, "sValor", "-12.346", nullptr, false},
+      {"axil desmedido", &T::Solicitaciones, 1, "sValor", "-2e7", n_ed.c_str(), false},
       {"reducción nula", &T::Solicitaciones, 4, "sValor", "0", x.c_str(), false},
   };
   for (const CasoEdicion& c : casos) {
@@ -314,6 +320,114 @@ TEST_F(PruebaTablasUniones, UnaEdicionNumericaSeGuardaYRedibujaYOtraSeRechazaPor
     }
     EXPECT_EQ(dm->SolicitacionesDetalle->RecordCount(),
               c.tabla == &T::Solicitaciones && c.rechazo == nullptr ? 11 : 0);
+  }
+}
+
+// The end plate's weld throats: no thicker than the plate they weld nor than the profile's flange
+// (af) or web (aw); with the plate's thickness not yet read, the profile's alone.
+TEST_F(PruebaTablasUniones, LasGargantasDeLaChapaFrontalNoPasanDeLasChapasQueUnen) {
+  vista.Tipo = joints::kUnionFB;
+  vista.Combos[2] = "HEB 300";  // tf 19, tw 11
+  heb300();
+  filas_valor(*dm->ChapaFrontal, {{"b [mm]", "200"}, {"h [mm]", "400"}, {"t [mm]", "15"},
+                                  {"g [mm]", "0"}, {"mu", "0.3"}, {"af [mm]", "7"},
+                                  {"aw [mm]", "5"}});
+  dm->UnionCargada = true;
+  const auto rechazo = [](const char* campo, const char* texto, const char* tope) {
+    return std::string("El campo \"") + campo + "\" no admite \"" + texto +
+           "\": admite un número mayor que 0 y no mayor que " + tope + ".";
+  };
+  struct Caso {
+    double t;  // the plate's thickness read
+    int fila;
+    const char* texto;
+    std::string rechazo;  // empty: taken
+  };
+  const Caso casos[] = {
+      {15, 6, "15", ""},
+      {15, 6, "15.5", rechazo("af [mm]", "15.5", "15")},
+      {15, 6, "1e8", rechazo("af [mm]", "1e8", "15")},
+      {15, 7, "11", ""},
+      {15, 7, "11.5", rechazo("aw [mm]", "11.5", "11")},
+      {0, 6, "19", ""},
+      {0, 6, "20", rechazo("af [mm]", "20", "19")},
+      {8, 7, "9", rechazo("aw [mm]", "9", "8")},
+  };
+  ui::DataSet& t = *dm->ChapaFrontal;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.texto) + " en la fila " + std::to_string(c.fila));
+    dm->LeeChapas();
+    dm->ChapaUnion.t = c.t;
+    t.SetRecNo(c.fila);
+    const std::string antes = t.FieldByName("sValor").AsString();
+    std::string rechazado;
+    t.Edit();
+    try {
+      t.FieldByName("sValor").SetAsString(c.texto);
+    } catch (const ui::CampoRechazado& e) {
+      rechazado = e.what();
+    } catch (const ErrorPeticion&) {
+      // Taken: the readers after it lack the bolt rows this fixture leaves out.
+    }
+    EXPECT_EQ(rechazado, c.rechazo);
+    EXPECT_EQ(t.State(), ui::EstadoDataSet::dsBrowse);
+    EXPECT_EQ(t.FieldByName("sValor").AsString(), c.rechazo.empty() ? c.texto : antes);
+  }
+}
+
+// The end plate's thickness: no thinner than the thicker of its weld throats read, the refusal
+// naming the field, the bound and that throat; as thin as the throat is taken. Without throats
+// read, any thickness above 0.
+TEST_F(PruebaTablasUniones, LaChapaFrontalNoSeAdelgazaBajoSusGargantas) {
+  vista.Tipo = joints::kUnionFB;
+  vista.Combos[2] = "HEB 300";
+  heb300();
+  filas_valor(*dm->ChapaFrontal, {{"b [mm]", "200"}, {"h [mm]", "400"}, {"t [mm]", "15"},
+                                  {"g [mm]", "0"}, {"mu", "0.3"}, {"af [mm]", "7"},
+                                  {"aw [mm]", "5"}});
+  dm->UnionCargada = true;
+  struct Caso {
+    double af, aw;  // the throats read
+    const char* texto;
+    const char* garganta;  // the throat the refusal names; nullptr: taken
+    const char* cota;
+  };
+  const Caso casos[] = {
+      {7, 5, "6.9", "af [mm]", "7"}, {7, 5, "7", nullptr, ""},
+      {4, 6.5, "6", "aw [mm]", "6.5"}, {4, 6.5, "abc", "aw [mm]", "6.5"},
+      {0, 0, "1", nullptr, ""},
+  };
+  ui::DataSet& t = *dm->ChapaFrontal;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.texto) + " con af " + std::to_string(c.af));
+    dm->LeeChapas();
+    dm->ChapaUnion.af = c.af;
+    dm->ChapaUnion.aw = c.aw;
+    t.SetRecNo(3);
+    const std::string antes = t.FieldByName("sValor").AsString();
+    std::string rechazado;
+    t.Edit();
+    try {
+      t.FieldByName("sValor").SetAsString(c.texto);
+    } catch (const ui::CampoRechazado& e) {
+      rechazado = e.what();
+    } catch (const ErrorPeticion&) {
+      // Taken: the readers after it lack the bolt rows this fixture leaves out.
+    }
+    EXPECT_EQ(t.State(), ui::EstadoDataSet::dsBrowse);
+    if (c.garganta == nullptr) {
+      EXPECT_EQ(rechazado, "");
+      EXPECT_EQ(t.FieldByName("sValor").AsString(), c.texto);
+      continue;
+    }
+    EXPECT_EQ(rechazado.rfind(std::string("El campo \"t [mm]\" no admite \"") + c.texto, 0), 0u)
+        << rechazado;
+    EXPECT_NE(rechazado.find(std::string(" ") + c.cota + " "), std::string::npos) << rechazado;
+    EXPECT_TRUE(rechazado.ends_with(std::string(". La chapa no puede ser más delgada que la "
+                                                "garganta \"") +
+                                    c.garganta + "\" de su soldadura."))
+        << rechazado;
+    EXPECT_EQ(t.FieldByName("sValor").AsString(), antes);
   }
 }
 

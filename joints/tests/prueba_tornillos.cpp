@@ -100,7 +100,8 @@ TEST_F(PruebaTornillos, ElAplastamientoSobreUnAceroDesconocidoTerminaLaPeticion)
       t.CalculaResAplastamiento(clave, 10);
       ADD_FAILURE() << clave;
     } catch (const ErrorPeticion& e) {
-      EXPECT_EQ(std::string(e.what()), "No se encontró el acero " + clave);
+      EXPECT_EQ(std::string(e.what()).rfind("No se encontró el acero \"" + clave + "\" en ", 0), 0u)
+          << e.what();
     }
     EXPECT_THROW(t.CalculaAplastamientoBulon(clave, 10), ErrorPeticion);
   }

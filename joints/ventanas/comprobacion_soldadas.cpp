@@ -2,11 +2,14 @@
 // under the design forces N (kN), My (kNm) and Vz (kN) of the forces table.
 //
 // Both checks take the same steps: the forces of the forces table read first (each cell a number
-// of any sign, refused by name otherwise: the previous results are then cleared, as they no
-// longer match the table, and nothing is computed; a table without records gets one with the
-// defaults 0, 10 and 10, shown), the weld's limit fu / (beta_w gamma_M2) from the material
-// table, the pictures, then one results row per seam in the weld object's order. The lateral
-// check reads the two flange ordinates first, as its update does. A seam's row comes from the
+// of either sign up to kEsfuerzoSoldadura, refused by name otherwise: every result of the page
+// (table, summary, stress pictures, read-outs) is then cleared, as it no longer matches the
+// table, and nothing is computed; a table without records gets one with the defaults 0, 10 and
+// 10, shown), the former results cleared, the weld's limit fu / (beta_w gamma_M2) from the
+// material table, the pictures, then one results row per seam in the weld object's order. The lateral
+// check reads the two flange ordinates first, as its update does. The frontal pictures are the
+// weld and its stresses over the depth; the lateral ones the side view of the seams and the charts
+// of each seam's "Sigma" and "Tau" along it, the values its row lists. A seam's row comes from the
 // weld object: its stresses at both ends, its shear stress and, from CompruebaCordon, the largest
 // equivalent stress along it with its ordinate and throat components. A seam passes when that
 // stress is within the limit (equality passes) and |sigma_perp| within 0.9 fu / gamma_M2; the
@@ -63,9 +66,10 @@ Fuerzas lee_fuerzas(ui::DBGrid& rejilla) {
   }
   tabla.First();
   Fuerzas f;
-  f.N = ui::lee_celda_tabla(rejilla, "Nsd [kN]", ui::Admite::cualquiera());
-  f.My = ui::lee_celda_tabla(rejilla, "My,Sd [kNm]", ui::Admite::cualquiera());
-  f.Vz = ui::lee_celda_tabla(rejilla, "Vz,Sd [kN]", ui::Admite::cualquiera());
+  const ui::Admite esfuerzo = ui::Admite::cualquiera(kEsfuerzoSoldadura);
+  f.N = ui::lee_celda_tabla(rejilla, "Nsd [kN]", esfuerzo);
+  f.My = ui::lee_celda_tabla(rejilla, "My,Sd [kNm]", esfuerzo);
+  f.Vz = ui::lee_celda_tabla(rejilla, "Vz,Sd [kN]", esfuerzo);
   return f;
 }
 
@@ -77,30 +81,27 @@ struct FilaCordon {
   double sigma_perp = 0.0, tau_perp = 0.0, tau_par = 0.0;
 };
 
-// Clears the results of a check that was refused: they no longer match the tables.
-void borra_resultados(ui::DataSet& resultados, ui::Label& resumen) {
-  resultados.CheckBrowseMode();
-  if (!resultados.IsEmpty()) resultados.EmptyDataSet();
-  resumen.Caption.clear();
-}
-
-// `lee` reads the check's typed fields; a refusal clears the results before it ends the request.
+// `lee` reads the check's typed fields; a refusal clears the results (`borra`) before it ends the
+// request.
 template <class Lectura>
-auto lee_o_borra(ui::DataSet& resultados, ui::Label& resumen, Lectura lee) {
+auto lee_o_borra(const std::function<void()>& borra, Lectura lee) {
   try {
     return lee();
   } catch (const ui::CampoRechazado&) {
-    borra_resultados(resultados, resumen);
+    borra();
     throw;
   }
 }
 
 // The steps both checks share, around the per-seam rows that `fila(i)` gives (i from 0).
+// `borra` clears the page's results, before a run and on a refusal.
 template <class Soldadura, class Fila>
 void comprueba_soldadura(TFrameUnionesSoldFr& marco, Soldadura& w, ui::DataSet& material,
                          ui::DBGrid& fuerzas, ui::DataSet& resultados, ui::Label& resumen,
-                         Fila fila, std::function<void()> dibuja) {
-  const Fuerzas f = lee_o_borra(resultados, resumen, [&fuerzas] { return lee_fuerzas(fuerzas); });
+                         Fila fila, const std::function<void()>& borra,
+                         const std::function<void()>& dibuja) {
+  const Fuerzas f = lee_o_borra(borra, [&fuerzas] { return lee_fuerzas(fuerzas); });
+  borra();
 
   w.Cumple = true;
   std::string veredicto = app::texto_idioma(113);
@@ -120,8 +121,6 @@ void comprueba_soldadura(TFrameUnionesSoldFr& marco, Soldadura& w, ui::DataSet& 
   w.CalculaInerciaZ();
   dibuja();
 
-  resultados.CheckBrowseMode();
-  resultados.EmptyDataSet();
   double maximo = 0.0;
   for (int i = 0; i < w.NumCordones; ++i) {
     const FilaCordon r = fila(i);
@@ -166,7 +165,7 @@ void TFrameUnionesSoldFr::ToolButton4Click() {
     return r;
   };
   comprueba_soldadura(*this, w, *ClientDataSet5, *DBGrid4, *ClientDataSet3, *StaticText1,
-                      fila, [this, &w] {
+                      fila, [this] { BorraResultadosFrontales(); }, [this, &w] {
                         DibujaSoldadura(w, *ImageELUN1, false);
                         DibujaTensionesNormales(w, true, *ImageELUN2, N, My);
                         DibujaTensionesCordones(w, true, *ImageELUN3, Vz);
@@ -177,9 +176,10 @@ void TFrameUnionesSoldFr::ToolButtonLT4Click() {
   if (!SoldaduraLateral) return;
   TSoldaduraLat& w = *SoldaduraLateral;
   // The flange ordinates as their edits show them: a text that is no number is refused here.
-  const auto cotas = lee_o_borra(*ClientDataSetLT3, *StaticTextLT1, [this] {
+  const auto cotas = lee_o_borra([this] { BorraResultadosLaterales(); }, [this] {
     const auto lee = [](ui::LabeledEdit& e) {
-      return ui::lee_campo(e, ui::nombre_campo(e.EditLabel.Caption), ui::Admite::cualquiera());
+      return ui::lee_campo(e, ui::nombre_campo(e.EditLabel.Caption),
+                           ui::Admite::cualquiera(kCotaSoldadura));
     };
     return std::pair{lee(*LabeledEdit1), lee(*LabeledEdit3)};
   });
@@ -188,16 +188,9 @@ void TFrameUnionesSoldFr::ToolButtonLT4Click() {
     w.zBF = cotas.second;
     w.CalculaGeometria();
   }
-  // Normal stress at fraction t of seam i: the moment's and the axial force's components across
-  // the throat (the shear force has none there).
-  auto sigma = [this, &w](int i, double t) {
-    double m1 = 0.0, m2 = 0.0, m3 = 0.0, v1 = 0.0, v2 = 0.0, v3 = 0.0, n1 = 0.0, n2 = 0.0,
-           n3 = 0.0;
-    w.TensionesEnPunto(i, t, My, m1, m2, m3);
-    w.TensionesCortante(i, t, Vz, v1, v2, v3);
-    w.TensionesAxil(i, N, n1, n2, n3);
-    return m1 + v1 + n1 + m2 + n2;
-  };
+  // Normal stress at fraction t of seam i: the moment's and the axial force's stress across the
+  // seam (the shear force's is its own column).
+  auto sigma = [this, &w](int i, double t) { return w.TensionTransversal(i, t, N, My); };
   auto fila = [this, &w, &sigma](int i) {
     FilaCordon r;
     r.sigma_inicio = sigma(i, 0.0);
@@ -208,11 +201,14 @@ void TFrameUnionesSoldFr::ToolButtonLT4Click() {
         w.CompruebaCordon(i, N, My, Vz, r.z_critica, r.sigma_perp, r.tau_perp, r.tau_par);
     return r;
   };
+  // The pictures show what the rows list: the seams in side view, then each seam's Sigma and Tau
+  // along it.
   comprueba_soldadura(*this, w, *ClientDataSetLT5, *DBGridLT5, *ClientDataSetLT3,
-                      *StaticTextLT1, fila, [this, &w] {
+                      *StaticTextLT1, fila, [this] { BorraResultadosLaterales(); }, [this, &w] {
                         DibujaVista(w, *ImageELUNLT1);
-                        DibujaTensionesNormales(w, false, *ImageELUNLT2, N, My);
-                        DibujaTensionesCordones(w, false, *ImageELUNLT3, Vz);
+                        DiagramaSigmaLateral =
+                            DibujaTensionesTransversales(w, *ImageELUNLT2, N, My);
+                        DiagramaTauLateral = DibujaTensionesCortantes(w, *ImageELUNLT3, Vz);
                       });
 }
 

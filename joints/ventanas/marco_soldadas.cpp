@@ -6,10 +6,12 @@
 // come from the joint messages (app::MensajesUniones).
 //
 // The seams the user types into the grids are read as every typed number is (ui/campos_tabla.hpp)
-// before the weld object takes them: ordinates and abscissae any number of mm, the gap e of a
-// symmetric seam >= 0 mm, the angle from -360 to 360 degrees, the length and the throat > 0 mm.
+// before the weld object takes them: ordinates and abscissae of either sign in mm, the gap e of a
+// symmetric seam >= 0 mm, the angle from -360 to 360 degrees, the length and the throat > 0 mm,
+// each within what a welded joint of a member holds (kCotaSoldadura, kGargantaMaxima).
 // One cell refused ends the update naming it, the weld, its pictures and its properties as they
-// were; the properties and the check results are cleared, as they no longer match the grid.
+// were; the properties and every result of the check (table, summary, stress pictures, read-outs)
+// are cleared, as they no longer match the grid.
 
 #include "joints/ventanas/marco_soldadas.hpp"
 
@@ -61,11 +63,15 @@ double real_defecto(std::string_view txt, double defecto) {
   return valor;
 }
 
-// What the typed cells of the seam grids admit (mm and degrees).
-ui::Admite coordenada() { return ui::Admite::cualquiera(); }
-ui::Admite separacion() { return ui::Admite::no_negativo(); }
+// What the typed cells of the seam grids admit (mm and degrees). The page knows neither the member
+// nor the plates its seams join, so the bounds are those of any welded joint of a member: ends and
+// gaps within kCotaSoldadura of the group's origin, lengths up to it, and throats up to
+// kGargantaMaxima.
+ui::Admite coordenada() { return ui::Admite::cualquiera(kCotaSoldadura); }
+ui::Admite separacion() { return ui::Admite::no_negativo(kCotaSoldadura); }
 ui::Admite angulo() { return ui::Admite::entre(-360.0, 360.0); }
-ui::Admite longitud_garganta() { return ui::Admite::positivo(); }
+ui::Admite largo() { return ui::Admite::positivo(kCotaSoldadura); }
+ui::Admite garganta() { return ui::Admite::positivo(kGargantaMaxima); }
 
 // Whether a symmetry cell says yes: its first letter is the yes text's, as the weld object reads
 // it.
@@ -87,8 +93,8 @@ std::vector<CeldaCordon> celdas_frontal(ui::DataSet& t, const std::string& texto
   if (dice_si(t.FieldByName("Simetria").AsString(), texto_si))
     c.push_back({"e [mm]", separacion()});
   c.push_back({"alpha", angulo()});
-  c.push_back({"L [mm]", longitud_garganta()});
-  c.push_back({"a [mm]", longitud_garganta()});
+  c.push_back({"L [mm]", largo()});
+  c.push_back({"a [mm]", garganta()});
   return c;
 }
 
@@ -111,8 +117,8 @@ std::vector<CeldaCordon> celdas_lateral(ui::DataSet& t, const std::string& texto
       c.push_back({"e [mm]", separacion()});
     c.push_back({"gamma", angulo()});
   }
-  c.push_back({"L [mm]", longitud_garganta()});
-  c.push_back({"a [mm]", longitud_garganta()});
+  c.push_back({"L [mm]", largo()});
+  c.push_back({"a [mm]", garganta()});
   return c;
 }
 
@@ -652,9 +658,15 @@ void TFrameUnionesSoldFr::AsignaAceroSoldadura(ui::DataSet& tabla_aceros, ui::Da
   tabla_aceros.SetFilter("Denom='" + grado.Text + "'");
   tabla_aceros.SetFiltered(true);
   tabla_aceros.First();
-  material.FieldByName("fu [MPa]")
-      .SetAsString(tabla_aceros.Eof() ? std::string()
-                                      : tabla_aceros.FieldByName("fu_40_MPa").AsString());
+  // The table holds the grades of the code in force (app::lee_tipos_acero): under the CTE the
+  // grade, fy for t <= 16, 40 and 63 mm and fu, the fifth column; under the EN standards the
+  // grade, fy and fu ("fu_40_MPa") for t <= 40 mm, then for t <= 80 mm.
+  std::string fu_tabla;
+  if (!tabla_aceros.Eof())
+    fu_tabla = app::CodigoCTE != 0 && tabla_aceros.FieldCount() > 4
+                   ? tabla_aceros.Fields[4].AsString()
+                   : tabla_aceros.FieldByName("fu_40_MPa").AsString();
+  material.FieldByName("fu [MPa]").SetAsString(fu_tabla);
   tabla_aceros.SetFiltered(false);
   if (filtrada) {
     tabla_aceros.SetFilter(filtro);
@@ -679,23 +691,33 @@ void TFrameUnionesSoldFr::ToolButton1Click() { anade_registro_numerado(*ClientDa
 
 void TFrameUnionesSoldFr::ToolButton2Click() { renumera_registros(*ClientDataSet1); }
 
-namespace {
-
 // Empties a results table shown in a grid.
-void vacia_tabla(ui::DataSet& t) {
+static void vacia_tabla(ui::DataSet& t) {
   t.CheckBrowseMode();
   if (!t.IsEmpty()) t.EmptyDataSet();
 }
 
-// What a refused update leaves on screen: the properties and the check's results of the weld
-// held, which no longer match the seams the grid shows, cleared.
-void borra_resultados(ui::DataSet& propiedades, ui::DataSet& resultados, ui::Label& resumen) {
-  vacia_tabla(propiedades);
+static void borra_pagina_calculo(ui::DataSet& resultados, ui::Label& resumen,
+                                 std::initializer_list<ui::Image*> imagenes,
+                                 std::initializer_list<ui::LabeledEdit*> lecturas) {
   vacia_tabla(resultados);
   resumen.Caption.clear();
+  for (ui::Image* i : imagenes) i->Picture.Clear();
+  for (ui::LabeledEdit* e : lecturas) e->Text.clear();
 }
 
-}  // namespace
+void TFrameUnionesSoldFr::BorraResultadosFrontales() {
+  borra_pagina_calculo(*ClientDataSet3, *StaticText1, {ImageELUN1, ImageELUN2, ImageELUN3},
+                       {LabeledEditELU3, LabeledEditELU4, LabeledEditELU5});
+}
+
+void TFrameUnionesSoldFr::BorraResultadosLaterales() {
+  borra_pagina_calculo(*ClientDataSetLT3, *StaticTextLT1,
+                       {ImageELUNLT1, ImageELUNLT2, ImageELUNLT3},
+                       {LabeledEditELULT3, LabeledEditELULT4, LabeledEditELULT5});
+  DiagramaSigmaLateral = {};
+  DiagramaTauLateral = {};
+}
 
 // Every typed cell of the frontal seams, before the weld takes them: a refused one is shown
 // current in its grid, named by its column and row, and the weld's results are cleared.
@@ -709,7 +731,8 @@ static void exige_cordones_frontales(TFrameUnionesSoldFr& m) {
     ui::desmarca_campo(*m.DBGrid1);
     return;
   }
-  borra_resultados(*m.ClientDataSet2, *m.ClientDataSet3, *m.StaticText1);
+  vacia_tabla(*m.ClientDataSet2);
+  m.BorraResultadosFrontales();
   t.GotoBookmark(registro);
   ui::lee_celda_tabla(*m.DBGrid1, celda.campo, celda.admite);
 }
@@ -725,7 +748,8 @@ static void exige_cordones_laterales(TFrameUnionesSoldFr& m) {
     for (ui::DBGrid* g : {m.LTDBGrid1, m.LTDBGrid2, m.LTDBGrid3}) ui::desmarca_campo(*g);
     return;
   }
-  borra_resultados(*m.LTClientDataSet2, *m.ClientDataSetLT3, *m.StaticTextLT1);
+  vacia_tabla(*m.LTClientDataSet2);
+  m.BorraResultadosLaterales();
   t.SetFiltered(false);
   t.GotoBookmark(registro);
   int pagina = situacion_cordon(t);
@@ -748,9 +772,11 @@ void TFrameUnionesSoldFr::ToolButton3Click() {
   muestra_frontal(*this);
 }
 
-// A flange ordinate typed in its edit (mm, any sign), refused naming the edit by its label.
+// A flange ordinate typed in its edit (mm, either sign, within kCotaSoldadura), refused naming the
+// edit by its label.
 static double lee_cota(ui::LabeledEdit& edit) {
-  return ui::lee_campo(edit, ui::nombre_campo(edit.EditLabel.Caption), ui::Admite::cualquiera());
+  return ui::lee_campo(edit, ui::nombre_campo(edit.EditLabel.Caption),
+                       ui::Admite::cualquiera(kCotaSoldadura));
 }
 
 void TFrameUnionesSoldFr::ToolButton8Click() {
@@ -834,12 +860,12 @@ void TFrameUnionesSoldFr::PageControl3Change() {
 
 namespace {
 
-// A flange-ordinate edit as the user types in it: a number (mm, any sign) goes into `cota` and
-// the seams of that flange take it as start and end ordinate; any other text changes nothing and
-// marks the edit, and the update or the check that reads it refuses it by name.
+// A flange-ordinate edit as the user types in it: a number (mm, within kCotaSoldadura) goes into
+// `cota` and the seams of that flange take it as start and end ordinate; any other text changes
+// nothing and marks the edit, and the update or the check that reads it refuses it by name.
 void aplica_cota_ala(ui::LabeledEdit& edit, TSoldaduraLat& s, double& cota, char16_t situacion) {
   double valor = 0.0;
-  if (ui::interpreta_campo(edit.Text, ui::Admite::cualquiera(), valor) !=
+  if (ui::interpreta_campo(edit.Text, ui::Admite::cualquiera(kCotaSoldadura), valor) !=
       ui::LecturaCampo::Valida) {
     ui::marca_campo(edit);
     return;
@@ -897,17 +923,35 @@ void TFrameUnionesSoldFr::LTComboBoxEx3Change() {
   LTDBGrid5->Refresh();
 }
 
+// The read-outs follow the mouse over the pictures of a check; over an empty picture (no check
+// yet, or one refused) there is nothing to read.
 void TFrameUnionesSoldFr::ImageELUNMouseMove(ui::Image& imagen, int x, int y) {
-  if (!SoldaduraFrontal) return;
+  if (!SoldaduraFrontal || imagen.Picture.Empty()) return;
   muestra_tensiones_soldadura_en_punto(imagen, *SoldaduraFrontal, x, My, Vz, N, y,
                                        *LabeledEditELU3, *LabeledEditELU4, *LabeledEditELU5);
 }
 
+// The lateral pictures are no frontal view: their read-out is the seam point under the pointer.
 void TFrameUnionesSoldFr::ImageELUNLTMouseMove(ui::Image& imagen, int x, int y) {
-  if (!SoldaduraLateral) return;
-  muestra_tensiones_soldadura_en_punto(imagen, *SoldaduraLateral, x, My, Vz, N, y,
-                                       *LabeledEditELULT3, *LabeledEditELULT4,
-                                       *LabeledEditELULT5);
+  if (!SoldaduraLateral || imagen.Picture.Empty()) return;
+  TSoldaduraLat& w = *SoldaduraLateral;
+  int i = 0;
+  double t = 0.0;
+  bool hallado = false;
+  if (&imagen == ImageELUNLT2)
+    hallado = DiagramaSigmaLateral.punto_cercano(x, y, i, t);
+  else if (&imagen == ImageELUNLT3)
+    hallado = DiagramaTauLateral.punto_cercano(x, y, i, t);
+  else
+    hallado = CordonEnPixelVista(w, imagen, x, y, i, t);
+  if (!hallado || i >= w.NumCordones) {
+    for (ui::LabeledEdit* e : {LabeledEditELULT3, LabeledEditELULT4, LabeledEditELULT5})
+      e->Text.clear();
+    return;
+  }
+  LabeledEditELULT3->Text = formatea_fijo_o_guion(w.z0[i] + t * (w.zf[i] - w.z0[i]), 2);
+  LabeledEditELULT4->Text = formatea_fijo_o_guion(w.TensionTransversal(i, t, N, My), 2);
+  LabeledEditELULT5->Text = formatea_fijo_o_guion(w.TensionCordon(i, Vz), 2);
 }
 
 }  // namespace joints

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "section/dibujo_soldaduras.hpp"
 #include "section/soldaduras.hpp"
 #include "ui/controles.hpp"
 #include "ui/dataset.hpp"
@@ -23,6 +24,15 @@
 #include "ui/lienzo.hpp"
 
 namespace joints {
+
+// Bounds of the page's typed numbers. The page knows neither the member nor the plates its seams
+// join, so they are those of any welded joint of a member: seam ends, gaps, lengths and flange
+// ordinates within 10 m (mm); throats up to 100 mm (a fillet's throat is no larger than the
+// thinner plate it joins, and the plates of a member's joint stay under 150 mm); forces and
+// moments of either sign up to 1e7 kN and kN m.
+inline constexpr double kCotaSoldadura = 10000.0;
+inline constexpr double kGargantaMaxima = 100.0;
+inline constexpr double kEsfuerzoSoldadura = 1e7;
 
 class TFrameUnionesSoldFr : public ui::Frame {
  public:
@@ -98,6 +108,9 @@ class TFrameUnionesSoldFr : public ui::Frame {
   std::unique_ptr<TSoldaduraLat> SoldaduraLateral;
   // Design forces of the last check (kN, kNm, kN), for the pictures' mouse read-out.
   double N = 0, My = 0, Vz = 0;
+  // What the last lateral check drew in ImageELUNLT2 (Sigma) and ImageELUNLT3 (Tau), for the
+  // read-out.
+  DiagramaCordones DiagramaSigmaLateral, DiagramaTauLateral;
   // Set while a grade list is being refilled: the steel look-up does nothing.
   bool Actualizando = false;
   // The main data module's structural-steel tables (given by the host).
@@ -115,6 +128,11 @@ class TFrameUnionesSoldFr : public ui::Frame {
                             TSoldaduraFr& soldadura, ui::ComboBoxEx& grado);
   void AplicaTextosBotones();
   void MarcaPestanas();
+  // What a check or an update that was refused leaves of the check's results, which no longer
+  // match the tables: the results table, the summary, the three stress pictures and the read-outs
+  // of the frontal (lateral) page, all emptied.
+  void BorraResultadosFrontales();
+  void BorraResultadosLaterales();
 
   // --- Handlers.
   void ToolButtonSoldFRTipo1Click();
@@ -145,6 +163,8 @@ class TFrameUnionesSoldFr : public ui::Frame {
   void InputAcerosAEComboBoxEx1Change();
   void LTComboBoxEx3Change();
   void ImageELUNMouseMove(ui::Image& imagen, int x, int y);
+  // Over the lateral pictures: the seam point nearest to the pointer (in the side view, or among
+  // the points each chart drew), its z, Sigma and Tau as the check computes them (MPa, 2 decimals).
   void ImageELUNLTMouseMove(ui::Image& imagen, int x, int y);
 };
 

@@ -472,26 +472,8 @@ void TFrGoltUniones::InicializaFrame() {
     ComboBoxEx7->Items.SetText(nombres_perfiles);
   }
 
-  const std::string proyecto =
-      CarpetaProyectoActual.empty() ? ::CarpetaProyecto : CarpetaProyectoActual;
-  const std::string materiales = proyecto + "MATERIALES\\";
-  const TextosExcluidos excluidos = {""};
-  for (ui::ComboBoxEx* c : {ComboBoxEx1, ComboBoxEx3, ComboBoxEx8})
-    llena_combo_materiales(materiales, *c, "S", "", excluidos, true);
-  llena_combo_materiales(materiales, *ComboBoxEx5, "B", "", excluidos, true);
-  llena_combo_materiales(materiales, *ComboBoxEx6, "HA", "", excluidos, true);
-
-  // The bolt grades: the steels whose name begins with "A".
-  ComboBoxEx4->Clear();
-  if (dm != nullptr)
-    for (int i = 0; i < dm->ListaAceros.Count(); ++i) {
-      const std::string& clave = dm->ListaAceros.GetItem(i)->Clave;
-      if (!clave.empty() && clave[0] == 'A') ComboBoxEx4->Items.Add(clave);
-    }
-  if (ComboBoxEx4->Items.Count() > 0) {
-    ComboBoxEx4->ItemIndex = 0;
-    ComboBoxEx4->Text = ComboBoxEx4->Items[0];
-  }
+  llena_combos_materiales();
+  llena_grados_tornillo(true);
 
   ToolButton1->Caption = "FB";
   ToolButton3->Caption = "L00B";
@@ -503,6 +485,59 @@ void TFrGoltUniones::InicializaFrame() {
   MarcaPestanas();
   if (dm != nullptr) dm->UnionCargada = true;
   Inicializado = true;
+}
+
+void TFrGoltUniones::llena_combos_materiales() {
+  const std::string proyecto =
+      CarpetaProyectoActual.empty() ? ::CarpetaProyecto : CarpetaProyectoActual;
+  const std::string materiales = proyecto + "MATERIALES\\";
+  const TextosExcluidos excluidos = {""};
+  // A joint shown keeps its materials: the texts stay, the lists are the project's.
+  auto llena = [&](ui::ComboBoxEx& c, const char* prefijo) {
+    const std::string texto = c.Text;
+    llena_combo_materiales(materiales, c, prefijo, "", excluidos, true);
+    if (!texto.empty()) {
+      c.Text = texto;
+      c.ItemIndex = c.Items.IndexOf(texto);
+    }
+  };
+  for (ui::ComboBoxEx* c : {ComboBoxEx1, ComboBoxEx3, ComboBoxEx8}) llena(*c, "S");
+  llena(*ComboBoxEx5, "B");
+  llena(*ComboBoxEx6, "HA");
+}
+
+void TFrGoltUniones::llena_grados_tornillo(bool primero) {
+  const std::string texto = ComboBoxEx4->Text;
+  ComboBoxEx4->Clear();
+  if (MiDM1 != nullptr)
+    for (int i = 0; i < MiDM1->ListaAceros.Count(); ++i) {
+      const std::string& clave = MiDM1->ListaAceros.GetItem(i)->Clave;
+      if (!clave.empty() && clave[0] == 'A') ComboBoxEx4->Items.Add(clave);
+    }
+  if (!primero && !texto.empty()) {
+    ComboBoxEx4->Text = texto;
+    ComboBoxEx4->ItemIndex = ComboBoxEx4->Items.IndexOf(texto);
+  } else if (ComboBoxEx4->Items.Count() > 0) {
+    ComboBoxEx4->ItemIndex = 0;
+    ComboBoxEx4->Text = ComboBoxEx4->Items[0];
+  }
+}
+
+void TFrGoltUniones::UsaProyecto(const std::string& carpeta) {
+  CarpetaProyectoActual = carpeta;
+  llena_combos_materiales();
+  SigueCodigo();
+}
+
+void TFrGoltUniones::SigueCodigo() {
+  TMiDM1* dm = MiDM1;
+  if (dm == nullptr || !dm->ActualizaListaAceros()) return;
+  llena_grados_tornillo(false);
+  // The keys of a joint shown carry the classes of the former code.
+  if (dm->UnionCargada) {
+    dm->LeeChapas();
+    dm->AsignaAceroTornillos();
+  }
 }
 
 std::string TFrGoltUniones::ObtenClaveAceroPerfil() const {
@@ -592,6 +627,7 @@ void TFrGoltUniones::LimpiaFilaVacia(ui::DBGrid& rejilla, int tecla, int campo) 
 // Pages
 
 void TFrGoltUniones::muestra_pagina(ui::TabSheet* pagina) {
+  SigueCodigo();
   if (pagina == TabSheet1)
     TabSheet1Show();
   else if (pagina == TabSheet3)

@@ -128,8 +128,9 @@ class TFrGoltUniones : public ui::Frame, public VistaUnion {
   bool Inicializado = false;
   // True while the mouse pointer is over the scheme picture.
   bool RatonSobreEsquema = false;
-  // The handbook's project folder, with its trailing "\" (the host sets it; empty: the common
-  // CarpetaProyecto). The material combos list its "MATERIALES\" folder.
+  // The handbook's project folder, with its trailing "\" (the host sets it, UsaProyecto; empty:
+  // the common CarpetaProyecto). The material combos list its "MATERIALES\" folder, the report
+  // and the service section go there.
   std::string CarpetaProyectoActual;
   // What the host does with the element the mouse activated (the report, clipboard and preview
   // target) and with a request to lay its window out again; none: nothing.
@@ -148,6 +149,14 @@ class TFrGoltUniones : public ui::Frame, public VistaUnion {
 
   // --- Set-up.
   void InicializaFrame();
+  // The project the host has open, each time it shows the page: its folder, the material combos
+  // of its "MATERIALES\" folder (their texts kept) and the lists of the code in force
+  // (SigueCodigo). A new project, or one of another code, is then reached as the first was.
+  void UsaProyecto(const std::string& carpeta);
+  // The steel list and the bolt grades of the bolt combo follow the code in force: built again,
+  // with the steel keys of the joint's plates and bolts, when the configuration or a project has
+  // changed the code since they were built. The template loaders and the pages run it first.
+  void SigueCodigo();
   // The language texts of the frame's controls (captions, hints, grid titles, chart axes) and the
   // validity words of the results (joint messages 152 to 154).
   void AplicaIdioma();
@@ -162,7 +171,7 @@ class TFrGoltUniones : public ui::Frame, public VistaUnion {
   // --- Joint kinds.
   void FB1Click(ui::MenuItem& item);   // the end-plate kinds
   void L00B1Click(ui::MenuItem& item);  // the lateral kinds
-  // The template loaders of the two families (empty for now).
+  // The template loaders of the two families (plantillas_uniones.cpp).
   void ToolButton1Click();
   void ToolButton3Click();
 
@@ -232,6 +241,11 @@ class TFrGoltUniones : public ui::Frame, public VistaUnion {
   void AjustaLeyenda();
 
  private:
+  // The material combos from the project's "MATERIALES\" folder, their texts kept.
+  void llena_combos_materiales();
+  // The bolt grades ("A…") of the steel list into the bolt combo: its first grade shown when
+  // `primero`, else the grade it showed.
+  void llena_grados_tornillo(bool primero);
   std::vector<ui::DBGrid*> rejillas_;
   ui::DBGrid* rejilla(const char* nombre, ui::Control* padre, int l, int t, int w, int h,
                       ui::DataSource* fuente);

@@ -270,6 +270,7 @@ void coloca_perfil(TFrGoltUniones& m, int subida) {
 void TFrGoltUniones::ToolButton1Click() {
   TMiDM1* dm = MiDM1;
   if (dm == nullptr) return;
+  SigueCodigo();
   dm->UnionCargada = false;
   for (ui::DataSet* t : {dm->Refuerzo, dm->ArmPasiva, dm->Losa}) dm->CargaTablaVacia(*t);
   dm->LeeRefuerzo();
@@ -384,6 +385,7 @@ void TFrGoltUniones::ToolButton1Click() {
 void TFrGoltUniones::ToolButton3Click() {
   TMiDM1* dm = MiDM1;
   if (dm == nullptr) return;
+  SigueCodigo();
   dm->UnionCargada = false;
   for (ui::DataSet* t : {dm->ArmPasiva, dm->Losa}) dm->CargaTablaVacia(*t);
   dm->LeeArmaduraLosa();

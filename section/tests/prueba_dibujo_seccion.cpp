@@ -128,6 +128,39 @@ TEST(DibujoSeccion, SoloFicticiaDejaFondoYEjes) {
   EXPECT_TRUE(dentro(e));
 }
 
+// The z arrow points the way z grows on the picture, and the section's own axes draw z down the
+// image: a bar at z 0.9 of a square from z 0 to 1 stands below the square's middle then, above it
+// otherwise, on the side of the arrow's "z" each time.
+TEST(DibujoSeccion, LaFlechaZApuntaHaciaDondeCreceZEnElDibujo) {
+  ui::Image imagen;
+  dimensiona(imagen, 100, 100);
+  TSeccion s;
+  anade_rectangulo(s, 1, -0.5, 0, 1, 1);
+  anade_parte(s, u'P', 2, {{0, 0.9}}).diametro = 0.1;
+  const auto primero = [](const ui::Canvas& c, auto es) {
+    return *std::find_if(c.trazos().begin(), c.trazos().end(), es);
+  };
+  for (int caso = 0; caso < 3; ++caso) {
+    SCOPED_TRACE(caso);
+    const bool abajo = caso != 1;
+    if (caso == 2)
+      dibuja_seccion_ejes_propios(s, imagen, 0, true, true, 0.2);
+    else
+      DibujaSeccion(s, imagen, 0, 0, false, abajo, true, ui::clWhite, true, 0.2);
+    const ui::Canvas& c = *imagen.Canvas();
+    const ui::Trazo barra =
+        primero(c, [](const ui::Trazo& t) { return t.orden == ui::Orden::Ellipse; });
+    const ui::Trazo origen =
+        primero(c, [](const ui::Trazo& t) { return t.orden == ui::Orden::FloodFill; });
+    const ui::Trazo z = primero(
+        c, [](const ui::Trazo& t) { return t.orden == ui::Orden::TextOut && t.texto == "z"; });
+    const int y_barra = (barra.puntos[0].Y + barra.puntos[1].Y) / 2;
+    EXPECT_EQ(y_barra > 50, abajo) << y_barra;  // the square's middle, z 0.5, is the centre
+    EXPECT_EQ(z.puntos[0].Y > origen.puntos[0].Y, abajo);
+    EXPECT_TRUE(dentro(c));
+  }
+}
+
 TEST(DibujoSeccion, AjusteDeAnchoYSeccionSinDimensiones) {
   ui::Image imagen;
   dimensiona(imagen, 200, 100);

@@ -1,12 +1,16 @@
-// Weld pictures: seam symbols by view, numbers, the lateral situations and the stress diagrams.
+// Weld pictures: seam symbols by view, numbers, the lateral situations, the stress diagrams over
+// the depth and the charts of the lateral check along its seams (read as a reader reads them: by
+// their tick numbers, against stresses worked by hand).
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "section/dibujo_soldaduras.hpp"
+#include "section/tests/ayuda_soldaduras.hpp"
 #include "ui/lienzo.hpp"
 
 namespace {
@@ -154,11 +158,116 @@ TEST(DibujoSoldaduras, DiagramasDeTensiones) {
     mayor = std::max({mayor, std::abs(t->puntos[0].X - 100), std::abs(t->puntos[1].X - 100)});
   EXPECT_EQ(mayor, 63);
 
+  // The title names the value and its unit; the largest and smallest values are written at their
+  // hatches: M 10 kN m over Iz = 2 x 5 x 100^3 / 12 at 50 mm from zg, 600 MPa at the bottom end
+  // and -600 at the top, on the hatches' sides of the axis.
+  const auto textos = de(*imagen.Canvas(), ui::Orden::TextOut);
+  ASSERT_EQ(textos.size(), 3u);
+  EXPECT_EQ(textos[0]->texto, "Sigma [MPa]");
+  EXPECT_EQ(textos[1]->texto, "600.00");
+  EXPECT_GT(textos[1]->puntos[0].X, 100 + 63);
+  EXPECT_EQ(textos[2]->texto, "-600.00");
+  EXPECT_LT(textos[2]->puntos[0].X, 100 - 63);
+  DibujaTensionesCordones(s, true, imagen, -10);  // -10 kN over 2 x 100 x 5 mm2
+  const auto tau = de(*imagen.Canvas(), ui::Orden::TextOut);
+  ASSERT_EQ(tau.size(), 2u);
+  EXPECT_EQ(tau[0]->texto, "Tau [MPa]");
+  EXPECT_EQ(tau[1]->texto, "-10.00");
+
   // The lateral group in view "Y": the stored horizontal range becomes the x range.
   TSoldaduraLat l = lateral();
   DibujaTensionesCordones(l, false, imagen, 0);
   EXPECT_DOUBLE_EQ(l.ymin, -100);  // the symmetric seam's negated x counts too
   EXPECT_DOUBLE_EQ(l.ymax, 100);
+}
+
+// Two web seams along x (L 100 and 60, a 4, from x = 100) at z = -50 and 50 under M = 2 kN m,
+// worked by hand: A = 640 mm2, xg = (400 x 50 + 240 x 70) / 640 = 57.5 mm, zg = (-50 x 400 + 50 x
+// 240) / 640 = -12.5 mm; Ip = 4 x 100^3 / 12 + 400 (7.5^2 + 37.5^2) + 4 x 60^3 / 12 + 240 (12.5^2 +
+// 62.5^2) = 1.965e6 mm4. Across a seam along x (along +z) the moment gives -M (x - xg) / Ip: on the
+// first seam -2e6 x 42.5 / Ip at its start x = 100 and +2e6 x 57.5 / Ip at its end x = 0, on the
+// second -2e6 x 42.5 / Ip and -2e6 x (-17.5) / Ip at x = 40.
+TEST(DibujoSoldaduras, DiagramaLateralALoLargoDeCadaCordon) {
+  TSoldaduraLat l;
+  l.NumCordones = 2;
+  l.Dimensiona();
+  for (int i = 0; i < 2; ++i) {
+    l.Situacion[i] = u'W';
+    l.x0[i] = 100;
+    l.z0[i] = i == 0 ? -50 : 50;
+    l.L[i] = i == 0 ? 100 : 60;
+    l.a[i] = 4;
+  }
+  l.CalculaGeometria();
+  const double ip = 4 * 1e6 / 12 + 400 * (7.5 * 7.5 + 37.5 * 37.5) + 4 * 216000.0 / 12 +
+                    240 * (12.5 * 12.5 + 62.5 * 62.5);
+  ASSERT_NEAR(ip, 1.965e6, 1e3);
+  const double k = 2e6 / ip;
+  const double extremos[2][2] = {{-k * 42.5, k * 57.5}, {-k * 42.5, k * 17.5}};
+
+  ui::Image imagen;
+  imagen.Width = 300;
+  imagen.Height = 300;
+  const DiagramaCordones dibujo = DibujaTensionesTransversales(l, imagen, 0, 2);
+  const prueba_soldaduras::LecturaDiagrama d = prueba_soldaduras::lee_diagrama(*imagen.Canvas());
+  EXPECT_EQ(d.titulo, "Sigma [MPa]");
+  EXPECT_TRUE(d.eje_s_titulado);
+  ASSERT_EQ(d.leyenda.size(), 2u);
+  EXPECT_EQ(d.leyenda[0].first, "1-W");
+  EXPECT_EQ(d.leyenda[1].first, "2-W");
+  EXPECT_NE(d.leyenda[0].second, d.leyenda[1].second);
+  ASSERT_EQ(d.series.size(), 2u);
+  ASSERT_GE(d.marcas_v.size(), 3u);
+  ASSERT_GE(d.marcas_s.size(), 2u);
+  // The ticks are evenly spread: every one lies where the first and last put its value, within
+  // half a pixel.
+  const double mpa_por_pixel = std::abs(d.valor(1) - d.valor(0));
+  for (const auto& [v, fila] : d.marcas_v) EXPECT_NEAR(d.valor(fila), v, 0.5 * mpa_por_pixel);
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const ui::Trazo& serie = *d.series[i];
+    EXPECT_EQ(serie.pluma.Color, d.leyenda[i].second);
+    ASSERT_EQ(serie.puntos.size(), 101u);
+    // To scale along the seam: from s = 0 to its length, in mm.
+    EXPECT_NEAR(d.s(serie.puntos.front().X), 0, 1.0);
+    EXPECT_NEAR(d.s(serie.puntos.back().X), l.L[i], 1.0);
+    // The stresses at both ends and in the middle (linear between them), within a pixel.
+    const double esperados[] = {extremos[i][0], (extremos[i][0] + extremos[i][1]) / 2,
+                                extremos[i][1]};
+    const std::size_t puntos[] = {0, 50, 100};
+    for (int p = 0; p < 3; ++p)
+      EXPECT_NEAR(serie.puntos[puntos[p]].Y, d.fila(esperados[p]), 1.0)
+          << "drawn " << d.valor(serie.puntos[puntos[p]].Y) << " MPa, by hand " << esperados[p];
+  }
+  // The read-out finds the drawn point nearest to the pointer: the first seam's end (the second
+  // seam lies on the first one's first 60 mm).
+  int cordon = -1;
+  double t = -1;
+  const ui::Punto fin = d.series[0]->puntos.back();
+  ASSERT_TRUE(dibujo.punto_cercano(fin.X + 2, fin.Y - 1, cordon, t));
+  EXPECT_EQ(cordon, 0);
+  EXPECT_DOUBLE_EQ(t, 1.0);
+
+  // The shear: V / A on every seam, 50 kN over 640 mm2 = 78.125 MPa, flat along each.
+  DibujaTensionesCortantes(l, imagen, 50);
+  const prueba_soldaduras::LecturaDiagrama tau = prueba_soldaduras::lee_diagrama(*imagen.Canvas());
+  EXPECT_EQ(tau.titulo, "Tau [MPa]");
+  ASSERT_EQ(tau.series.size(), 2u);
+  for (const ui::Trazo* serie : tau.series)
+    for (const ui::Punto& p : serie->puntos) EXPECT_NEAR(p.Y, tau.fila(78.125), 1.0);
+
+  // No forces: each seam lies on the zero line. A group without throat under load: said in words,
+  // no chart.
+  DibujaTensionesTransversales(l, imagen, 0, 0);
+  const prueba_soldaduras::LecturaDiagrama cero = prueba_soldaduras::lee_diagrama(*imagen.Canvas());
+  ASSERT_EQ(cero.series.size(), 2u);
+  for (const ui::Punto& p : cero.series[0]->puntos) EXPECT_NEAR(p.Y, cero.fila(0), 0.5);
+  l.a[0] = l.a[1] = 0;
+  const DiagramaCordones nada = DibujaTensionesCortantes(l, imagen, 50);
+  const prueba_soldaduras::LecturaDiagrama sin = prueba_soldaduras::lee_diagrama(*imagen.Canvas());
+  EXPECT_TRUE(sin.series.empty());
+  EXPECT_TRUE(nada.series.empty());
+  EXPECT_EQ(sin.textos.back(), "Tensión no finita: el grupo no tiene garganta que la resista.");
 }
 
 TEST(DibujoSoldaduras, GrupoSinCanto) {

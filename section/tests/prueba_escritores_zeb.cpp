@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
 
 #include "common/cp1252.hpp"
+#include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
@@ -333,6 +335,22 @@ TEST_F(EscritoresZeb, PilaCircularMacizaRegistroYArchivo) {
   EXPECT_EQ(Lineas(l.end() - 7, l.end()),
             (Lineas{"f 0.001", "1", "0.0000 0.6857", "0 0", "ficticio",
                     "1.1310 0.10179 1 1 1 1 1 0.10179", "1 1 1 1 1 1 1 1 1"}));
+}
+
+// A pier whose bar is not a number is refused before its file is made, naming the file, the bar's
+// part and the value.
+TEST_F(EscritoresZeb, PilaConUnValorNoFinitoNoSeEscribe) {
+  seccion s = convierte(circular(1.2, 0.0, 20, 0), "Mala");
+  s.partes[2].z[3] = std::numeric_limits<double>::quiet_NaN();
+  try {
+    escribe_seccion_pila_zeb(s);
+    ADD_FAILURE() << "escrita";
+  } catch (const ErrorCalculo& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "No se escribe el archivo " + ruta_pantalla(sistema("Secciones\\Mala.SEC")) +
+                  ": la z de un punto de la parte 2 no es un número finito (NAN).");
+  }
+  EXPECT_FALSE(std::filesystem::exists(host("Secciones/Mala.SEC")));
 }
 
 // Every pier shaft read back: the concrete's area and second moments are those of the shaft

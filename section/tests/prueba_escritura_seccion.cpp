@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <limits>
 #include <numbers>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -154,9 +158,20 @@ TEST_F(EscrituraSeccion, ElArchivoSeLeeDeNuevoCampoACampo) {
   EXPECT_EQ(l[29], "P 0.02000 ");  // reinforcement is not a structural steel
   EXPECT_EQ(l[30], "3 NoAlma");
   EXPECT_EQ(l[l.size() - 1], "1 1 1 1 1 1 1 1 1");
-  EXPECT_EQ(l[l.size() - 2], formatea_fijo(original.CalculaArea(), 4) + " " +
-                                 formatea_fijo(original.CalculaInerciaY(), 5) + " 1 1 1 1 1 " +
-                                 formatea_fijo(original.CalculaInerciaZ(), 5));
+  // The property line: area, Iy, five 1s and Iz, each to six significant digits.
+  double v_area = 0.0, v_iy = 0.0;
+  {
+    std::istringstream linea(l[l.size() - 2]);
+    std::vector<double> v;
+    for (double x = 0.0; linea >> x;) v.push_back(x);
+    ASSERT_EQ(v.size(), 8u);
+    EXPECT_NEAR(v[0], original.CalculaArea(), 5e-6 * std::fabs(original.CalculaArea()));
+    EXPECT_NEAR(v[1], original.CalculaInerciaY(), 5e-6 * original.CalculaInerciaY());
+    EXPECT_EQ(std::vector<double>(v.begin() + 2, v.begin() + 7), std::vector<double>(5, 1.0));
+    EXPECT_NEAR(v[7], original.CalculaInerciaZ(), 5e-6 * original.CalculaInerciaZ());
+    v_area = v[0];
+    v_iy = v[1];
+  }
 
   TSeccion r = nueva("", "");
   r.nombre_archivo = "Mixta escrita.SEC";
@@ -217,12 +232,193 @@ TEST_F(EscrituraSeccion, ElArchivoSeLeeDeNuevoCampoACampo) {
   EXPECT_NEAR(r.CalculaArea(), original.CalculaArea(), 1e-9);
 
   // The property line: area, Iy and five 1s; the option line.
-  EXPECT_DOUBLE_EQ(d.cierre_reales[1], std::stod(formatea_fijo(original.CalculaArea(), 4)));
-  EXPECT_DOUBLE_EQ(d.cierre_reales[6], std::stod(formatea_fijo(original.CalculaInerciaY(), 5)));
+  EXPECT_EQ(d.cierre_reales[1], v_area);
+  EXPECT_EQ(d.cierre_reales[6], v_iy);
   for (int k : {7, 8, 9, 10, 11}) EXPECT_DOUBLE_EQ(d.cierre_reales[k], 1.0);
   EXPECT_EQ(d.cierre_entero, 1);
   for (int k = 1; k <= 7; ++k) EXPECT_TRUE(d.cierre_opciones[k]);
   EXPECT_DOUBLE_EQ(d.cierre_real, 1.0);
+}
+
+// The words and factors the reader keeps of each part come back from the file: the member's
+// family after the material ("I", "T" or any word; none for the default "X"), the factor of a
+// steel circle and of a steel trapezoid stack (written on their count lines only when not 1),
+// and the plate values of a concrete part that is not a plate.
+TEST_F(EscrituraSeccion, LasPalabrasYLosFactoresDeCadaParteVuelvenDelArchivo) {
+  ConservaAbscisas = true;
+  TSeccion s = nueva("Palabras", "Mixt");
+  for (int k = 1; k <= 4; ++k) ley(s, k, k == 3 ? "HA-30" : "S355");
+  parte& ala = anade_chapa(s, 1, 0.0, true);
+  ala.material_extra = "I";
+  parte& c = anade_parte(s, u'C', 2, {});
+  c.material = "S355";
+  c.material_extra = "T";
+  c.tipo_secundario = u'T';
+  c.factor = 0.5;
+  c.num_puntos = 36;
+  c.radio = 0.05;
+  c.yc = 0.5;
+  c.zc = 0.6;
+  s.GeneraPuntosParte(2);
+  parte& losa = anade_rectangulo(s, 3, -1.0, -0.25, 2.0, 0.25);
+  losa.material = "HA-30";
+  losa.material_extra = "Losa";
+  losa.chapa_e1 = 0.25;
+  losa.chapa_bt = 2.0;
+  parte& t = anade_parte(s, u'T', 4, {});
+  t.material = "S355";
+  t.factor = 0.6;
+  t.ysup = 0.7;
+  t.num_trapecios = 1;
+  t.b_sup[1] = t.b_inf[1] = 0.2;
+  t.canto[1] = 0.02;
+  s.GeneraPuntosParte(4);
+  s.EscribeSeccionGolt(false, false);
+
+  const Lineas l = lineas_de("Palabras.SEC");
+  EXPECT_EQ(l[13], "S355 I");
+  EXPECT_EQ(l[14], "C 0.000 0.000-0.000-0.000-0.000-0.000-0.000-X" + kLeyenda);
+  EXPECT_EQ(l[15], "36 TuboCir 0.5000000000");
+  EXPECT_EQ(l[19], "S355 T");
+  EXPECT_EQ(l[20], "X 0.000 0.000-0.000-0.000-250.000-2000.000-0.000-X" + kLeyenda);
+  EXPECT_EQ(l[28], "HA-30 Losa");
+  EXPECT_EQ(l[30], "1 NoAlma 0.6000000000  Número de Trapecios");
+
+  TSeccion r = nueva("", "");
+  r.nombre_archivo = "Palabras";
+  ASSERT_TRUE(r.LeeArchivoSec(false, "", false, false));
+  ASSERT_EQ(r.datos.num_partes, 4);
+  const char* familias[] = {"I", "T", "Losa", "X"};
+  const double factores[] = {1.0, 0.5, 1.0, 0.6};
+  for (int k = 1; k <= 4; ++k) {
+    SCOPED_TRACE("part " + std::to_string(k));
+    EXPECT_EQ(r.datos.partes[k].material_extra, familias[k - 1]);
+    EXPECT_EQ(r.datos.partes[k].factor, factores[k - 1]);
+  }
+  EXPECT_EQ(r.datos.partes[2].tipo_secundario, u'T');
+  const parte& leida = r.datos.partes[3];
+  EXPECT_FALSE(leida.es_chapa);
+  EXPECT_EQ(leida.chapa_e1, 0.25);
+  EXPECT_EQ(leida.chapa_bt, 2.0);
+}
+
+// A welded I of three steel plates whose laws say "S355 I" (an I profile: its fire section
+// factor takes 0.9 of the box's), written by hand, read, written by the handbook and read again:
+// the word comes back and Am/V with it. By hand, flanges b x tf and a web hw x tw, depth h:
+// V = 2 b tf + hw tw, the box heated on four faces Am = 2 h + 2 b, Am/V = 0.9 Am / V.
+TEST_F(EscrituraSeccion, UnaSeccionIDeTresChapasConservaSuFactorDeSeccion) {
+  const double b = 0.3, tf = 0.02, hw = 0.56, tw = 0.012, h = hw + 2 * tf;
+  const double V = 2 * b * tf + hw * tw, Am = 2 * h + 2 * b;
+  // Plates as rectangles, z downwards: (y0, z0) and the sides.
+  const auto chapa = [](double y0, double z0, double ancho, double canto) {
+    const auto punto = [](double y, double z) {
+      return formatea_general(y) + " " + formatea_general(z);
+    };
+    return Lineas{"X 0.00", "5 NoAlma 1", punto(y0, z0), punto(y0, z0 + canto),
+                  punto(y0 + ancho, z0 + canto), punto(y0 + ancho, z0), punto(y0, z0),
+                  "0 0", "S355 I"};
+  };
+  Lineas lineas = {"Zeb 3.0", "**SECCION", "Armada", "PDef", "3 Número de partes"};
+  for (const Lineas& p : {chapa(-b / 2, 0.0, b, tf), chapa(-tw / 2, tf, tw, hw),
+                          chapa(-b / 2, tf + hw, b, tf)})
+    lineas.insert(lineas.end(), p.begin(), p.end());
+  lineas.insert(lineas.end(), {"1.0 2.0 3.0 4.0 5.0 6.0 7.0", "0 0 0 0 0 0 0 0 0"});
+  std::string bytes;
+  for (const std::string& linea : lineas) bytes += linea + "\r\n";
+  escribe_bytes("A mano.sec", bytes);
+
+  const auto factor = [&](TSeccion& s) {
+    bool valido = false;
+    double v = 0.0, am = 0.0;
+    const double r = s.CalculaAmV(false, 4, false, valido, v, am);
+    EXPECT_TRUE(valido);
+    EXPECT_NEAR(v, V, 1e-12);
+    EXPECT_NEAR(am, Am, 1e-12);
+    return r;
+  };
+  TSeccion s = nueva("", "");
+  s.nombre_archivo = "A mano";
+  ASSERT_TRUE(s.LeeArchivoSec(false, "", false, false));
+  EXPECT_NEAR(factor(s), 0.9 * Am / V, 1e-9);
+  s.EscribeSeccionGolt(false, false);
+  const Lineas l = lineas_de("Armada.SEC");
+  EXPECT_EQ(std::count(l.begin(), l.end(), "S355 I"), 3);
+  TSeccion r = nueva("", "");
+  r.nombre_archivo = "Armada.SEC";
+  ASSERT_TRUE(r.LeeArchivoSec(false, "", false, false));
+  EXPECT_NEAR(factor(r), 0.9 * Am / V, 1e-9);
+}
+
+// Every value keeps the digits it needs, whatever the size of the section: a steel plate whose
+// corners and plate values carry 15 significant digits, from 10 m down to 0.1 mm across, read
+// back as kept with its corners to 1e-14 of its size and with A = b h, Iy = b h^3 / 12 and
+// Iz = h b^3 / 12 of its own sides to 3e-13 (ten fixed decimals moved those of a 1 mm section by
+// 7.5e-9 of themselves, of a 0.1 mm one by 1.3e-7).
+TEST_F(EscrituraSeccion, CadaValorSeEscribeConLasCifrasQueNecesita) {
+  for (const double escala : {10.0, 1.0, 1e-3, 1e-4}) {
+    SCOPED_TRACE(escala);
+    const double y0 = -0.123456789012345 * escala, z0 = 0.0987654321098765 * escala;
+    const double b = 0.314159265358979 * escala, h = 0.271828182845905 * escala;
+    TSeccion s = nueva("Fina", "PDef");
+    ley(s, 1, "S355");
+    parte& p = anade_rectangulo(s, 1, y0, z0, b, h);
+    p.material = "S355";
+    p.es_chapa = true;
+    p.chapa_compacta = true;
+    p.chapa_e1 = h;
+    p.chapa_b1 = p.chapa_bt = b;
+    s.EscribeSeccionGolt(false, false);
+
+    TSeccion r = nueva("", "");
+    r.nombre_archivo = "Fina";
+    ASSERT_TRUE(r.LeeArchivoSec(false, "", false, false));
+    const parte& q = r.datos.partes[1];
+    ASSERT_EQ(q.num_puntos, 5);
+    for (int i = 1; i <= 5; ++i) {
+      EXPECT_NEAR(q.y[i], p.y[i], 1e-14 * escala) << i;
+      EXPECT_NEAR(q.z[i], p.z[i], 1e-14 * escala) << i;
+    }
+    EXPECT_NEAR(q.chapa_e1, h, 1e-14 * escala);
+    EXPECT_NEAR(q.chapa_b1, b, 1e-14 * escala);
+    EXPECT_NEAR(r.CalculaArea(), b * h, 3e-13 * b * h);
+    EXPECT_NEAR(r.CalculaInerciaY(), b * h * h * h / 12, 3e-13 * b * h * h * h / 12);
+    EXPECT_NEAR(r.CalculaInerciaZ(), h * b * b * b / 12, 3e-13 * h * b * b * b / 12);
+  }
+}
+
+// A section with a value that is not a finite number is refused before anything is written,
+// naming the file and the value: a rectangle 1e80 m across, whose second moments
+// (b·h³/12 = 1e320/12) overflow, leaves no file; a point that is not a number leaves the file it
+// would replace as it was.
+TEST_F(EscrituraSeccion, UnValorNoFinitoNoSeEscribeYNombraElArchivo) {
+  const auto mensaje = [&](TSeccion& s) {
+    try {
+      s.EscribeSeccionGolt(false, false);
+    } catch (const ErrorCalculo& e) {
+      return std::string(e.what());
+    }
+    return std::string("(escrita)");
+  };
+  TSeccion enorme = nueva("Enorme", "PDef");
+  ley(enorme, 1, "HA-30");
+  anade_rectangulo(enorme, 1, 0.0, 0.0, 1e80, 1e80).material = "HA-30";
+  const std::string texto = mensaje(enorme);
+  EXPECT_EQ(texto.rfind("No se escribe el archivo " + ruta_pantalla(sistema("Enorme.SEC")) + ": ",
+                        0),
+            0u)
+      << texto;
+  EXPECT_NE(texto.find(" de la sección no es un número finito ("), std::string::npos) << texto;
+  EXPECT_FALSE(std::filesystem::exists(host("Enorme.SEC")));
+
+  TSeccion s = nueva("Rectangulo", "PDef");
+  ley(s, 1, "HA-30");
+  anade_rectangulo(s, 1, 0.0, 0.0, 0.3, 0.5).material = "HA-30";
+  s.EscribeSeccionGolt(false, false);
+  const std::string antes = lee_bytes("Rectangulo.SEC");
+  s.datos.partes[1].predef_eps = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(mensaje(s), "No se escribe el archivo " + ruta_pantalla(sistema("Rectangulo.SEC")) +
+                            ": la predeformación de la parte 1 no es un número finito (NAN).");
+  EXPECT_EQ(lee_bytes("Rectangulo.SEC"), antes);
 }
 
 // Plate values with a comma as the system's decimal separator are still written with a point.
@@ -363,9 +559,15 @@ TEST_F(EscrituraSeccion, DatosPrimariosDeUnaSeccionGen) {
   EXPECT_EQ(r.datos.partes[3].num_barras, 3);
 }
 
-TEST_F(EscrituraSeccion, EnAuxiliarSinCarpetaLanzaErrorES) {
+// A file that cannot be created: the creation's message, then the request ends (no second
+// message from writes to a file that is not open).
+TEST_F(EscrituraSeccion, EnAuxiliarSinCarpetaAvisaUnaVezYTermina) {
   TSeccion s = nueva("Perfil", "PMet");
-  EXPECT_THROW(s.EscribeSeccionGolt(true, true), ErrorES);
+  EXPECT_THROW(s.EscribeSeccionGolt(true, true), Detencion);
+  EXPECT_EQ(avisos().textos(),
+            (std::vector<std::string>{"Error numero 3 (no existe la carpeta) en la creación del "
+                                      "fichero " +
+                                      ruta_pantalla(sistema() + "\\Auxiliar\\Perfil.SEC")}));
   std::filesystem::create_directories(host("Auxiliar"));
   s.EscribeSeccionGolt(true, true);
   EXPECT_EQ(lineas_de("Auxiliar/Perfil.SEC")[2], "Perfil");

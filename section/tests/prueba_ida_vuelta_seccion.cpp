@@ -440,4 +440,98 @@ TEST_F(IdaVueltaPilas, CuadradoHuecoYPilaCircularGuardanSusValoresDeMano) {
   }
 }
 
+// "Grabar" of the generic section editor saves the section it holds, read uncentred from its file
+// whatever its type, under the type "GEN" (z downwards in the file): the file read back gives the
+// same uncentred points, so the same zmin and zg. So do two mirrors z := -z (the transform
+// window's "Espejo horizontal": each written to the auxiliary file under the section's type and
+// read back, as the editor does) followed by "Grabar". By hand for the analysis example's Viga-Z1,
+// 0.30 x 0.50 with 4 bars of 16 mm 0.045 above its bottom and 2 of 12 mm 0.045 below its top,
+// the bars weighed by Es / Ec of its laws: zmin 0 at its top and
+// zg = (0.15 0.25 + n (A16 0.455 + A12 0.045)) / (0.15 + n (A16 + A12)) = 0.2546 m below it. The
+// circular pier ("Cir", z upwards) keeps its top at 0 and its centroid where it was read.
+TEST_F(IdaVueltaPilas, GrabarComoGENYDosEspejosConservanElOrigen) {
+  const fs::path ejemplo = fs::path(RAIZ_FUENTES) / "data" / "ejemplos" / "analisis-seccional";
+  TSeccion viga;
+  viga.carpeta_seccion = ruta_sistema(ejemplo / "Secciones") + "\\";
+  viga.materiales.carpeta = ruta_sistema(ejemplo / "Materiales");
+  viga.nombre_archivo = "Viga-Z1.sec";
+  ASSERT_TRUE(viga.LeeArchivoSec(false, "", false, true));
+  const double n = viga.materiales.leyes[2].modulo / viga.materiales.leyes[1].modulo;
+  const double a16 = 4 * kPi * 0.016 * 0.016 / 4, a12 = 2 * kPi * 0.012 * 0.012 / 4;
+  const double zg_viga = (0.15 * 0.25 + n * (a16 * 0.455 + a12 * 0.045)) / (0.15 + n * (a16 + a12));
+  EXPECT_NEAR(zg_viga, 0.2546, 5e-5);
+
+  seccion_pila pila;
+  pila.tipo = 0;
+  pila.ancho = 1.2;
+  pila.num_puntos_exterior = 72;
+  pila.diametro_barras = 0.025;
+  TituloObra = "Pila";
+  seccion registro;
+  convierte_seccion_pila(pila, registro, 300.0, 5100.0);
+  escribe_seccion_pila_zeb(registro);
+  TSeccion circular;
+  circular.carpeta_seccion = sistema("Secciones") + "\\";
+  circular.materiales.carpeta = sistema("Materiales");
+  circular.nombre_archivo = "Pila";
+  ASSERT_TRUE(circular.LeeArchivoSec(false, "", false, true));
+
+  // The mirror of the transform window: z := -z, the generated parts as polygons, each outline
+  // run backwards so that it keeps its sense.
+  const auto espejo = [](TSeccion& s) {
+    for (int k = 1; k <= s.datos.num_partes; ++k) {
+      parte& p = s.datos.partes[k];
+      if (p.tipo != u'P' && p.tipo != u'p') p.tipo = u'X';
+      const int m = puntos_guardados_parte(p);
+      for (int i = 1; i <= m; ++i) p.z[i] = -p.z[i];
+      invierte_orden_puntos(m, p.y, p.z);
+    }
+  };
+  // Written under `tipo` as `nombre` in the temporary folder and read back as the editor reads.
+  const auto escribe_y_lee = [&](TSeccion& s, const std::string& tipo, const std::string& nombre) {
+    s.carpeta_seccion = sistema() + "\\";
+    s.datos.tipo = tipo;
+    s.datos.nombre = nombre;
+    s.EscribeSeccionGolt(true, false);
+    s.nombre_archivo = nombre + ".SEC";
+    ASSERT_TRUE(s.LeeArchivoSec(false, "", false, true));
+  };
+  struct Caso {
+    const char* nombre;
+    const TSeccion* original;
+    double zg;  // by hand; 0 for the section as read
+  };
+  for (const Caso& c : {Caso{"Viga-Z1", &viga, zg_viga}, Caso{"pila circular", &circular, 0.0}}) {
+    SCOPED_TRACE(c.nombre);
+    const TSeccion& original = *c.original;
+    const double zg = c.zg != 0.0 ? c.zg : original.CalculaZg(0, 0, 0);
+    for (const bool espejos : {false, true}) {
+      SCOPED_TRACE(espejos ? "dos espejos y grabar" : "grabar");
+      TSeccion s = original;
+      if (espejos) {
+        for (int vez = 0; vez < 2; ++vez) {
+          espejo(s);
+          escribe_y_lee(s, original.datos.tipo, "Auxiliar");
+        }
+      }
+      escribe_y_lee(s, "GEN", "Grabada");
+      double ymin, ymax, zmin, zmax;
+      s.CalculaLimites(ymin, ymax, zmin, zmax);
+      EXPECT_NEAR(zmin, 0.0, 1e-12);
+      EXPECT_NEAR(s.CalculaZg(0, 0, 0), zg, 1e-9);
+      EXPECT_NEAR(s.CalculaYg(0, 0, 0), original.CalculaYg(0, 0, 0), 1e-9);
+      ASSERT_EQ(s.datos.num_partes, original.datos.num_partes);
+      for (int k = 1; k <= s.datos.num_partes; ++k) {
+        const parte& p = s.datos.partes[k];
+        const parte& q = original.datos.partes[k];
+        ASSERT_EQ(puntos_guardados_parte(p), puntos_guardados_parte(q)) << k;
+        for (int i = 1; i <= puntos_guardados_parte(p); ++i) {
+          EXPECT_NEAR(p.y[i], q.y[i], 1e-9) << k << " " << i;
+          EXPECT_NEAR(p.z[i], q.z[i], 1e-9) << k << " " << i;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace prueba_ida_vuelta

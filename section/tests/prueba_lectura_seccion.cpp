@@ -410,6 +410,8 @@ TEST_F(LecturaSeccion, CierreDeLosPoligonos) {
 
 TEST_F(LecturaSeccion, CampoDeChapa) {
   const Lineas esquinas = {"0 0", "0.3 -0.03", "0.302 -0.01", "0.002 0.02"};
+  std::string palabras;
+  for (int i = 0; i < 100; ++i) palabras += " p";
   struct Caso {
     std::string campo;
     bool es_chapa;
@@ -424,14 +426,23 @@ TEST_F(LecturaSeccion, CampoDeChapa) {
       {"10-200-20-12-300-5", false, true, 0.010, 0.2, 0.020, 0.012, 0.3, 0.005},  // no code
       {"10-200-a-12-300-5-C", false, true, 0.010, 0.2, 0, 0, 0, 0},  // stops at the failure
       {"Comentario", false, true, 0, 0, 0, 0, 0, 0},
+      // A field of any length: only its first seven values count, and the part line's words
+      // after the field are not read.
+      {std::string(78, '-'), false, true, 0, 0, 0, 0, 0, 0},
+      {"10-200-20-12-300-5-B-" + std::string(100, '-') + palabras, true, false, 0.010, 0.2,
+       0.020, 0.012, 0.3, 0.005},
   };
   for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.campo);
     escribe_seccion("Chapa.sec",
                     seccion_de_una_parte("PDef", parte_x("X 0.00 " + caso.campo, esquinas)));
     TSeccion s;
     lee(s, "Chapa");
+    seccion sec;
+    ecuaciones leyes;
+    lee_seccion_y_materiales(sistema(), carpeta_datos(), "Chapa", sec, leyes);
+    EXPECT_TRUE(textos().empty());
     const parte& p = s.datos.partes[1];
-    SCOPED_TRACE(caso.campo);
     EXPECT_EQ(p.es_chapa, caso.es_chapa);
     EXPECT_EQ(p.chapa_compacta, caso.compacta);
     EXPECT_DOUBLE_EQ(p.chapa_c1, caso.c1);
@@ -574,16 +585,6 @@ TEST_F(LecturaSeccion, MensajesDeError) {
   // Every search was logged, the failed ones too.
   EXPECT_EQ(lineas_de("QVdc.LOG"), Lineas(3, "Buscando cabecera **SECCION..."));
 
-  // A malformed number read in free format is the platform's I/O error.
-  escribe_seccion("Punto.sec", seccion_de_una_parte("PDef", parte_x("X 0.00", {"0 0", "1 a"})));
-  TSeccion punto;
-  try {
-    lee(punto, "Punto");
-    ADD_FAILURE();
-  } catch (const ErrorES& e) {
-    EXPECT_EQ(e.codigo(), 106);
-  }
-
   // A missing material file ends the reading at its part; the parts read so far stay.
   avisos_registrados().limpia();
   Lineas dos = parte_x("X 0.00", {"0 0", "1 0", "1 1"});
@@ -616,9 +617,93 @@ TEST_F(LecturaSeccion, CentrarUnaSeccionSinAreaNombraSuArchivo) {
   } catch (const ErrorCalculo& e) {
     EXPECT_EQ(std::string(e.what()),
               "La sección " + prueba_en("Plana.sec") +
-                  " tiene un área de 0 cm2: sus contornos van en el sentido contrario al que pide "
-                  "su tipo (\"PDef\"; \"Gen\" y \"Cir\" se dan con z hacia arriba), o no "
-                  "encierran área.");
+                  " tiene un área de 0 cm2: sus contornos no encierran área, o la que encierran "
+                  "es tan pequeña o tan delgada, frente al tamaño de la sección y a su distancia "
+                  "al origen, que las sumas de la sección no la distinguen del redondeo de sus "
+                  "coordenadas.");
+  }
+}
+
+// A number that does not read, wherever it stands, ends the reading in every reader with a
+// message that names what was read, the part, the section with its file and the line as it stands
+// in the file; "INF" and "NAN" (which the writer once put in its property line) among them.
+TEST_F(LecturaSeccion, UnNumeroQueNoSeLeeNombraElArchivoYLaLinea) {
+  const std::string de = " de la Sección " + prueba_en("N.sec") + " . Linea: ";
+  const std::string parte1 = " de la parte 1" + de;
+  struct Caso {
+    std::string que;
+    Lineas lineas;
+    std::string mensaje;
+    // The procedural readers' where it differs (the object reader takes the pre-strains and the
+    // part line's fields as a default when they do not read).
+    std::string procedural = "";
+  };
+  const Lineas cierre = {"1.0 2.0 3.0 4.0 5.0 6.0 7.0", "0 0 0 0 0 0 0 0 0"};
+  const auto con_cierre = [&](Lineas l, const Lineas& c) {
+    l.resize(l.size() - 2);
+    l.insert(l.end(), c.begin(), c.end());
+    return l;
+  };
+  const Lineas rectangulo = parte_x("X 0.00", {"0 0", "0 1", "1 1", "1 0"});
+  const Caso casos[] = {
+      {"punto", seccion_de_una_parte("PDef", parte_x("X 0.00", {"0 0", "1 a", "1 1"})),
+       "Error al leer el punto 2" + parte1 + "1 a"},
+      {"barra", seccion_de_una_parte("PDef", {"P 0.02", "2", "0 0", "0.1 INF", "0 0", "S355"}),
+       "Error al leer la barra 2" + parte1 + "0.1 INF"},
+      {"radio", seccion_de_una_parte("PDef", {"C 0.00", "36", "NAN", "0 0", "0 0", "S355"}),
+       "Error al leer el radio" + parte1 + "NAN"},
+      {"trapecio", seccion_de_una_parte("PDef", {"T 0.00", "1", "0.3 0.3 0,1", "0 0", "S355"}),
+       "Error al leer el trapecio 1" + parte1 + "0.3 0.3 0,1"},
+      {"anillo", seccion_de_una_parte("PDef", {"A 0.00", "0", "0.5", "0", "diez", "10", "0 0",
+                                               "0.1", "0 0", "S355"}),
+       "Error al leer el número de lados" + parte1 + "diez",
+       "Error al leer el número de lados interiores" + parte1 + "diez"},
+      {"predeformaciones",
+       seccion_de_una_parte("PDef", {"X 0.00", "3", "0 0", "0 1", "1 1", "0 x", "S355"}), "",
+       "Error al leer las predeformaciones" + parte1 + "0 x"},
+      {"número de partes",
+       [&] {
+         Lineas l = seccion_de_una_parte("PDef", rectangulo);
+         l[4] = "una parte";
+         return l;
+       }(),
+       "Error al leer el número de partes" + de + "una parte"},
+      {"propiedades",
+       con_cierre(seccion_de_una_parte("PDef", rectangulo),
+                  {"INF NAN 1 1 1 1 1 NAN", "1 1 1 1 1 1 1 1 1"}),
+       "Error al leer las líneas de cierre" + de + "INF NAN 1 1 1 1 1 NAN"},
+  };
+  seccion sec;
+  ecuaciones leyes;
+  const auto mensajes = [&](const std::function<void()>& lee_seccion) {
+    avisos_registrados().limpia();
+    try {
+      lee_seccion();
+    } catch (const Detencion&) {
+      return textos();
+    }
+    return std::vector<std::string>{};
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.que);
+    escribe_seccion("N.sec", caso.lineas);
+    const auto esperado = [](const std::string& m) {
+      return m.empty() ? std::vector<std::string>{} : std::vector<std::string>{m};
+    };
+    const std::string otro = caso.procedural.empty() ? caso.mensaje : caso.procedural;
+    EXPECT_EQ(mensajes([&] {
+                TSeccion s;
+                lee(s, "N");
+              }),
+              esperado(caso.mensaje));
+    EXPECT_EQ(mensajes([&] {
+                lee_seccion_y_materiales(sistema(), carpeta_datos(), "N", sec, leyes);
+              }),
+              esperado(otro));
+    EXPECT_EQ(mensajes([&] {
+                lee_seccion_y_materiales_qvdc(sistema(), carpeta_datos(), "N", sec, leyes);
+              }),
+              esperado(otro));
   }
 }
 
@@ -712,20 +797,17 @@ TEST_F(LecturaSeccion, CuentasExtremasEnTodosLosLectores) {
     }
   }
 
-  // A count beyond a whole number: the object reader's message with the line, the platform's I/O
-  // error of the procedural reader, which names the file.
+  // A count beyond a whole number: every reader's message names the file and the line.
   escribe_seccion("E.sec", seccion_de_una_parte("PDef", {"P 0.02", "2147483648", "0 0"}, nombre));
   EXPECT_EQ(mensajes(objeto),
             (std::vector<std::string>{"Error en lectura del número de puntos de la parte 1 de la "
                                       "Sección " +
                                       designada + " . Linea: 2147483648"}));
-  try {
-    procedural();
-    ADD_FAILURE();
-  } catch (const ErrorES& e) {
-    EXPECT_EQ(e.codigo(), 106);
-    EXPECT_EQ(e.archivo(), sistema() + "\\E.sec");
-  }
+  for (const auto& lector : {std::function<void()>(procedural), std::function<void()>(motor)})
+    EXPECT_EQ(mensajes(lector),
+              (std::vector<std::string>{"Error al leer el número de puntos de la parte 1 de la "
+                                        "Sección " +
+                                        designada + " . Linea: 2147483648"}));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <numbers>
 #include <string>
 
 #include "common/errores.hpp"
@@ -11,6 +13,8 @@
 #include "section/limites_clase.hpp"
 #include "section/seccion.hpp"
 #include "section/tests/ayuda_estados_ultimos.hpp"
+#include "section/tests/ayuda_integracion_fibras.hpp"
+#include "section/tests/ayuda_tablas_perfiles.hpp"
 #include "ui/grafico.hpp"
 
 namespace {
@@ -271,6 +275,101 @@ TEST_F(MomentoCurvatura, ChapaReclasificadaEnCadaPunto) {
   const double xi = ey / (0.4 * s.mc_curvaturas[2 * n]);
   EXPECT_NEAR(s.mc_momentos[2 * n], Mp * (1.0 - xi * xi / 3.0), 1e-3 * Mp);
   EXPECT_NEAR(s.mc_momentos[0], -s.mc_momentos[2 * n], 1e-3 * Mp);
+}
+
+}  // namespace
+
+namespace {
+
+namespace fib = integracion_fibras;
+
+// A parallel-flange I of S-275 (h, b, tw, tf, r in m) for the strip integration, centred, z
+// upwards: each flange a rectangle and the web with its four root fillets one outline between
+// them, so that the strips meet the flanges' edges exactly.
+fib::Seccion perfil_i_integrado(double h, double b, double tw, double tf, double r) {
+  const double zb = -h / 2 + tf, zt = h / 2 - tf;
+  fib::Poligono alma{"S-275", {}};
+  auto arco = [&](double yc, double zc, double a0, double a1) {
+    constexpr int kLados = 32;
+    for (int k = 0; k <= kLados; ++k) {
+      const double a = a0 + (a1 - a0) * k / kLados;
+      alma.puntos.push_back({yc + r * std::cos(a), zc + r * std::sin(a)});
+    }
+  };
+  const double pi = std::numbers::pi;
+  arco(tw / 2 + r, zb + r, -pi / 2, -pi);
+  arco(tw / 2 + r, zt - r, pi, pi / 2);
+  arco(-tw / 2 - r, zt - r, pi / 2, 0.0);
+  arco(-tw / 2 - r, zb + r, 0.0, -pi / 2);
+  return fib::Seccion({fib::rectangulo("S-275", -b / 2, -h / 2, b, tf), alma,
+                       fib::rectangulo("S-275", -b / 2, zt, b, tf)},
+                      {});
+}
+
+// A rolled IPE 300 of the shipped table (data/DatosPerfiles/IPE.TXT) in S-275, built as the
+// handbook builds a profile (its outline with the root fillets) with its plate version in
+// "Auxiliar", whose plates the classification of every point reads in its place. Held with its
+// origin 0.4 m away from its centroid (as a caller may hold it), under a compression and a
+// tension: every point is classified on the plates (none without a class, each branch evenly
+// spaced up to its ultimate curvature under its class), and every moment is the one of the
+// integration of the profile at that curvature, about its centroid: not off by N times the
+// distance from the centroid the diagram started from to the one of the plates it goes on with.
+TEST_F(MomentoCurvatura, PerfilLaminadoBajoAxilComoLaIntegracion) {
+  reinicia_limites_clase();
+  std::filesystem::create_directories(host("Secciones/Auxiliar"));
+  std::filesystem::create_directories(host("Materiales"));
+  std::filesystem::copy_file(std::filesystem::path(RAIZ_FUENTES) / "data/Materiales/S-275.MAT",
+                             host("Materiales/S-275.MAT"));
+  const prueba_perfiles::FilaPerfil f("IPE.TXT", "IPE 300");
+  const double h = f["h"] / 1000, b = f["b"] / 1000, tw = f["tw"] / 1000, tf = f["tf"] / 1000,
+               r = f["r"] / 1000, d = f["d"] / 1000;
+  TSeccion perfil;
+  perfil.carpeta_seccion = sistema("Secciones") + "\\";
+  perfil.materiales.carpeta = sistema("Materiales") + "\\";
+  perfil.CreaPerfilMetalico("IPE 300", "S-275", f["h"], f["b"], f["tw"], f["tf"], f["r"], f["d"],
+                            0, 0);
+  perfil.datos.nombre = "IPE300";
+  perfil.nombre_archivo = "IPE300.SEC";
+  perfil.EscribeSeccionGolt(false, false);
+  perfil.CreaSeccionCortante(1, "-V", -(tw / 2 + r), tw / 2 + r, tf, b, tw, h, r, d, false);
+
+  const fib::Seccion integrado = perfil_i_integrado(h, b, tw, tf, r);
+  // The integration has the table's area (53.81 cm2) and inertia (8356 cm4).
+  EXPECT_NEAR(integrado.axil_traccion() / 275000.0, f["A"] * 1e-4, 0.001 * f["A"] * 1e-4);
+  EXPECT_NEAR(integrado.momento_para_curvatura(1e-4, 0.0) / (210e6 * 1e-4), f["Iy"] * 1e-8,
+              0.002 * f["Iy"] * 1e-8);
+
+  const int n = 6;
+  for (const double N : {-400.0, 300.0}) {
+    SCOPED_TRACE(N);
+    TSeccion s;
+    s.carpeta_seccion = sistema("Secciones") + "\\";
+    s.materiales.carpeta = sistema("Materiales") + "\\";
+    s.nombre_archivo = "IPE300.SEC";
+    ASSERT_TRUE(s.LeeArchivoSec(false, "", false, true));
+    ASSERT_EQ(s.datos.tipo, "PMet");
+    s.DesplazaPuntos(0.0, 0.4);
+    s.DiagramaMomentoCurvatura(n, 'F', N);
+    ASSERT_EQ(s.mc_momentos.longitud(), 2 * n + 1);
+    for (int e = 0; e <= 2 * n; ++e) {
+      SCOPED_TRACE(e);
+      EXPECT_GT(s.mc_clases[e], 0);
+      const double k = s.mc_curvaturas[e];
+      // The I is symmetric: the negative sense mirrors the positive one.
+      const double m = k > 0 ? integrado.momento_para_curvatura(k, N)
+                             : -integrado.momento_para_curvatura(-k, N);
+      // The builder draws the fillets with fewer sides (its area is 0.15 % above the table's).
+      EXPECT_NEAR(s.mc_momentos[e], m, 0.003 * std::fabs(m) + 0.01);
+    }
+    // Evenly spaced where the class holds: the end of the negative branch is one step beyond
+    // the next point, not the ultimate curvature of the laws uncut.
+    for (int e = 0; e + 2 < n; ++e)
+      if (s.mc_clases[e] == s.mc_clases[e + 1] && s.mc_clases[e + 1] == s.mc_clases[e + 2])
+        EXPECT_NEAR(s.mc_curvaturas[e] - s.mc_curvaturas[e + 1],
+                    s.mc_curvaturas[e + 1] - s.mc_curvaturas[e + 2],
+                    1e-3 * std::fabs(s.mc_curvaturas[e]))
+            << e;
+  }
 }
 
 }  // namespace

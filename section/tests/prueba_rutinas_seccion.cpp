@@ -67,6 +67,40 @@ TEST(MomentoParte, RectanguloFrenteALaFormaCerrada) {
   EXPECT_NEAR(momento(t, 0, 1), 4.0 / 3.0, 1e-14);
 }
 
+TEST(MomentoParte, LejosDelOrigenCadaLadoCuentaYElContornoSeCierra) {
+  // Rectangle [100, 103] x [200, 202], with a side of 5 um and a point repeated, and its last
+  // point 5 um short of the first (the sums close it): integral of y^p z^q = [y^(p+1)/(p+1)] x
+  // [z^(q+1)/(q+1)] between its limits; about its centre (101.5, 201), the same between -1.5 and
+  // 1.5, -1 and 1 (0 for an odd power).
+  parte r;
+  r.tipo = u'X';
+  pon_puntos(r, {{100, 200}, {100, 202}, {103, 202}, {103, 202}, {103, 200.000005}, {103, 200},
+                 {100.000005, 200}});
+  const auto entre = [](double a, double b, int k) {
+    return (std::pow(b, k + 1) - std::pow(a, k + 1)) / (k + 1);
+  };
+  for (int p = 0; p <= 3; ++p)
+    for (int q = 0; q <= 3; ++q) {
+      SCOPED_TRACE(std::to_string(p) + "," + std::to_string(q));
+      const double exacto = entre(100, 103, p) * entre(200, 202, q);
+      EXPECT_NEAR(momento(r, p, q), exacto, 1e-12 * exacto);
+      const double centrado = entre(-1.5, 1.5, p) * entre(-1, 1, q);
+      EXPECT_NEAR(calcula_momento_parte_respecto(r.tipo, r.num_puntos, r.y, 0.0, r.z, p, q, 101.5,
+                                                 201),
+                  centrado, 1e-12 * std::max(1.0, std::fabs(centrado)));
+    }
+  // Two points enclose nothing.
+  EXPECT_EQ(calcula_momento_parte(u'X', 2, r.y, 0.0, r.z, 0, 0), 0.0);
+  // Bars about a point: area times the offsets.
+  parte b;
+  b.tipo = u'P';
+  b.diametro = 0.02;
+  pon_puntos(b, {{100.1, 200.2}, {100.3, -1000}});
+  const double ab = std::numbers::pi * 0.0001;
+  EXPECT_NEAR(calcula_momento_parte_respecto(b.tipo, 2, b.y, b.diametro, b.z, 1, 2, 100, 200),
+              ab * 0.1 * 0.2 * 0.2, 1e-12 * ab * 0.004);
+}
+
 TEST(MomentoParte, PuntosSobrantesTrasElRecuentoNoCuentan) {
   // Points left past the count by a longer earlier outline must not add an edge.
   parte r;

@@ -282,10 +282,12 @@ TEST_F(SeccionesPerfil, SinCarpetaAuxiliarTerminaLaPeticion) {
   TSeccion s;
   prepara(s);
   s.CreaPerfilMetalico("HEB 300", "S275", 300, 300, 11, 19, 27, 208, 0, 0);
+  // The creation's message, then the end of the request (the file is made whole or not at all).
   EXPECT_THROW(
       s.CreaSeccionCortante(1, "-V", -0.0325, 0.0325, 0.019, 0.3, 0.011, 0.3, 0.027, 0.208,
                             false),
-      ErrorES);
+      Detencion);
+  EXPECT_EQ(avisos().textos().size(), 1u);
 }
 
 // ---------------------------------------------------------------------------------------------

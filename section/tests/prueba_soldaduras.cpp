@@ -235,6 +235,24 @@ TEST_F(PruebaSoldaduras, ArchivoTipoDelPrograma) {
   ASSERT_EQ(l4.NumCordones, 4);
   EXPECT_EQ(l4.zTF, -100);
   EXPECT_EQ(l4.zBF, 100);
+
+  // A type loaded over another keeps nothing of it: type 3 after type 4 is three web seams without
+  // copies (2 x 150 x 4 + 160 x 4 = 1840 mm2, zg 0), not the top flange's symmetric seam's copy on
+  // its first web seam. The frontal type over a group of other seams, likewise.
+  l4.LeeSoldaduraTipo("[SOLDADURA LATERAL TIPO 3]");
+  ASSERT_EQ(l4.NumCordones, 3);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FALSE(l4.Simetria[i]) << i;
+    EXPECT_EQ(l4.e[i], 0) << i;
+  }
+  EXPECT_NEAR(l4.CalculaArea(), 1840, 1e-9);
+  EXPECT_NEAR(l4.CalculaZg(), 0, 1e-9);
+  TSoldaduraFr f;
+  f.NumCordones = 5;
+  f.Dimensiona();
+  for (int i = 0; i < 5; ++i) f.Simetria[i] = true, f.e[i] = 30;
+  f.LeeSoldaduraTipo();
+  EXPECT_NEAR(f.CalculaArea(), s.CalculaArea(), 1e-9);
 }
 
 TEST_F(PruebaSoldaduras, CordonesFrontalesEnLaRejilla) {

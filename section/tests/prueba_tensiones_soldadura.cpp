@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace {
 
@@ -101,18 +103,54 @@ TEST(TensionesSoldadura, RepartoDelCortantePorLongitudesProyectadasEnZ) {
   EXPECT_TRUE(std::isinf(y.CompruebaCordon(2, 0, 0, V, -100, -100, pos, sp, tp, tpar)));
 }
 
-// The lateral group keeps its weighting by the extent of the throat section along z: the two
-// symmetric flange seams (throat 5) share V equally, a seam and its copy one portion, V / 3 MPa
-// for V in kN (V 5 / (2 x 10 x 150 x 5)); the four seams carry V in all.
-TEST(TensionesSoldadura, RepartoDelCortanteLateral) {
-  TSoldaduraLat l = grupo_alas();
-  EXPECT_NEAR(l.SumaLongitudesProyectadas(), 10, 1e-9);
-  double suma = 0;
-  for (int i = 0; i < 2; ++i) {
-    EXPECT_NEAR(l.TensionCordon(i, 30), 10, 1e-9) << i;
-    suma += 2 * l.TensionCordon(i, 30) * 150 * 5 / 1000;
+// The shear force on a lateral group by the elastic vector method, worked by hand: a force through
+// the centroid stresses every throat alike, tau = V / A along z, whatever the seam's direction.
+// Two symmetric top-flange seams along x (L 150, a 5, gap 100), a bottom-flange seam at 30 degrees
+// (L 60, a 3), one across the bottom flange at 90 degrees (L 80, a 4) and a web seam at 60 degrees
+// (L 100, a 4): A = 2 x 750 + 180 + 320 + 400 = 2400 mm2, V = 48 kN, tau = 20 MPa on each.
+// On a flange V is normal to the plate: split on the throat, sigma_perp = -+tau_perp = tau / sqrt 2,
+// tau_par 0, equivalent sqrt 2 tau = 28.28 MPa. On the web seam, along it tau sin 60 = 17.32 and
+// across it tau cos 60 = 10 (sigma_perp = tau_perp = 10 / sqrt 2): sqrt(50 + 3 (50 + 300)) = 33.17.
+// Weighted by a |cos gamma| the seam across the flange took nothing and the slanted one less.
+TEST(TensionesSoldadura, ElCortanteLateralEsElDelMetodoVectorial) {
+  TSoldaduraLat l = prueba_soldaduras::grupo_alas(5);
+  l.NumCordones = 4;
+  l.Dimensiona();
+  l.Situacion[1] = u'I'; l.Simetria[1] = false; l.x0[1] = 10; l.alpha[1] = 30; l.L[1] = 60;
+  l.a[1] = 3; l.e[1] = 0;
+  l.Situacion[2] = u'I'; l.x0[2] = 100; l.alpha[2] = 90; l.L[2] = 80; l.a[2] = 4;
+  l.Situacion[3] = u'W'; l.x0[3] = 150; l.z0[3] = -80; l.alpha[3] = 60; l.L[3] = 100;
+  l.a[3] = 4;
+  l.CalculaGeometria();
+  l.CalculaArea();
+  ASSERT_NEAR(l.Area, 2400, 1e-9);
+  const double V = 48, tau = 20;
+  const double flanco = std::sqrt(2.0) * tau;
+  const double alma = std::sqrt(50.0 + 3 * (50.0 + 300.0));
+  EXPECT_NEAR(flanco, 28.28, 0.005);
+  EXPECT_NEAR(alma, 33.17, 0.005);
+  const double esperado[] = {flanco, flanco, flanco, alma};
+  double suma = 0;  // kN
+  for (int i = 0; i < l.NumCordones; ++i) {
+    EXPECT_NEAR(l.TensionCordon(i, V), tau, 1e-9) << i;
+    suma += (l.Simetria[i] ? 2 : 1) * l.TensionCordon(i, V) * l.L[i] * l.a[i] / 1000;
+    double pos = 0, sp = 0, tp = 0, tpar = 0;
+    EXPECT_NEAR(l.CompruebaCordon(i, 0, 0, V, pos, sp, tp, tpar), esperado[i], 1e-9) << i;
+    if (i < 3) {
+      EXPECT_NEAR(std::fabs(sp), tau / std::sqrt(2.0), 1e-9) << i;
+      EXPECT_NEAR(sp, -tp, 1e-9) << i;
+      EXPECT_NEAR(tpar, 0, 1e-9) << i;
+    } else {
+      EXPECT_NEAR(std::fabs(tpar), tau * std::sin(60 * std::numbers::pi / 180), 1e-9);
+      EXPECT_NEAR(std::fabs(sp), 10 / std::sqrt(2.0), 1e-9);
+    }
   }
-  EXPECT_NEAR(suma, 30, 1e-9);
+  EXPECT_NEAR(suma, V, 1e-9);
+  // With the signs of V: -V gives -tau; a group without throat cannot carry it.
+  EXPECT_NEAR(l.TensionCordon(2, -V), -tau, 1e-9);
+  for (int i = 0; i < l.NumCordones; ++i) l.a[i] = 0;
+  EXPECT_TRUE(std::isinf(l.TensionCordon(0, V)));
+  EXPECT_EQ(l.TensionCordon(0, 0), 0);
 }
 
 // The web seam of the I group under N = 100 kN, M = 20 kN m, V = 100 kN, worked by hand:
@@ -227,19 +265,26 @@ TEST(TensionesSoldadura, CordonLateralDeAlaAxilYMomento) {
   EXPECT_NEAR(tpar, 100, 1e-9);
   EXPECT_NEAR(pos, -100, 1e-9);
 
-  // The moment M = 10 kN m as a torsion of the group: Ip = 3000 x 100^2 + 4 x 5 x 150^3 / 12, the
-  // lever of a flange seam is its distance to the centroid, 100 mm.
+  // The moment M = 10 kN m as a torsion of the group about its centroid (x 75, z 0):
+  // Ip = 3000 x 100^2 + 4 x 5 x 150^3 / 12. The lever's z component (100 mm) drives the stress along
+  // the seam; its x component (up to 75 mm at the seam's ends) drives it along z, normal to the flange.
   const double ip = 3000 * 100.0 * 100 + 4 * 5 * 150.0 * 150 * 150 / 12;
   const double tau_m = 1e6 * 10 * 100 / ip;
+  const double tau_normal = 1e6 * 10 * 75 / ip;
   double c1 = 0, c2 = 0, c3 = 0;
   l.TensionesEnPunto(0, 0.5, 10, c1, c2, c3);
   EXPECT_NEAR(c1, 0, 1e-9);
   EXPECT_NEAR(c2, 0, 1e-9);
-  EXPECT_NEAR(c3, tau_m, 1e-9);
+  EXPECT_NEAR(c3, -tau_m, 1e-9);  // the top flange (z < zg) pushed towards -x
   l.TensionesEnPunto(1, 0.5, 10, c1, c2, c3);
   EXPECT_NEAR(c3, tau_m, 1e-9);
+  l.TensionesEnPunto(1, 1.0, 10, c1, c2, c3);
+  EXPECT_NEAR(std::fabs(c2), tau_normal, 1e-9);
+  // At the ends: tau_par from the z lever and the normal stress split on the throat.
   r = l.CompruebaCordon(1, 0, 10, 0, pos, sp, tp, tpar);
-  EXPECT_NEAR(r, std::sqrt(3.0) * tau_m, 1e-9);
+  EXPECT_NEAR(r, std::sqrt(2 * tau_normal * tau_normal + 3 * tau_m * tau_m), 1e-9);
+  EXPECT_NEAR(std::fabs(sp), tau_normal / std::sqrt(2.0), 1e-9);
+  EXPECT_NEAR(std::fabs(tp), tau_normal / std::sqrt(2.0), 1e-9);
   EXPECT_NEAR(pos, 100, 1e-9);
 }
 
@@ -257,21 +302,168 @@ TEST(TensionesSoldadura, CordonLateralDeAlmaBajoMomento) {
   l.CalculaGeometria();
   l.CalculaArea();
   const double ip = 2 * 400 * 50.0 * 50 + 2 * 4 * 100.0 * 100 * 100 / 12;
-  const double tau_extremo = 1e6 * 1 * std::sqrt(5000.0) / ip;
-  const double comp = tau_extremo / std::sqrt(2.0);
+  const double comp = 1e6 * 1 * 50 / ip;  // each component of the lever, 50 mm
   double c1 = 0, c2 = 0, c3 = 0;
+  // At the start (x 100, z -50): the stress (r_z, -r_x) M / Ip = (-50, -50) M / Ip.
   l.TensionesEnPunto(0, 0, 1, c1, c2, c3);
-  EXPECT_NEAR(c2, comp, 1e-9);
-  EXPECT_NEAR(c3, comp, 1e-9);
-  l.TensionesEnPunto(0, 0.5, 1, c1, c2, c3);
+  EXPECT_NEAR(std::fabs(c1), comp, 1e-9);
   EXPECT_NEAR(c2, 0, 1e-9);
-  EXPECT_NEAR(c3, 1e6 * 50 / ip, 1e-9);
+  EXPECT_NEAR(c3, -comp, 1e-9);
+  l.TensionesEnPunto(0, 0.5, 1, c1, c2, c3);
+  EXPECT_NEAR(c1, 0, 1e-9);
+  EXPECT_NEAR(c3, -comp, 1e-9);
 
   double pos = 0, sp = 0, tp = 0, tpar = 0;
   const double r = l.CompruebaCordon(0, 0, 1, 0, pos, sp, tp, tpar);
   const double s = comp / std::sqrt(2.0);
   EXPECT_NEAR(r, std::sqrt(s * s + 3 * (s * s + comp * comp)), 1e-9);
-  EXPECT_NEAR(sp, s, 1e-9);
-  EXPECT_NEAR(tpar, comp, 1e-9);
+  EXPECT_NEAR(std::fabs(sp), s, 1e-9);
+  EXPECT_NEAR(sp, tp, 1e-12);
+  EXPECT_NEAR(std::fabs(tpar), comp, 1e-9);
   EXPECT_NEAR(pos, -50, 1e-9);
+}
+
+namespace {
+
+// A lateral group of web seams, all a = 6: two along x at z = -100 and z = 100 (L 120, from
+// x = 120 to 0) and one along z at x = 120 (L 200, from z = -100 to 100): a bracket welded on
+// three sides.
+TSoldaduraLat grupo_mensula() {
+  TSoldaduraLat l;
+  l.NumCordones = 3;
+  l.Dimensiona();
+  const double z0[] = {-100, 100, -100}, beta[] = {0, 0, 90}, L[] = {120, 120, 200};
+  for (int i = 0; i < 3; ++i) {
+    l.Situacion[i] = u'W';
+    l.x0[i] = 120;
+    l.z0[i] = z0[i];
+    l.alpha[i] = beta[i];
+    l.L[i] = L[i];
+    l.a[i] = 6;
+  }
+  l.CalculaGeometria();
+  l.CalculaArea();
+  return l;
+}
+
+// The same group for the elastic vector method worked here: each seam by its ends (x, z), length
+// and throat.
+struct CordonPlano {
+  double xi, zi, xf, zf, L, a;
+};
+const CordonPlano kMensula[] = {
+    {120, -100, 0, -100, 120, 6}, {120, 100, 0, 100, 120, 6}, {120, -100, 120, 100, 200, 6}};
+
+// The largest equivalent stress along seam `i` of kMensula by the elastic vector method: at every
+// point the stress vector is N / A along x, the seam's share of V along z and M r / Ip
+// perpendicular to the lever r from the centroid; its component along the seam is tau_par, the
+// rest (in the plane) is split as sigma_perp = tau_perp = p / sqrt 2 on the throat. V stresses
+// every throat alike, V / A along z. Samples every 1/1000.
+double von_mises_vectorial(int i, double N, double M, double V) {
+  double A = 0, Sx = 0, Sz = 0;
+  for (const CordonPlano& c : kMensula) {
+    A += c.L * c.a;
+    Sx += c.L * c.a * (c.xi + c.xf) / 2;
+    Sz += c.L * c.a * (c.zi + c.zf) / 2;
+  }
+  const double xg = Sx / A, zg = Sz / A;
+  double Ip = 0;
+  for (const CordonPlano& c : kMensula) {
+    const double dx = c.xf - c.xi, dz = c.zf - c.zi;
+    const double mx = (c.xi + c.xf) / 2 - xg, mz = (c.zi + c.zf) / 2 - zg;
+    Ip += c.a * c.L * (mx * mx + mz * mz) + c.a * c.L * (dx * dx + dz * dz) / 12;
+  }
+  const CordonPlano& c = kMensula[i];
+  const double tau_v = 1000 * V / A;
+  const double ux = (c.xf - c.xi) / c.L, uz = (c.zf - c.zi) / c.L;
+  double maximo = 0;
+  for (int k = 0; k <= 1000; ++k) {
+    const double x = c.xi + k * (c.xf - c.xi) / 1000, z = c.zi + k * (c.zf - c.zi) / 1000;
+    const double sx = 1000 * N / A + 1e6 * M * (z - zg) / Ip;
+    const double sz = tau_v - 1e6 * M * (x - xg) / Ip;
+    const double par = sx * ux + sz * uz;
+    const double perp = -sx * uz + sz * ux;
+    maximo = std::max(maximo, std::sqrt(2 * perp * perp + 3 * par * par));
+  }
+  return maximo;
+}
+
+}  // namespace
+
+// The bracket under a compression N = -150 kN with M = 20 kN m: A = 2640 mm2, xg = 87.27 mm,
+// Ip = 22.48e6 mm4. The moment's stress along the horizontal seams is M 100 / Ip = 88.95 MPa,
+// opposite on the two seams; on the top seam it adds to N / A = 56.82 MPa (145.77) and across it
+// the lever's x component gives M xg / Ip = 77.63 MPa at its free end: sqrt(2 x 77.63^2 + 3 x
+// 145.77^2) = 275.3 MPa. The vertical seam's top end takes 145.77 across and M (120 - xg) / Ip =
+// 29.11 along: 212.2 MPa. The other seam and the other actions, alone and together, against the
+// same method.
+TEST(TensionesSoldadura, GrupoLateralBajoAxilYMomentoPorElMetodoVectorial) {
+  TSoldaduraLat l = grupo_mensula();
+  const double A = 2640, xg = (2 * 720 * 60 + 1200 * 120.0) / A;
+  const double Ip = 2 * 6 * 120.0 * 120 * 120 / 12 + 2 * 720 * (60 - xg) * (60 - xg) +
+                    1200 * (120 - xg) * (120 - xg) + 2 * 720 * 100.0 * 100 +
+                    6 * 200.0 * 200 * 200 / 12;
+  const double N = -150, M = 20;
+  const double a_lo_largo = 1000 * 150 / A + 1e6 * M * 100 / Ip;
+  const double a_traves = 1e6 * M * xg / Ip;
+  const double peor = std::sqrt(2 * a_traves * a_traves + 3 * a_lo_largo * a_lo_largo);
+  const double vertical_fin = 1e6 * M * (120 - xg) / Ip;
+  const double vertical = std::sqrt(2 * a_lo_largo * a_lo_largo + 3 * vertical_fin * vertical_fin);
+  EXPECT_NEAR(peor, 275.3, 0.05);
+  EXPECT_NEAR(vertical, 212.2, 0.05);
+
+  double pos = 0, sp = 0, tp = 0, tpar = 0;
+  EXPECT_NEAR(l.CompruebaCordon(0, N, M, 0, pos, sp, tp, tpar), peor, 1e-9);
+  EXPECT_NEAR(std::fabs(tpar), a_lo_largo, 1e-9);
+  EXPECT_NEAR(std::fabs(sp), a_traves / std::sqrt(2.0), 1e-9);
+  EXPECT_NEAR(l.CompruebaCordon(2, N, M, 0, pos, sp, tp, tpar), vertical, 1e-9);
+  EXPECT_NEAR(pos, -100, 1e-9);  // the top end, sampled with the bottom one
+  EXPECT_NEAR(std::fabs(sp), a_lo_largo / std::sqrt(2.0), 1e-9);
+  EXPECT_NEAR(std::fabs(tpar), vertical_fin, 1e-9);
+
+  // Moment alone, shear alone, both, and with forces of both signs.
+  const struct {
+    double N, M, V;
+  } casos[] = {{-150, 20, 0}, {0, 20, 0},    {0, 0, 100},    {0, 20, 100},
+               {150, -20, 100}, {-150, 20, -60}, {80, 0, 0}, {-150, -20, 100}};
+  for (const auto& c : casos)
+    for (int i = 0; i < 3; ++i)
+      EXPECT_NEAR(l.CompruebaCordon(i, c.N, c.M, c.V, pos, sp, tp, tpar),
+                  von_mises_vectorial(i, c.N, c.M, c.V), 1e-6)
+          << "N " << c.N << " M " << c.M << " V " << c.V << " cordón " << i;
+}
+
+// A moment alone is carried whole by every group, flange seams with their full lever: the
+// stress is perpendicular to the lever and of magnitude M |r| / Ip, so the integral of |r| |tau|
+// over the throats (a mirror copy counted) gives back M. Flange seams along x on both flanges,
+// one of them slanted, and a web seam; Simpson's rule is exact for |r|^2 along a straight seam.
+TEST(TensionesSoldadura, ElMomentoSeRepartePorElGrupoEntero) {
+  TSoldaduraLat l = prueba_soldaduras::grupo_alas(5);
+  l.NumCordones = 4;
+  l.Dimensiona();
+  l.Situacion[2] = u'W'; l.x0[2] = 150; l.z0[2] = -80; l.alpha[2] = 90; l.L[2] = 160; l.a[2] = 4;
+  l.Situacion[3] = u'S'; l.x0[3] = 20; l.alpha[3] = 30; l.L[3] = 60; l.a[3] = 3;
+  l.CalculaGeometria();
+  l.CalculaArea();
+  l.CalculaInerciaX();
+  l.CalculaInerciaZ();
+  const double M = 12;
+  double momento = 0;  // N mm
+  for (int i = 0; i < l.NumCordones; ++i) {
+    const int n = 100;
+    double suma = 0;
+    for (int k = 0; k <= n; ++k) {
+      const double t = static_cast<double>(k) / n;
+      double c1 = 0, c2 = 0, c3 = 0;
+      l.TensionesEnPunto(i, t, M, c1, c2, c3);
+      const double rx = l.x0[i] + t * (l.xf[i] - l.x0[i]) - l.xg;
+      const double rz = l.z0[i] + t * (l.zf[i] - l.z0[i]) - l.zg;
+      const double r = std::hypot(rx, rz);
+      const double tau = std::sqrt(c1 * c1 + c2 * c2 + c3 * c3);
+      EXPECT_NEAR(tau, 1e6 * M * r / (l.InerciaX + l.InerciaZ), 1e-9) << i << " " << t;
+      suma += (k == 0 || k == n ? 1 : k % 2 ? 4 : 2) * r * tau;
+    }
+    momento += (l.Simetria[i] ? 2 : 1) * l.a[i] * l.L[i] * suma / (3 * 100);
+  }
+  EXPECT_NEAR(momento, M * 1e6, 1e-6 * M * 1e6);
 }

@@ -316,6 +316,9 @@ TAnalisisSecF::TAnalisisSecF() {
   StringGrid3->SetRowCount(2);
   StringGrid3->FixedCols = 0;
   StringGrid3->SetDefaultColWidth(170);
+  // Why a row of the grid shows no value or no factor, one line each.
+  MemoEsfUltimos = crea<ui::Memo>("MemoEsfUltimos", TabSheetEsfUltimos, 4, 70, 900, 120);
+  MemoEsfUltimos->ReadOnly = true;
 
   // "Diag. M-1/r"
   TabSheetDiagrama = pagina("TabSheetDiagrama", "Diag. M-1/r");
@@ -493,7 +496,10 @@ void vacia_grafico(ui::Chart& grafico) {
 
 }  // namespace
 
-void TAnalisisSecF::limpia_esfuerzos_ultimos() { vacia_filas(*StringGrid3); }
+void TAnalisisSecF::limpia_esfuerzos_ultimos() {
+  vacia_filas(*StringGrid3);
+  MemoEsfUltimos->Lines.Clear();
+}
 
 void TAnalisisSecF::limpia_plano() {
   vacia_filas(*StringGrid2);
@@ -565,10 +571,60 @@ void TAnalisisSecF::VerEcConstitutiva1Click() {
   LlenaTablasLey(m, 1, *StringGridComp, *StringGridTracc);
 }
 
+namespace {
+
+// One row of "Calcula Su": a value with its factor, a value whose force is 0 (no factor), or the
+// words that say why there is no value (the search's last trial is no result).
+struct FilaAgotamiento {
+  bool con_valor = false;
+  double valor = 0.0;
+  bool con_factor = false;
+  double factor = 0.0;
+  std::string sin_valor;
+};
+
+constexpr const char* kSinSolucion = "Sin solución";
+constexpr const char* kNoConverge = "No converge";
+constexpr const char* kSinFactor = "Sin factor";
+
+std::string celda_agotamiento(const FilaAgotamiento& f) {
+  if (!f.con_valor) return f.sin_valor;
+  return formatea_fijo(f.valor, 2) + " (" +
+         (f.con_factor ? formatea_fijo(f.factor, 2) : std::string("sin factor")) + ")";
+}
+
+// A value found (finite) with its factor against the design force `esfuerzo` (none for 0).
+FilaAgotamiento fila_con_valor(double valor, double esfuerzo) {
+  FilaAgotamiento f;
+  f.con_valor = true;
+  f.valor = valor;
+  f.con_factor = esfuerzo != 0.0;
+  if (f.con_factor) f.factor = std::fabs(valor / esfuerzo);
+  return f;
+}
+
+FilaAgotamiento fila_sin_valor(const char* palabras) {
+  FilaAgotamiento f;
+  f.sin_valor = palabras;
+  return f;
+}
+
+std::string fuerza_kN(double valor) { return formatea_fijo(valor, 2) + " kN"; }
+std::string momento_kNm(double valor) { return formatea_fijo(valor, 2) + " kNm"; }
+
+}  // namespace
+
 void TAnalisisSecF::CalculaSu1Click() {
   PageControl1->SetActivePage(TabSheetEsfUltimos);
   // The factors of earlier forces go first: a command refused below shows none beside new data.
   limpia_esfuerzos_ultimos();
+  // Before a section has been opened the labels name none: there is nothing to read.
+  if (campo_etiqueta(*Label3).empty()) {
+    muestra_mensaje(
+        "Todavía no se ha elegido ninguna sección: ábrala con \"Abre Archivo Seccion\" antes de "
+        "\"Calcula Su\".");
+    return;
+  }
   double Nd = 0, Md = 0;
   lee_esfuerzos(Nd, Md, true);
 
@@ -582,30 +638,88 @@ void TAnalisisSecF::CalculaSu1Click() {
   });
   s.materiales.archivo_log = "LOG.LOG";
 
-  const std::string causa = "la sección " + s.nombre_archivo + " con " +
-                            esfuerzos_tecleados(*ValueListEditor1) + " no lo da";
-  // The ultimate axial force on the side of Nd: a tension is compared with the tension capacity.
-  const double Nu =
-      exige_finito(s.CalculaAxilUltimo(Nd > 0, Md, -99, 0), "el axil último", causa);
-  const double Mu =
-      exige_finito(s.CalculaMomentoUltimo(Md >= 0 ? 1 : -1, Nd, 0), "el momento último", causa);
-  const double gN = Nd == 0 ? 9999.0 : std::fabs(Nu / Nd);
-  const double gM = Md == 0 ? 9999.0 : std::fabs(Mu / Md);
-  bool convergido = false;
-  double Nr = 0, Mr = 0;
-  const double gR = exige_finito(s.CalculaAgotamientoRadial(convergido, Nr, Nd, Md, -99, Mr),
-                                 "el coeficiente de agotamiento radial", causa);
-  const double Nue = Nd * gR;
-  const double Mue = Md * gR;
+  // Each row that has no value, or no factor, says why in the lines under the grid.
+  std::vector<std::string> motivos;
+  const std::string seccion = "la sección " + s.nombre_archivo;
+  const bool traccion = Nd > 0;
+  const std::string lado = traccion ? "tracción" : "compresión";
 
-  auto celda = [](double valor, double factor) {
-    return formatea_fijo(valor, 2) + " (" + formatea_fijo(factor, 2) + ")";
-  };
-  StringGrid3->SetCell(0, 1, formatea_fijo(std::min({gN, gM, gR}), 2));
-  StringGrid3->SetCell(1, 1, celda(Nu, gN));
-  StringGrid3->SetCell(2, 1, celda(Mu, gM));
-  StringGrid3->SetCell(3, 1, celda(Nue, gR));
-  StringGrid3->SetCell(4, 1, celda(Mue, gR));
+  // The ultimate axial force on the side of Nd: a tension is compared with the tension capacity.
+  ResultadoBusqueda resultado = ResultadoBusqueda::encontrado;
+  const double Nu = s.CalculaAxilUltimo(traccion, Md, -99, 0, resultado);
+  FilaAgotamiento fila_N;
+  if (resultado == ResultadoBusqueda::encontrado && std::isfinite(Nu)) {
+    fila_N = fila_con_valor(Nu, Nd);
+    if (!fila_N.con_factor)
+      motivos.push_back("Nu - Md=k: con Nd = 0 el axil último no tiene factor.");
+  } else if (resultado == ResultadoBusqueda::sin_solucion) {
+    fila_N = fila_sin_valor(kSinSolucion);
+    motivos.push_back("Nu - Md=k: sin solución: ningún axil de " + lado + " permite a " + seccion +
+                      " resistir Md = " + momento_kNm(Md) + ".");
+  } else {
+    fila_N = fila_sin_valor(kNoConverge);
+    motivos.push_back("Nu - Md=k: la búsqueda del axil último con Md = " + momento_kNm(Md) +
+                      " no converge.");
+  }
+
+  const double Mu = s.CalculaMomentoUltimo(Md >= 0 ? 1 : -1, Nd, 0, resultado);
+  FilaAgotamiento fila_M;
+  if (resultado == ResultadoBusqueda::encontrado && std::isfinite(Mu)) {
+    fila_M = fila_con_valor(Mu, Md);
+    if (!fila_M.con_factor)
+      motivos.push_back("Mu - Nd=k: con Md = 0 el momento último no tiene factor.");
+  } else if (resultado == ResultadoBusqueda::sin_solucion) {
+    fila_M = fila_sin_valor(kSinSolucion);
+    const double capacidad = s.CalculaAxilUltimo(traccion, 0, -99, 0);
+    motivos.push_back("Mu - Nd=k: sin solución: ningún plano de agotamiento de " + seccion +
+                      " lleva Nd = " + fuerza_kN(Nd) + " (su capacidad uniforme a " + lado + " es " +
+                      fuerza_kN(capacidad) + ").");
+  } else {
+    fila_M = fila_sin_valor(kNoConverge);
+    motivos.push_back("Mu - Nd=k: la búsqueda del momento último con Nd = " + fuerza_kN(Nd) +
+                      " no converge.");
+  }
+
+  // The point where the ray from the origin through (Nd, Md) leaves the interaction diagram.
+  FilaAgotamiento fila_Ne, fila_Me;
+  if (Nd == 0.0 && Md == 0.0) {
+    fila_Ne = fila_Me = fila_sin_valor("Sin esfuerzos");
+    motivos.push_back(
+        "Nu - e=k y Mu - e=k: con Nd = 0 y Md = 0 no hay rayo sobre el que buscar el "
+        "agotamiento.");
+  } else {
+    bool convergido = false;
+    double Nr = 0, Mr = 0;
+    const double gR = s.CalculaAgotamientoRadial(convergido, Nr, Nd, Md, -99, Mr);
+    if (convergido && std::isfinite(gR)) {
+      fila_Ne = fila_con_valor(Nd * gR, Nd);
+      fila_Me = fila_con_valor(Md * gR, Md);
+      // Along the ray both forces share the one factor, a zero force included.
+      fila_Ne.con_factor = fila_Me.con_factor = true;
+      fila_Ne.factor = fila_Me.factor = gR;
+    } else {
+      fila_Ne = fila_Me = fila_sin_valor(kNoConverge);
+      motivos.push_back("Nu - e=k y Mu - e=k: la búsqueda del agotamiento sobre el rayo de Nd = " +
+                        fuerza_kN(Nd) + " y Md = " + momento_kNm(Md) + " no converge.");
+    }
+  }
+
+  // The least factor of the rows that have one.
+  bool con_minimo = false;
+  double minimo = 0.0;
+  for (const FilaAgotamiento* f : {&fila_N, &fila_M, &fila_Ne})
+    if (f->con_valor && f->con_factor) {
+      minimo = con_minimo ? std::min(minimo, f->factor) : f->factor;
+      con_minimo = true;
+    }
+  if (!con_minimo) motivos.push_back("GammaMin: ninguna fila tiene factor.");
+
+  StringGrid3->SetCell(0, 1, con_minimo ? formatea_fijo(minimo, 2) : std::string(kSinFactor));
+  StringGrid3->SetCell(1, 1, celda_agotamiento(fila_N));
+  StringGrid3->SetCell(2, 1, celda_agotamiento(fila_M));
+  StringGrid3->SetCell(3, 1, celda_agotamiento(fila_Ne));
+  StringGrid3->SetCell(4, 1, celda_agotamiento(fila_Me));
+  for (const std::string& m : motivos) MemoEsfUltimos->Lines.Add(m);
 }
 
 void TAnalisisSecF::PlanodeDeformacin1Click() {

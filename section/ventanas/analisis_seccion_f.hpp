@@ -19,6 +19,11 @@
 // take (no moment-curvature diagram beyond its axial capacity, no strain plane for the pair),
 // leave that command's page cleared and its files as they were, with a message naming the row
 // or the forces. "Calcula Su" takes Nu on the side of Nd: the tension capacity for a tension.
+// A row of "Calcula Su" whose search finds no force ("Sin solución") or does not settle ("No
+// converge") shows those words and no number; a force of 0 has no factor ("sin factor"), and
+// "GammaMin" is the least factor of the rows that have one ("Sin factor" when none has). The
+// lines under its grid say why, row by row. Before any section is open it says that none has
+// been chosen.
 
 #include <array>
 #include <functional>
@@ -109,6 +114,7 @@ class TAnalisisSecF : public ui::Form {
   // "Esf. Últimos"
   ui::TabSheet* TabSheetEsfUltimos;
   ui::StringGrid* StringGrid3;
+  ui::Memo* MemoEsfUltimos;  // why a row has no value or no factor
 
   // "Diag. M-1/r"
   ui::TabSheet* TabSheetDiagrama;

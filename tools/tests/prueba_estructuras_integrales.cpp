@@ -80,6 +80,50 @@ TEST(SeccionIntegral, FisuradaElEjeNeutroEquilibraLaResultanteExcentrica) {
   }
 }
 
+// Without axial force (Nk = 0) a cracked section is in pure bending: its neutral axis is where the
+// concrete's force balances the layers', b x^2 / 2 + nm sum As (x - d) = 0 (found here by
+// bisection), the same whatever the moment, and its curvature M / (Ec I_cr) with I_cr = b x^3 / 3 +
+// nm sum As (d - x)^2. So the support has the uniform stiffness EI = Ec I_cr and the moments of
+// slope-deflection for a top pushed D and held by the spring K: base M = 6 EI D / L^2 (2 EI + K L)
+// / (4 EI + K L) and gamma = K L / (2 EI + K L): 3 EI D / L^2 and 0 for a free top, 6 EI D / L^2
+// and 1 for a fixed one.
+TEST(SoporteIntegral, SinAxilLaSeccionFlectaPuraYElSoporteTieneLaRigidezFisurada) {
+  const double b = 0.3, h = 0.3, Ec = 30891, nm = 200000 / Ec, L = 3, D = 0.01;
+  const std::vector<double> As{34.57e-4, 34.57e-4}, d{0.04, 0.26};
+  const auto fuerza = [&](double x) {
+    return b * x * x / 2 + nm * (As[0] * (x - d[0]) + As[1] * (x - d[1]));
+  };
+  double lo = 0, hi = h;
+  for (int k = 0; k < 100; ++k) (fuerza((lo + hi) / 2) > 0 ? hi : lo) = (lo + hi) / 2;
+  const double x = (lo + hi) / 2;
+  const double Icr =
+      b * x * x * x / 3 + nm * (As[0] * std::pow(d[0] - x, 2) + As[1] * std::pow(d[1] - x, 2));
+  for (double M : {20.0, 150.0}) {
+    const SeccionFisurada s =
+        analiza_seccion_fisurada(As, d, b, h, nm, Ec, excentricidad_axil(M, 0.0), M);
+    ASSERT_TRUE(s.ok) << M;
+    EXPECT_NEAR(s.xn, x, 1e-9) << M;
+    EXPECT_NEAR(s.kappa, M / (Ec * 1000 * Icr), 1e-9 * s.kappa) << M;
+  }
+  EXPECT_EQ(excentricidad_axil(0, 0), 0);  // no moment, no axial force: nothing cracks
+
+  const double EI = Ec * 1000 * Icr;
+  for (double K : {0.0, 2 * EI / L, 1e10}) {
+    SCOPED_TRACE(K);
+    DatosSoporteIntegral datos_sin_axil = datos();
+    datos_sin_axil.Nk = 0;
+    datos_sin_axil.Ktheta = K;
+    const ResultadoEtapa r = calcula_etapa(datos_sin_axil, 2);
+    ASSERT_FALSE(r.fallo);
+    EXPECT_TRUE(r.convergido);
+    const double M = 6 * EI * D / (L * L) * (2 * EI + K * L) / (4 * EI + K * L);
+    EXPECT_NEAR(r.M, M, 1e-4 * M);
+    EXPECT_NEAR(r.gamma, K * L / (2 * EI + K * L), 1e-4);
+    // The deepest layer at the base: Es (M / EI) (dL - x), in MPa.
+    EXPECT_NEAR(r.sigma, 200000 * M / EI * (d[1] - x), 1e-4 * r.sigma);
+  }
+}
+
 TEST(SoporteIntegral, LasIntegralesDanLosMomentosDeTraslacion) {
   // Constant EI, axis at mid-depth (no axial term): 6 EI D / L^2 with a rigid top,
   // 3 EI D / L^2 with a free one; Simpson over 5 pairs is exact for these integrands.
@@ -325,7 +369,6 @@ TEST(SoporteIntegral, LosDatosQueNoSePuedenCalcularDanSuMensaje) {
         Caso{0, "-3", "El número de secciones debe ser mayor que 1"},
         Caso{0, "10", "El número de secciones no es aceptable: debe ser impar"},
         Caso{3, "abc", error}, Caso{7, "", error}, Caso{8, "1.5", error},
-        Caso{4, "0", "El axil Nk no puede ser nulo: la excentricidad queda indefinida"},
         Caso{4, "637.5",
              "El axil Nk debe ser de compresión (negativo): el soporte no se calcula en tracción"},
         Caso{8, "0", "El número de pasos debe ser al menos 1"},
@@ -345,6 +388,11 @@ TEST(SoporteIntegral, LosDatosQueNoSePuedenCalcularDanSuMensaje) {
   std::string mensaje;
   EXPECT_TRUE(lee_datos_soporte_integral_sin_armadura(kValores, x, mensaje));
   EXPECT_TRUE(mensaje.empty());
+  // A support without axial load is a case of its own (pure bending), not a mistake.
+  std::vector<std::string> sin_axil = kValores;
+  sin_axil[4] = "0";
+  EXPECT_TRUE(lee_datos_soporte_integral(sin_axil, kCapas, x, mensaje)) << mensaje;
+  EXPECT_EQ(x.Nk, 0);
 }
 
 TEST(CuantiaIntegral, LaBusquedaAcotaBiseccionaOSeQuedaEnElMinimo) {

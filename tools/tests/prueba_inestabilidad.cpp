@@ -1,6 +1,9 @@
 // Column instability: the closed-form total eccentricity against hand values from its formulas,
-// the creep-strain threshold on both sides, an interaction-table row against the ultimate moment
-// recomputed with the section engine, and the refusal of a method other than 0 or 1.
+// the creep-strain threshold on both sides, the first-order search and the interaction table
+// against the ultimate moment recomputed with the section engine (with the rows where no moment
+// is carried marked, decided by hand), the model column and the series walk's evaluation against
+// a section integrated by hand, what the formula methods do not cover (slenderness, creep) said in
+// words, and the refusal of a method other than 0 or 1.
 // Column of the fixture: 0.40 x 0.50 m concrete, three 20 mm bars at each face with cover 0.045,
 // a fictitious centre part last.
 
@@ -8,8 +11,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <filesystem>
+#include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,17 +48,9 @@ TEST(Inestabilidad, LosMetodosDeFormulaDanLaExcentricidadTotalCalculadaAMano) {
   EXPECT_NEAR(e2, etot - ee, 1e-12);
 
   // General method, every term as the formulas give it.
-  const double dd = e.d - e.d_prima, eps = e.eps_y / 1000, nu = std::fabs(e.nu);
-  const double K = 4 * e.beta * (dd * ee + 0.1 * e.l0 * e.l0 * eps) / (dd * dd);
-  const double k1 = (K * nu + 1) * (2 * eps / dd) / (K * nu + 1 + 2 * std::fabs(nu - 0.3));
-  const double Ec = 8500 * std::cbrt(e.fck + 8);
-  const double alfa = e.Ncp * e.l0 * e.l0 / (10 * 1000 * Ec * e.Ic);
-  ASSERT_GT(1 - 1.4 * alfa, 0);
-  const double kf = 8 * e.phi * alfa / (1 - 1.4 * alfa) * ee / (e.l0 * e.l0);
-  const double esperada =
-      (e.l0 * e.l0 * (k1 + kf) / e.c + ee) * (1 + (0.2 * e.beta / 1e6) / (eps * e.ic * k1));
+  ASSERT_GT(1 - 1.4 * prueba::alfa_fluencia_a_mano(e), 0);
   ASSERT_TRUE(excentricidad_total(0, e, ee, etot, e2));
-  EXPECT_NEAR(etot, esperada, 1e-9);
+  EXPECT_NEAR(etot, prueba::general_a_mano(e, ee), 1e-9);
 }
 
 TEST(Inestabilidad, LaDeformacionDeFluenciaPasaA4PorMilEnUnaProporcionDe07) {
@@ -73,14 +69,31 @@ TEST(Inestabilidad, LaDeformacionDeFluenciaPasaA4PorMilEnUnaProporcionDe07) {
   }
 }
 
-TEST(Inestabilidad, LaBusquedaDePrimerOrdenAlcanzaElObjetivo) {
+// The search reaches its target, or finds none where even 1 mm of first-order eccentricity gives a
+// total beyond it (the simplified formula at 1 mm by hand) or the general method finds the column
+// unstable under creep (alpha by hand past 1 / 1.4): no lower bound is passed off as a result.
+TEST(Inestabilidad, LaBusquedaDePrimerOrdenAlcanzaElObjetivoONoDaNinguna) {
   const DatosExcentricidad e = datos_rectangulo(-0.4, 0.5);
-  const double e1 = busca_excentricidad_primer_orden(1, e, -0.6);
+  const std::optional<double> e1 = busca_excentricidad_primer_orden(1, e, -0.6);
   double etot = 0, e2 = 0;
-  ASSERT_TRUE(excentricidad_total(1, e, e1, etot, e2));
+  ASSERT_TRUE(e1);
+  ASSERT_TRUE(excentricidad_total(1, e, *e1, etot, e2));
   EXPECT_NEAR(etot, 0.6, 1e-8);
   // Without compression the target itself.
   EXPECT_EQ(busca_excentricidad_primer_orden(1, datos_rectangulo(0.2, 0.5), 0.37), 0.37);
+
+  const double al_milimetro = simplificado_a_mano(e, 0.001, 3.0);
+  EXPECT_TRUE(busca_excentricidad_primer_orden(1, e, -1.01 * al_milimetro));
+  EXPECT_FALSE(busca_excentricidad_primer_orden(1, e, -0.99 * al_milimetro));
+  EXPECT_FALSE(busca_excentricidad_primer_orden(1, e, -0.0005));  // below the 1 mm bound
+
+  DatosExcentricidad fluencia = datos_rectangulo(-0.75, 0.7);
+  fluencia.l0 = 21;
+  ASSERT_GE(1.4 * prueba::alfa_fluencia_a_mano(fluencia), 1);
+  EXPECT_FALSE(busca_excentricidad_primer_orden(0, fluencia, -1000));
+  fluencia.l0 = 18;  // alpha below the limit: the same target is reached
+  ASSERT_LT(1.4 * prueba::alfa_fluencia_a_mano(fluencia), 1);
+  EXPECT_TRUE(busca_excentricidad_primer_orden(0, fluencia, -1000));
 }
 
 std::vector<std::string> lineas(const std::string& bytes) {
@@ -102,7 +115,7 @@ TEST_F(TablaInteraccionPrueba, UnaFilaRecuperaElMomentoUltimoDeLaSeccion) {
   EXPECT_EQ(tabla.archivo, sistema("usuario\\Pandeo\\FORTE50X50-P1.sec.MN-fi20"));
   EXPECT_FALSE(std::filesystem::exists(host("programa/Pandeo")));
   const std::vector<std::string> l = lineas(lee_bytes("usuario/Pandeo/FORTE50X50-P1.sec.MN-fi20"));
-  ASSERT_EQ(l.size(), 23u);
+  ASSERT_GE(l.size(), 23u);  // the rows, and the notes on their marks (below)
   EXPECT_EQ(l[0], "[nu|lambdai|mui kN kNm]");
   EXPECT_EQ(l[1], "...");
   EXPECT_NEAR(tabla.rho, 100 * 6 * M_PI * 0.01 * 0.01 / (kB * kH), 1e-9);
@@ -137,6 +150,79 @@ TEST_F(TablaInteraccionPrueba, UnaFilaRecuperaElMomentoUltimoDeLaSeccion) {
     } else {  // compression: slenderness takes capacity off
       EXPECT_LT(mu30, std::stod(campos[3]));
       EXPECT_LT(mu60, mu30);
+    }
+  }
+}
+
+// A row of a slenderness holds the mark "x", no number, exactly where the column carries no
+// first-order moment by the method, decided here by hand: the formula's total eccentricity at 1 mm
+// already beyond the section's ultimate one, |Mu / N| (Mu of the section engine, as above), or,
+// by the general method, alpha = Ncp l0^2 / (10 Ec Ic) past 1 / 1.4. Where a number stands, the
+// slender column carries no more than its section (mu_k <= mu_0). After the data, past an empty
+// line, the table says what the mark means and counts the marks of each slenderness.
+TEST_F(TablaInteraccionPrueba, LaTablaMarcaLasFilasSinMomentoEnLugarDeDarUnNumero) {
+  TSeccion s;
+  s.carpeta_seccion = pilar.seccion->carpeta_seccion;
+  s.nombre_archivo = "P1.sec";
+  s.materiales.carpeta = pilar.seccion->materiales.carpeta;
+  s.LeeArchivoSec(true, "", false, true);
+  double Nc = 0, Nt = 0;
+  calcula_axiles_limite_seccion(s.datos, s.materiales.leyes, 0.010, -0.0035, Nc, Nt);
+  const double Nref = kB * kH * 20000, ic = kH / std::sqrt(12.0);
+  for (const int metodo : {1, 0}) {
+    SCOPED_TRACE(metodo);
+    const std::vector<double> esbelteces = {30, metodo == 1 ? 100.0 : 145.0};
+    DatosDiagrama datos;
+    datos.metodo = metodo;
+    TablaInteraccion tabla;
+    ASSERT_TRUE(escribe_tabla_interaccion(pilar, "R", datos, 16, esbelteces, tabla));
+    const std::vector<std::string> l = lineas(lee_bytes("usuario/Pandeo/R-P1.sec.MN-fi16"));
+    int marcas[2] = {0, 0}, por_fluencia = 0;
+    for (int j = 0; j < 21; ++j) {
+      const double N = Nt - (Nt - Nc) * j / 20.0;
+      const double e_u = std::fabs(s.CalculaMomentoUltimo(1, N, 0.0) / N);
+      int n = 0;
+      TCampos campos;
+      separa_campos(l[2 + j], ' ', n, campos);
+      ASSERT_EQ(n, 7) << l[2 + j];
+      const double mu0 = std::stod(campos[3]);
+      for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(::testing::Message() << "fila " << j << " lambda " << esbelteces[k]);
+        DatosExcentricidad e = datos_rectangulo(N / Nref, 0.7);
+        e.l0 = esbelteces[k] * ic;
+        const bool fluencia = metodo == 0 && 1.4 * prueba::alfa_fluencia_a_mano(e) >= 1;
+        const bool sin_momento =
+            N < 0 && (fluencia || (metodo == 1 ? simplificado_a_mano(e, 0.001, 4.0)
+                                               : prueba::general_a_mano(e, 0.001)) >= e_u);
+        const std::string& celda = campos[5 + 2 * k];
+        EXPECT_EQ(celda == "x", sin_momento) << l[2 + j];
+        if (sin_momento) {
+          ++marcas[k];
+          por_fluencia += fluencia;
+        } else {
+          EXPECT_LE(std::stod(celda), mu0 + 0.0005) << l[2 + j];
+        }
+      }
+    }
+    // Near the squash load even the least slender column carries none; the most slender one
+    // from well before it, by the general method for creep too.
+    EXPECT_GT(marcas[1], marcas[0]);
+    if (metodo == 0) {
+      EXPECT_GT(por_fluencia, 0);
+    }
+    ASSERT_EQ(l.size(), 23u + 2u + (marcas[0] > 0) + (marcas[1] > 0));
+    EXPECT_EQ(l[23], "");
+    EXPECT_EQ(l[24].rfind("x: el soporte de esa esbeltez no resiste ese axil", 0), 0u) << l[24];
+    std::size_t nota = 25;
+    for (int k = 0; k < 2; ++k) {
+      if (marcas[k] == 0) continue;
+      const std::string filas = marcas[k] == 1 ? "1 fila, nu = "
+                                                : std::to_string(marcas[k]) + " filas, nu de ";
+      EXPECT_EQ(l[nota].rfind("lambda = " + formatea_fijo(esbelteces[k], 2) + ": " + filas, 0),
+                0u)
+          << l[nota];
+      ++nota;
+      EXPECT_EQ(tabla.nu_sin_momento[k].size(), static_cast<std::size_t>(marcas[k]));
     }
   }
 }
@@ -252,68 +338,9 @@ TEST_F(TablaInteraccionPrueba, LaColumnaModeloTomaElCruceDeLasDosDirectrices) {
 
 namespace {
 
-// The column's section worked by hand: the 0.40 x 0.50 m concrete of the fixture with its law
-// (linear to -20000 kN/m2 at -0.002, flat to -0.0035, no tension) and bars of the steel law
-// (434782.609 kN/m2 from 0.002174 to 0.010), at depths z from the top fibre. The moment is taken
-// about the centroid homogenised with the laws' moduli, as the section's moments are.
-struct PilarMano {
-  double b = 0.40, h = 0.50;
-  std::vector<std::pair<double, double>> barras;  // depth, area
-};
-
-double sigma_hormigon_mano(double e) {
-  if (e >= 0) return 0;
-  return e >= -0.002 ? 20000 * e / 0.002 : -20000;
-}
-
-double sigma_acero_mano(double e) {
-  return std::clamp(e * 434782.609 / 0.002174, -434782.609, 434782.609);
-}
-
-double zg_mano(const PilarMano& p) {
-  const double n = 200000000.0 / 28576790.0;
-  double A = p.b * p.h, S = p.b * p.h * p.h / 2;
-  for (const auto& [z, a] : p.barras) {
-    A += n * a;
-    S += n * a * z;
-  }
-  return S / A;
-}
-
-// Axial force and moment about zg of the plane kappa (z - x), over 500 strips of concrete.
-void esfuerzos_mano(const PilarMano& p, double kappa, double x, double& N, double& M) {
-  const int tiras = 500;
-  const double zg = zg_mano(p), dz = p.h / tiras;
-  N = M = 0;
-  for (int i = 0; i < tiras; ++i) {
-    const double z = (i + 0.5) * dz, f = sigma_hormigon_mano(kappa * (z - x)) * p.b * dz;
-    N += f;
-    M += f * (z - zg);
-  }
-  for (const auto& [z, a] : p.barras) {
-    const double f = sigma_acero_mano(kappa * (z - x)) * a;
-    N += f;
-    M += f * (z - zg);
-  }
-}
-
-// The moment at curvature kappa under Nd; false when the plane is past the laws' last strains.
-bool momento_curvatura_mano(const PilarMano& p, double kappa, double Nd, double& M) {
-  double lo = -100, hi = 100, N = 0;
-  esfuerzos_mano(p, kappa, lo, N, M);
-  const double N_lo = N;
-  for (int k = 0; k < 60; ++k) {
-    const double x = (lo + hi) / 2;
-    esfuerzos_mano(p, kappa, x, N, M);
-    ((N - Nd) * (N_lo - Nd) > 0 ? lo : hi) = x;
-  }
-  const double x = (lo + hi) / 2;
-  esfuerzos_mano(p, kappa, x, N, M);
-  if (std::min(kappa * (0 - x), kappa * (p.h - x)) < -0.0035) return false;
-  for (const auto& [z, a] : p.barras)
-    if (kappa * (z - x) > 0.010) return false;
-  return true;
-}
+using prueba::momento_curvatura_mano;
+using prueba::momento_ultimo_mano;
+using prueba::PilarMano;
 
 // The model column by hand: the first curvature, in the sense of Md, at which |M / Nd| reaches
 // |Md / Nd| + l0^2 / c |kappa|, and the eccentricity there; -99999 when the section fails first.
@@ -342,21 +369,6 @@ double excentricidad_total_mano(const PilarMano& p, double Nd, double Md, double
   return e0 + l2c * (lo + hi) / 2;
 }
 
-// The ultimate moment under N in the sense s: the moment of the plane at which the laws' last
-// strains are reached as the curvature grows.
-double momento_ultimo_mano(const PilarMano& p, double N, int s) {
-  double lo = 0, hi = 1e-4, M = 0;
-  while (momento_curvatura_mano(p, s * hi, N, M)) {
-    lo = hi;
-    hi += 1e-4;
-  }
-  for (int i = 0; i < 40; ++i) {
-    const double k = (lo + hi) / 2;
-    (momento_curvatura_mano(p, s * k, N, M) ? lo : hi) = k;
-  }
-  momento_curvatura_mano(p, s * lo, N, M);
-  return M;
-}
 
 // The model column of the window and of the series walk against the column worked by hand, on
 // the symmetric fixture and on the unsymmetric one bent both ways: the total eccentricity, or no
@@ -392,23 +404,25 @@ TEST_F(TablaInteraccionPrueba, LaColumnaModeloDaLaExcentricidadDeLaIntegracionAM
     d.Md = c.Md;
     d.l0 = c.l0;
     d.c = 10;
-    double e = 0, gamma = -1;
-    bool convergido = false;
-    evalua_seccion_pilar(d, *p.seccion, e, convergido, gamma);
+    PasoSerie paso;
+    paso.gamma = -1;
+    evalua_seccion_pilar(d, *p.seccion, paso);
 
     const double mano = excentricidad_total_mano(c.mano, c.Nd, c.Md, c.l0, 10);
     if (mano == -99999.0) {
       EXPECT_EQ(etot, kSinEquilibrioColumnaModelo);
-      EXPECT_EQ(e, kSinEquilibrioColumnaModelo);
-      EXPECT_EQ(gamma, 0);
+      EXPECT_EQ(paso.sin_excentricidad.rotulo, "sin equilibrio");
+      EXPECT_EQ(paso.gamma, 0);
+      EXPECT_FALSE(paso.resiste());
       continue;
     }
     EXPECT_NEAR(etot, mano, 0.01 * mano);
-    EXPECT_NEAR(e, mano, 0.01 * mano);  // 20 steps instead of 21
-    const double Mt = momento_total(c.Nd, c.Md, e);
-    EXPECT_TRUE(convergido);
-    const double Mu = momento_ultimo_mano(c.mano, gamma * c.Nd, c.Md < 0 ? -1 : 1);
-    EXPECT_NEAR(gamma * Mt, Mu, 0.01 * std::fabs(Mu));
+    EXPECT_FALSE(paso.sin_excentricidad.hay());
+    EXPECT_NEAR(paso.etot, mano, 0.01 * mano);  // 20 steps instead of 21
+    const double Mt = momento_total(c.Nd, c.Md, paso.etot);
+    EXPECT_TRUE(paso.convergido);
+    const double Mu = momento_ultimo_mano(c.mano, paso.gamma * c.Nd, c.Md < 0 ? -1 : 1);
+    EXPECT_NEAR(paso.gamma * Mt, Mu, 0.01 * std::fabs(Mu));
   }
 }
 
@@ -427,11 +441,94 @@ TEST_F(TablaInteraccionPrueba, SinCapacidadAxilLaColumnaModeloNoDaExcentricidad)
   d.Nd = -4600;
   d.Md = 10;
   d.l0 = 5;
-  double e = 0, gamma = -1;
-  bool convergido = false;
-  evalua_seccion_pilar(d, *pilar.seccion, e, convergido, gamma);
-  EXPECT_EQ(e, kSinEquilibrioColumnaModelo);
-  EXPECT_EQ(gamma, 0);
+  PasoSerie paso;
+  paso.gamma = -1;
+  paso.convergido = true;
+  evalua_seccion_pilar(d, *pilar.seccion, paso);
+  EXPECT_EQ(paso.etot, kSinEquilibrioColumnaModelo);
+  EXPECT_EQ(paso.gamma, 0);
+  EXPECT_FALSE(paso.convergido);
+  EXPECT_EQ(paso.sin_excentricidad.mensaje,
+            "Columna modelo sin equilibrio: la sección P1.sec no resiste Nd = -4600.00 kN con la "
+            "excentricidad de primer orden |Md/Nd| = 0.002 m y la de segundo orden en l0 = 5.00 m: "
+            "no tiene excentricidad total.");
+}
+
+// The walk's evaluation by the formula methods is the study's, with c = 10: within the method's
+// range the total eccentricity of the formulas worked by hand (the simplified one with 4 per mille
+// at Ncp/Ntot = 0.7, as the study takes it) and the load factor that brings the total moment to the
+// ultimate moment of the section integrated by hand; beyond the method's slenderness (lambda =
+// l0 / ic by hand) or unstable under creep (alpha = Ncp l0^2 / (10 Ec Ic) by hand past 1 / 1.4)
+// words and no value, whatever the step held before.
+TEST_F(TablaInteraccionPrueba, LaEvaluacionDeLaSerieDaLaExcentricidadDelEstudioOLaNiegaEnPalabras) {
+  const PilarMano mano = prueba::pilar_mano_prueba();
+  const double ic = kH / std::sqrt(12.0);
+  struct Caso {
+    int metodo;
+    double Nd, Md, l0;
+    const char* rotulo;
+  };
+  const Caso casos[] = {
+      {1, -1500, 150, 8, ""},
+      {0, -1500, 150, 8, ""},
+      {0, -1500, -150, 12, ""},
+      {1, -1500, 150, 15, "fuera de esbeltez"},  // lambda 103.9
+      {0, -1500, 150, 29, "fuera de esbeltez"},  // lambda 200.9
+      {0, -3000, 100, 21, "inestable (fluencia)"},
+  };
+  pilar.seccion->LeeArchivoSec(true, "", false, true);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(::testing::Message() << "Modelo " << c.metodo << " Nd = " << c.Nd
+                                      << " Md = " << c.Md << " l0 = " << c.l0);
+    // The study's data on the fixture's gross properties by hand: Nref = 0.20 m2 x 20000 kN/m2,
+    // bars at the faces (beta = 1), d = 0.455, d' = 0.045.
+    DatosExcentricidad e = datos_rectangulo(c.Nd / 4000, 0.7);
+    e.l0 = c.l0;
+    DatosEvaluacionPilar d;
+    d.metodo = c.metodo;
+    d.Nd = c.Nd;
+    d.Md = c.Md;
+    d.l0 = c.l0;
+    d.eps_y = e.eps_y;
+    d.rho_cp = 0.7;
+    d.phi = e.phi;
+    d.Ac = kB * kH;
+    d.Ic = e.Ic;
+    d.ic = e.ic;
+    d.beta = e.beta;
+    d.d = e.d;
+    d.d_prima = e.d_prima;
+    PasoSerie paso;
+    paso.gamma = 5;
+    paso.convergido = true;
+    paso.sin_excentricidad = {"previo", "previo"};
+    evalua_seccion_pilar(d, *pilar.seccion, paso);
+
+    const double lambda = c.l0 / ic, alfa = prueba::alfa_fluencia_a_mano(e);
+    const bool fuera = lambda > (c.metodo == 1 ? 100 : 200);
+    const bool fluencia = c.metodo == 0 && 1.4 * alfa >= 1;
+    EXPECT_EQ(paso.sin_excentricidad.rotulo, c.rotulo);
+    if (fuera || fluencia) {
+      EXPECT_NE(paso.sin_excentricidad.mensaje.find(
+                    fuera ? "tiene lambda = " + formatea_fijo(lambda, 1)
+                          : "Ncp = " + formatea_fijo(0.7 * -c.Nd, 2) + " kN"),
+                std::string::npos)
+          << paso.sin_excentricidad.mensaje;
+      EXPECT_NE(paso.sin_excentricidad.mensaje.find("P1.sec"), std::string::npos);
+      EXPECT_EQ(paso.gamma, 0);
+      EXPECT_FALSE(paso.convergido);
+      EXPECT_FALSE(paso.resiste());
+      continue;
+    }
+    const double ee = std::fabs(c.Md / c.Nd);
+    const double etot =
+        c.metodo == 1 ? simplificado_a_mano(e, ee, 4.0) : prueba::general_a_mano(e, ee);
+    EXPECT_NEAR(paso.etot, etot, 1e-9 * etot);
+    EXPECT_TRUE(paso.convergido);
+    const double Mt = momento_total(c.Nd, c.Md, paso.etot);
+    const double Mu = momento_ultimo_mano(mano, paso.gamma * c.Nd, c.Md < 0 ? -1 : 1);
+    EXPECT_NEAR(paso.gamma * Mt, Mu, 0.01 * std::fabs(Mu));
+  }
 }
 
 }  // namespace

@@ -122,16 +122,26 @@ TEST_F(PruebaSeriesPilares, GeneraLasTresVariantesYOmiteLineasSinDiezCampos) {
             "Error al Determinar el ancho de la sección: listas\\Pilares");
 }
 
+// The walk stops at the first section shown to carry the forces: a load factor of 1 or more whose
+// search converged. A factor whose search did not converge, or a section without a total
+// eccentricity (said in words, whatever factor it holds), is no such section.
 TEST_F(PruebaSeriesPilares, ElRecorridoSeDetieneEnLaPrimeraSeccionQueResiste) {
   for (int i = 7; i <= 10; ++i) escribe_bytes("A-B-C-D-" + std::to_string(i) + "-X.sec", "x");
+  struct Evaluacion {
+    double gamma;
+    bool convergido = true;
+    bool sin_excentricidad = false;
+  };
   struct Caso {
-    std::map<int, double> gammas;
+    std::map<int, Evaluacion> secciones;
     std::vector<int> evaluadas;
   };
   const Caso casos[] = {
-      {{{7, 0.5}, {8, 0.9}, {9, 1.0}, {10, 2.0}}, {7, 8, 9}},      // stops at gamma = 1
-      {{{7, 0.5}, {8, 0.6}, {9, 0.7}, {10, 0.8}}, {7, 8, 9, 10}},  // stops at the last file
-      {{{7, 3.0}}, {7}},
+      {{{7, {0.5}}, {8, {0.9}}, {9, {1.0}}, {10, {2.0}}}, {7, 8, 9}},      // stops at gamma = 1
+      {{{7, {0.5}}, {8, {0.6}}, {9, {0.7}}, {10, {0.8}}}, {7, 8, 9, 10}},  // stops at the last file
+      {{{7, {3.0}}}, {7}},
+      {{{7, {3.0, false}}, {8, {1.5}}}, {7, 8}},
+      {{{7, {3.0, true, true}}, {8, {3.0, true, true}}, {9, {0.5}}, {10, {1.2}}}, {7, 8, 9, 10}},
   };
   for (const Caso& c : casos) {
     std::vector<int> evaluadas;
@@ -139,7 +149,12 @@ TEST_F(PruebaSeriesPilares, ElRecorridoSeDetieneEnLaPrimeraSeccionQueResiste) {
     auto evalua = [&](PasoSerie& p) {
       evaluadas.push_back(p.numero);
       EXPECT_EQ(p.nombre, "A-B-C-D-" + std::to_string(p.numero) + "-X.sec");
-      p.gamma = c.gammas.at(p.numero);
+      const Evaluacion& e = c.secciones.at(p.numero);
+      p.gamma = e.gamma;
+      p.convergido = e.convergido;
+      p.sin_excentricidad = e.sin_excentricidad
+                                ? SinExcentricidad{"fuera de esbeltez", "no la cubre"}
+                                : SinExcentricidad{};
     };
     ASSERT_TRUE(recorre_serie_secciones(sistema() + "\\", "A-B-C-D-7-X.sec", evalua, ultimo));
     EXPECT_EQ(evaluadas, c.evaluadas);

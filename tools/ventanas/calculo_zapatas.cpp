@@ -2,9 +2,10 @@
 // cell they use read whole and within its range before anything is computed, the results written
 // to the grids, and the result file written only by a run that sized or reinforced every row.
 //
-// A run first clears the results it is about to compute (the result columns of its grid and its
-// summary), so that a run refused or stopped shows none beside data they do not belong to; the
-// previous result file stays as it was.
+// A run first clears the results it is about to compute (the result columns of its grid, its
+// summary, its listing on the page "Resultados Numéricos ASCII" and, at ULS, the drawing of the
+// reinforced footings), so that a run refused or stopped shows none beside data they do not belong
+// to; the previous result file stays as it was.
 
 #include <cmath>
 #include <string>
@@ -132,13 +133,16 @@ void TQVCimF::BitBtn2Click() {
     for (int f = 2; f < TensionesELS->RowCount(); ++f)
       for (int c = 0; c < 3; ++c) DimEluZap2->SetCell(c, f, celda_o_vacia(*TensionesELS, c, f));
   }
+  ResumenDimZapatas->SetRowCount(1);
+  RichEditELS->borra();
+  // The ULS run needs this run's summary, which is empty until the run ends well.
+  CalculoELSHecho = false;
   if (!DatosELSCargados) {
     muestra_mensaje(kSinDatosELS);
     return;
   }
   TensionesELS->SetColCount(17);
   borra_columnas(*TensionesELS, 9, 16, 2);
-  ResumenDimZapatas->SetRowCount(1);
   const ParametrosELS p = lee_parametros_ventana_els();
   std::vector<CombinacionELS> cs = lee_combinaciones_els();
   RaizResultados = Edit1->Text;
@@ -240,6 +244,9 @@ std::vector<CombinacionELU> TQVCimF::lee_combinaciones_elu(int filas) {
 }
 
 void TQVCimF::DimELUZapClick() {
+  ResArm1->SetRowCount(1);
+  RichEditELU->borra();
+  limpia_dibujo();
   if (!DatosELUCargados || !CalculoELSHecho) {
     muestra_mensaje(!CalculoELSHecho
                         ? "Hay que llevar a cabo el cálculo el ELS antes del dimensionamiento de "
@@ -249,7 +256,6 @@ void TQVCimF::DimELUZapClick() {
     return;
   }
   borra_columnas(*DimEluZap2, 10, 18, 2);
-  ResArm1->SetRowCount(1);
   const ParametrosELU p = lee_parametros_ventana_elu();
   const std::vector<ZapataDimensionada> resumen = lee_resumen_els();
   // The rows and their footing groups are those of the ELS grid.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "common/avisos.hpp"
 #include "common/numeros.hpp"
 #include "tools/series_pilares.hpp"
 #include "tools/ventanas/ventana_inestabilidad.hpp"
@@ -45,6 +46,8 @@ void TInestabilidadF::DimensionaForte1Click() {
   ValueListEditor1->SetCell(0, 1, "ic");
 
   auto evalua = [&](PasoSerie& paso) {
+    // The rows show this section's results or, when it is refused, none.
+    for (int fila = 4; fila <= 7; ++fila) ValueListEditor3->SetCell(1, fila, "");
     Label2->Caption = "Nombre Seccion :" + paso.nombre;
     Label2->Repaint();
     sec.nombre_archivo = paso.nombre;
@@ -63,21 +66,33 @@ void TInestabilidadF::DimensionaForte1Click() {
     datos.Ic = pilar.Ic;
     datos.ic = pilar.ic;
     datos.beta = pilar.Beta;
-    paso.etot = 0.0;
-    evalua_seccion_pilar(datos, sec, paso.etot, paso.convergido, paso.gamma);
+    evalua_seccion_pilar(datos, sec, paso);
+    if (paso.sin_excentricidad.hay()) {
+      // No total eccentricity, so no moment and no load factor: the row says why.
+      ValueListEditor3->SetCell(1, 4, paso.sin_excentricidad.rotulo);
+      ValueListEditor3->Repaint();
+      return;
+    }
     for (double v : {paso.etot, paso.gamma})
       exige_finito(v, "la excentricidad total de la sección " + paso.nombre,
                    "sus propiedades y los datos del estudio no dan un valor finito");
     ValueListEditor3->SetCell(1, 4, formatea_fijo(paso.etot, 3));
     ValueListEditor3->SetCell(1, 5,
                               formatea_fijo(momento_total(datos.Nd, datos.Md, paso.etot), 3));
-    ValueListEditor3->SetCell(1, 6, formatea_fijo(paso.gamma, 3));
+    // A search that did not converge gives no load factor.
+    ValueListEditor3->SetCell(1, 6,
+                              paso.convergido ? formatea_fijo(paso.gamma, 3) : "sin convergencia");
     ValueListEditor3->SetCell(1, 7, paso.convergido ? "OK" : "¡No Converge!");
     ValueListEditor3->Refresh();
     ValueListEditor3->Repaint();
   };
   PasoSerie ultimo;
-  recorre_serie_secciones(sec.carpeta_seccion, nombre, evalua, ultimo);
+  if (!recorre_serie_secciones(sec.carpeta_seccion, nombre, evalua, ultimo)) return;
+  // The walk ends on the section it shows: one without a total eccentricity says why.
+  if (ultimo.sin_excentricidad.hay())
+    muestra_mensaje(ultimo.sin_excentricidad.mensaje +
+                    " El recorrido de la serie termina en esta sección sin haber hallado una que "
+                    "resista.");
 }
 
 }  // namespace tools

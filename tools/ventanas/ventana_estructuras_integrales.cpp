@@ -116,8 +116,9 @@ namespace {
 // Ranges of the data, wide around any support of an integral structure: the section's sides (m),
 // the concrete's modulus (MPa), the top spring (kNm/rad; 1e10 is a fixed top), the length (m),
 // the top displacement (m), the sections and steps, a layer's area (cm2) and the target stress
-// (MPa). Sides, modulus and length have a least value too: below it the iterations of the cracked
-// support run into numbers of no meaning (an EI of 1e-30, moments of 1e39).
+// (MPa), the axial force (kN, a compression or none) and the moment of the section page (kNm,
+// either sense). Sides, modulus and length have a least value too: below it the iterations of the
+// cracked support run into numbers of no meaning (an EI of 1e-30, moments of 1e39).
 constexpr double kMinLadoSoporte = 0.05;
 constexpr double kMaxLadoSoporte = 20.0;
 constexpr double kMinEcSoporte = 1000.0;
@@ -130,6 +131,8 @@ constexpr int kMaxSeccionesSoporte = 1001;
 constexpr int kMaxPasosSoporte = 1000;
 constexpr double kMaxAreaSoporte = 1e4;
 constexpr double kMaxTensionSoporte = 2000.0;
+constexpr double kMaxAxilSoporte = 1e8;
+constexpr double kMaxMomentoSoporte = 1e8;
 
 // The "-" that joins "DeltaMin-DeltaMax": one after a digit or a point (not a leading sign, not
 // an exponent's); npos when the text is one value.
@@ -161,7 +164,8 @@ DatosSoporteIntegral TEstrIntF::lee_soporte(bool con_armadura) {
   x.h = ui::lee_fila_lista(v, 2, ui::Admite::entre(kMinLadoSoporte, kMaxLadoSoporte));
   x.b = ui::lee_fila_lista(v, 3, ui::Admite::entre(kMinLadoSoporte, kMaxLadoSoporte));
   x.Ec = ui::lee_fila_lista(v, 4, ui::Admite::entre(kMinEcSoporte, kMaxEcSoporte));
-  x.Nk = ui::lee_fila_lista(v, 5, ui::Admite::menor_que(0.0));
+  // A support without axial load (Nk = 0) is in pure bending.
+  x.Nk = ui::lee_fila_lista(v, 5, ui::Admite::entre(-kMaxAxilSoporte, 0.0));
   x.Ktheta = ui::lee_fila_lista(v, 6, ui::Admite::no_negativo(kMaxMuelleSoporte));
   x.L = ui::lee_fila_lista(v, 7, ui::Admite::entre(kMinLongitudSoporte, kMaxLongitudSoporte));
   // "DeltaMax", or "DeltaMin-DeltaMax"; a DeltaMin of 0 starts from 1e-8.
@@ -220,6 +224,8 @@ void TEstrIntF::pon_fila(int fila, const std::vector<std::string>& textos) {
 }
 
 void TEstrIntF::limpia_resultados() {
+  // The ratio column of a former dimensioning goes with its rows.
+  StringGrid2->SetColCount(static_cast<int>(kTitulosResultados.size()));
   StringGrid2->SetRowCount(2);
   for (int c = 0; c < StringGrid2->ColCount(); ++c) StringGrid2->SetCell(c, 1, "");
 }
@@ -256,11 +262,23 @@ void TEstrIntF::BitBtn3Click() {
 void TEstrIntF::EjecutaCalculoSec1Click() {
   for (int f = 1; f < ValueListEditor3->RowCount(); ++f) ValueListEditor3->SetCell(1, f, "");
   const DatosSoporteIntegral x = prepara_calculo("8.5");
-  // The moment's sense does not change the section's answer: its size is asked for.
-  const double M = ui::lee_fila_lista(*ValueListEditor2, 1, ui::Admite::positivo());
+  // The moment's sense does not change the section's answer (its size is taken); without a
+  // moment nothing bends the section and it has no neutral axis.
+  ui::ValueListEditor& datos = *ValueListEditor2;
+  const double M = ui::lee_fila_lista(datos, 1, ui::Admite::cualquiera(kMaxMomentoSoporte));
+  if (M == 0) {
+    const std::string campo = ui::nombre_fila_lista(datos, 1);
+    ui::rechaza_campo(
+        datos, campo,
+        ui::mensaje_rechazo(campo, datos.Cells(1, 1),
+                            "admite un número distinto de 0 y de valor absoluto no mayor que " +
+                                formatea_general(kMaxMomentoSoporte) +
+                                " (se toma su valor absoluto; sin momento la sección no flecta "
+                                "ni tiene fibra neutra)"));
+  }
   const double nm = kModuloAcero / x.Ec;
-  const SeccionFisurada s =
-      analiza_seccion_fisurada(x.As, x.d, x.b, x.h, nm, x.Ec, std::fabs(M / x.Nk), M);
+  const SeccionFisurada s = analiza_seccion_fisurada(x.As, x.d, x.b, x.h, nm, x.Ec,
+                                                     excentricidad_axil(M, x.Nk), std::fabs(M));
   if (!s.ok) {
     // A root outside the section would give meaningless results.
     muestra_mensaje("No se encontró el eje neutro dentro de la sección");
@@ -276,13 +294,14 @@ void TEstrIntF::EjecutaCalculoSec1Click() {
 }
 
 void TEstrIntF::Dimensiona1Click() {
-  StringGrid2->SetColCount(11);
   pon_titulos();
-  StringGrid2->SetCell(9, 0, "rhox1000");
   limpia_resultados();
   const double sigma_t =
       ui::lee_fila_lista(*ValueListEditor4, 1, ui::Admite::positivo(kMaxTensionSoporte));
   const DatosSoporteIntegral x = lee_soporte(false);
+  // The ratio's column only once the data are read: a refused run leaves none, empty, behind.
+  StringGrid2->SetColCount(11);
+  StringGrid2->SetCell(9, 0, "rhox1000");
   StringGrid2->SetRowCount(x.nPasos + 2);
   double rho = 1e-4;  // the first step starts from the smallest ratio
   std::vector<ResultadoEtapa> etapas;

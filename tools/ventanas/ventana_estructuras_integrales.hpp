@@ -58,12 +58,12 @@ class TEstrIntF : public ui::Form {
   void pon_titulos();
   void pon_capas_defecto(const std::string& area);
   // The support's data and (with `con_armadura`) its layers, each read whole and within its range
-  // (a refusal names the row or the cell): sections odd from 3, Nk a compression (negative), the
-  // displacement "DeltaMax" or "DeltaMin-DeltaMax", every layer within the depth h and the last
+  // (a refusal names the row or the cell): sections odd from 3, Nk a compression (negative) or 0,
+  // the displacement "DeltaMax" or "DeltaMin-DeltaMax", every layer within the depth h and the last
   // one the deepest.
   DatosSoporteIntegral lee_soporte(bool con_armadura);
   void pon_fila(int fila, const std::vector<std::string>& textos);
-  // The results grid back to one empty row.
+  // The results grid back to one empty row and the columns of the stepwise analysis.
   void limpia_resultados();
   // A step whose values are not all finite ends the run with a message naming it.
   void comprueba_etapa(const ResultadoEtapa& r);

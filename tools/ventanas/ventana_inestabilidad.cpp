@@ -1,5 +1,6 @@
 #include "tools/ventanas/ventana_inestabilidad.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -21,9 +22,6 @@ TInestabilidadF* InestabilidadF = nullptr;
 
 namespace {
 
-const char* const kTitulosLambda[9] = {"lambda=0",   "lambda=30",  "lambda=45",
-                                       "lambda=60",  "lambda=75",  "lambda=90",
-                                       "lambda=105", "lambda=120", "lambda=145"};
 const char* const kEsbelteces[8] = {"30", "45", "60", "75", "90", "105", "120", "145"};
 const char* const kDiametros[6] = {"12", "14", "16", "20", "25", "32"};
 
@@ -123,10 +121,11 @@ TInestabilidadF::TInestabilidadF() {
   RadioGroup2->Enabled = false;
 
   Chart1 = crea<ui::Chart>("Chart1", nullptr, 390, 32, 620, 400);
-  // One series a slenderness of the table, shown once a study has put its points in.
+  // One series a slenderness of the grid and the section's own curve last, shown once a study has
+  // put its points in.
   for (int i = 0; i < 9; ++i) {
     ui::Serie* s = Chart1->AddSeries(ui::TipoSerie::Linea, "Series" + entero_a_texto(i + 1));
-    s->Title = kTitulosLambda[i];
+    s->Title = i < 8 ? std::string("lambda=") + kEsbelteces[i] : "lambda=0";
     s->Active = false;
   }
   Chart1->BottomAxis.Title.Caption = "Axil Reducido - nu";
@@ -160,6 +159,12 @@ bool TInestabilidadF::abre_seccion(TPilar& pilar, const std::string& patron) {
   o.filtro = "Secciones (" + patron + ")|" + patron;
   const std::optional<std::string> ruta = ui::servicios().dialogo_abrir(o);
   if (!ruta) return false;
+  if (!es_nombre_archivo_seccion(*ruta)) {
+    muestra_mensaje("El fichero " + ruta_pantalla(*ruta) +
+                    " no es un fichero de sección (.sec): el estudio se hace sobre una sección; "
+                    "elija su fichero .sec.");
+    return false;
+  }
   asigna_archivo_seccion(pilar, *ruta);
   Label2->Caption = "Nombre Seccion :" + pilar.seccion->nombre_archivo;
   ValueListEditor1->SetCell(0, 1, "ic");
@@ -215,11 +220,32 @@ void TInestabilidadF::comprueba_recubrimiento(double r, double h, const std::str
 
 void TInestabilidadF::limpia_resultados() {
   for (int fila = 4; fila <= 7; ++fila) ValueListEditor3->SetCell(1, fila, "");
+  for (int fila = 1; fila <= 3; ++fila) ValueListEditor1->SetCell(1, fila, "");
+  Label3->Caption = "As [cm2] =";
+}
+
+void TInestabilidadF::muestra_sin_excentricidad(const SinExcentricidad& motivo) {
+  ValueListEditor3->SetCell(1, 4, motivo.rotulo);
+  for (int fila = 5; fila <= 7; ++fila) ValueListEditor3->SetCell(1, fila, "");
+  ValueListEditor3->Repaint();
+  muestra_mensaje(motivo.mensaje);
+}
+
+void TInestabilidadF::limpia_grafico() {
+  for (int i = 0; i < Chart1->SeriesCount(); ++i) {
+    Chart1->Series(i)->Clear();
+    Chart1->Series(i)->Active = false;
+  }
+  Chart1->Title.Text.Clear();
+  Image1->Picture.Clear();
 }
 
 void TInestabilidadF::DiagramaInteraccin1Click() {
-  // Every number of the run is read before a section is asked for or a table written.
+  // Every number of the run is read before a section is asked for or a table written; what an
+  // earlier study showed goes first.
   for (int k = 1; k < StringGrid1->RowCount(); ++k) StringGrid1->SetCell(1, k, "");
+  limpia_resultados();
+  limpia_grafico();
   DatosDiagrama datos = lee_datos_diagrama();
   if (!metodo_pandeo_valido(datos.metodo)) return;
   std::vector<double> diametros, esbelteces;
@@ -227,15 +253,32 @@ void TInestabilidadF::DiagramaInteraccin1Click() {
     diametros.push_back(ui::lee_celda(*StringGrid2, 0, fila,
                                       ui::nombre_celda(StringGrid2->Cells(0, 0), fila),
                                       ui::Admite::positivo(kMaxDiametroPandeo)));
-  for (int k = 1; k < StringGrid1->RowCount(); ++k)
-    esbelteces.push_back(ui::lee_celda(*StringGrid1, 0, k,
-                                       ui::nombre_celda(StringGrid1->Cells(0, 0), k),
-                                       ui::Admite::no_negativo(kMaxEsbeltezPandeo)));
+  for (int k = 1; k < StringGrid1->RowCount(); ++k) {
+    const std::string campo = ui::nombre_celda(StringGrid1->Cells(0, 0), k);
+    const double lambda =
+        ui::lee_celda(*StringGrid1, 0, k, campo, ui::Admite::no_negativo(kMaxEsbeltezPandeo));
+    // A slenderness the method does not cover would get a column of moments no equilibrium
+    // stands behind.
+    const double maxima = esbeltez_maxima_metodo(datos.metodo);
+    if (lambda > maxima)
+      ui::rechaza_celda(
+          *StringGrid1, 0, k, campo,
+          ui::mensaje_rechazo(
+              campo, StringGrid1->Cells(0, k),
+              "admite una esbeltez no mayor que " + formatea_fijo(maxima, 0) +
+                  (datos.metodo == 1
+                       ? ", la que cubre el modelo simplificado (Modelo = 1); el método general "
+                         "(Modelo = 0) llega a " +
+                             formatea_fijo(kEsbeltezMaximaGeneral, 0)
+                       : ", la que cubre el método general (Modelo = 0); ningún método de "
+                         "fórmula cubre una mayor")));
+    esbelteces.push_back(lambda);
+  }
   TPilar pilar;
   if (!abre_seccion(pilar, "*.sec")) return;
   pilar.seccion->LeeArchivoSec(true, "", false, true);
   comprueba_recubrimiento(datos.r, pilar.Canto(), pilar.seccion->nombre_archivo);
-  int tablas = 0;
+  int tablas = 0, tablas_con_marcas = 0;
   std::string carpeta;
   for (const double phi : diametros) {
     TablaInteraccion tabla;
@@ -248,7 +291,13 @@ void TInestabilidadF::DiagramaInteraccin1Click() {
       StringGrid1->SetCell(1, k, formatea_fijo(tabla.l0[k - 1], 2));
     StringGrid1->Repaint();
 
-    for (int i = 0; i < 9; ++i) Chart1->Series(i)->Title = kTitulosLambda[i];
+    // One series a slenderness of the grid, titled with it, and the section's own curve last:
+    // the reader stops at a row whose last series has no number, and the section's curve has one
+    // in every row, where a slender column's may hold the mark of no moment.
+    const int n = static_cast<int>(esbelteces.size()) + 1;
+    for (int i = 0; i < n - 1; ++i)
+      Chart1->Series(i)->Title = "lambda=" + formatea_general(esbelteces[i]);
+    Chart1->Series(n - 1)->Title = "lambda=0";
     Chart1->LeftAxis.Visible = true;
     Chart1->BottomAxis.Visible = true;
     Chart1->LeftAxis.Title.Caption = "Momento Reducido - mu";
@@ -257,11 +306,15 @@ void TInestabilidadF::DiagramaInteraccin1Click() {
     Chart1->Title.Text.Add(pilar.seccion->nombre_archivo);
     TNumerosCampo cx{1}, cy{0};
     TColoresSerie colores{0};
-    for (int i = 1; i <= 9; ++i) cy[i] = 2 * i + 1;
+    for (int i = 1; i < n; ++i) cy[i] = 2 * i + 3;
+    cy[n] = 3;
     llena_series_archivo(
         tabla.archivo, *Chart1, "...",
         "Diagrama NM fi=" + formatea_fijo(phi, 0) + " rho=" + formatea_fijo(tabla.rho, 2) + "%",
-        false, 0, 9, cx, cy, colores, "RUd.LOG", true);
+        false, 0, n, cx, cy, colores, "RUd.LOG", true);
+    if (std::any_of(tabla.nu_sin_momento.begin(), tabla.nu_sin_momento.end(),
+                    [](const std::vector<double>& filas) { return !filas.empty(); }))
+      ++tablas_con_marcas;
     const std::string imagen = tabla.archivo + ".svg";
     Chart1->exporta(imagen, ui::FormatoImagen::SVG);
     Image1->Picture.LoadFromFile(imagen);
@@ -272,14 +325,25 @@ void TInestabilidadF::DiagramaInteraccin1Click() {
     muestra_mensaje("No se ha escrito ningún diagrama: la tabla de diámetros está vacía");
     return;
   }
+  // Rows where a slender column carries no first-order moment hold a mark, not a number.
+  const std::string marcas =
+      tablas_con_marcas == 0
+          ? ""
+          : ". Filas marcadas \"" + std::string(kSinMomentoTabla) +
+                "\" (sin momento: el soporte de esa esbeltez no resiste ese axil con una "
+                "excentricidad de primer orden de 1 mm, o es inestable por fluencia) en " +
+                entero_a_texto(tablas_con_marcas) +
+                " de ellas; el gráfico no tiene punto allí y cada tabla las detalla al pie";
   muestra_mensaje("Diagramas de interacción terminados: " + entero_a_texto(tablas) +
                   (tablas == 1 ? " tabla" : " tablas") + " con su gráfico en " +
-                  ruta_pantalla(carpeta));
+                  ruta_pantalla(carpeta) + marcas);
 }
 
 void TInestabilidadF::ExcentricidadTotal1Click() {
   // The results of an earlier study go first: a study refused below shows none beside new data.
+  // The model column also draws its lines in the chart.
   limpia_resultados();
+  if (RadioGroup1->ItemIndex == 2) limpia_grafico();
   TPilar pilar;
   double Nd = 0.0, Md = 0.0, l0 = 0.0;
   lee_esfuerzos(Nd, Md, l0);
@@ -317,7 +381,12 @@ void TInestabilidadF::ExcentricidadTotal1Click() {
     e.fck = pilar.seccion->resistencia_parte1;
     e.c = factor_distribucion_curvaturas(RadioGroup2->ItemIndex);
     double e2 = 0.0;
-    if (!excentricidad_total(datos.metodo, e, Md / Nd, etot, e2)) return;
+    const SinExcentricidad motivo = excentricidad_total_columna(
+        datos.metodo, e, Md / Nd, pilar.seccion->nombre_archivo, etot, e2);
+    if (motivo.hay()) {
+      muestra_sin_excentricidad(motivo);
+      return;
+    }
   } else if (RadioGroup1->ItemIndex == 2) {
     if (!abre_seccion(pilar, "*.sec")) return;
     pilar.seccion->LeeArchivoSec(true, "", false, true);
@@ -346,17 +415,12 @@ void TInestabilidadF::ExcentricidadTotal1Click() {
   }
   exige_finito(etot, "la excentricidad total de la sección " + pilar.seccion->nombre_archivo,
                "sus propiedades y los datos del estudio no dan un valor finito");
-  ValueListEditor3->SetCell(1, 4, formatea_fijo(etot, 3));
   if (etot == kSinEquilibrioColumnaModelo) {
-    // The marks of a column without equilibrium, and the words that say so.
-    ValueListEditor3->SetCell(1, 5, formatea_fijo(Nd * etot, 3));
-    ValueListEditor3->Repaint();
-    muestra_mensaje("Columna modelo sin equilibrio: la sección no resiste Nd = " +
-                    formatea_fijo(Nd, 2) + " kN con la excentricidad de primer orden |Md/Nd| = " +
-                    formatea_fijo(std::fabs(Md / Nd), 3) + " m y la de segundo orden en l0 = " +
-                    formatea_fijo(l0, 2) + " m. eTot = -99999 no es una excentricidad.");
+    muestra_sin_excentricidad(
+        sin_equilibrio_columna_modelo(pilar.seccion->nombre_archivo, Nd, Md, l0));
     return;
   }
+  ValueListEditor3->SetCell(1, 4, formatea_fijo(etot, 3));
   // The total moment bends the column as Md does.
   ValueListEditor3->SetCell(1, 5, formatea_fijo(momento_total(Nd, Md, etot), 3));
   ValueListEditor3->Repaint();

@@ -86,10 +86,17 @@ class TInestabilidadF : public ui::Form {
   DatosDiagrama lee_datos_diagrama();
   void lee_esfuerzos(double& Nd, double& Md, double& l0);
   void comprueba_recubrimiento(double r, double h, const std::string& seccion);
-  // Empties the result rows 4..7 of ValueListEditor3.
+  // Empties what the studies show in the lists: the result rows 4..7 of ValueListEditor3, the
+  // section's properties in ValueListEditor1 and the walk's reinforcement area (Label3).
   void limpia_resultados();
+  // A study's column without a total eccentricity: the row of the eccentricity says so in a few
+  // words, the rows of its moment, load factor and convergence stay empty, and a message gives
+  // the whole reason.
+  void muestra_sin_excentricidad(const SinExcentricidad& motivo);
+  // Empties the chart (its series' points, shown no more, and its title) and the picture.
+  void limpia_grafico();
   // Opens a section chosen with the dialog into `pilar` (name, folder, materials, label); false
-  // when the dialog was cancelled.
+  // when the dialog was cancelled, or when the file chosen is not a section file (said, naming it).
   bool abre_seccion(TPilar& pilar, const std::string& patron);
   void muestra_propiedades(const TPilar& pilar, double h, double r);
 };

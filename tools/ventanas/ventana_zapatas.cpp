@@ -475,12 +475,23 @@ void TQVCimF::CopiardesdeelPortaPapeles1Click() {
 void TQVCimF::TabSheet1Enter() { dibuja_fila_resumen(); }
 void TQVCimF::TrackBar1Change() { dibuja_fila_resumen(); }
 
+void TQVCimF::limpia_dibujo() {
+  TabSheet1->Enabled = false;
+  Planta1->Picture.Clear();
+  Label2->Caption = "";
+}
+
 void TQVCimF::dibuja_fila_resumen() {
   TrackBar1->Min = 0;
   TrackBar1->Max = std::max(0, ResArm1->RowCount() - 2);
   TrackBar1->Position = std::clamp(TrackBar1->Position, TrackBar1->Min, TrackBar1->Max);
   const int r = TrackBar1->Position + 1;
-  if (r >= ResArm1->RowCount()) return;
+  if (r >= ResArm1->RowCount()) {
+    // No reinforced footing to draw: none of an earlier run either.
+    Planta1->Picture.Clear();
+    Label2->Caption = "";
+    return;
+  }
   Label2->Caption = "Zapata No. " + ResArm1->Cells(0, r) + " AxBxH [m] = " + ResArm1->Cells(1, r) +
                     "x" + ResArm1->Cells(2, r) + "x" + ResArm1->Cells(3, r);
   // A typo in the summary is reported and that footing is not drawn; the program goes on.

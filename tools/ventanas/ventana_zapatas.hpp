@@ -170,6 +170,8 @@ class TQVCimF : public ui::Form {
   void lee_esfuerzos_lote();
 
   void disposicion_zapatas();
+  // The drawing page emptied and closed until a ULS run writes its file again.
+  void limpia_dibujo();
   ui::StringGrid* rejilla_activa() const;
   void dibuja_fila_resumen();
 };

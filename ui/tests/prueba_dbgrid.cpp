@@ -195,11 +195,11 @@ TEST(DBGrid, CeldaNumericaRechazaComoUnCampoTecleadoNombrandoSuColumna) {
       {2, "2,5", rechazo("x [m], fila 2", "2,5", "un número (el separador decimal es el punto)")},
       {2, "", "El campo \"x [m], fila 2\" está vacío: admite un número."},
       {2, "inf", rechazo("x [m], fila 2", "inf", "un número")},
-      {2, "1e300", rechazo("x [m], fila 2", "1e300", "un número no mayor que 1000000000")},
+      {2, "1e300", rechazo("x [m], fila 2", "1e300", "un número no mayor que 1E30")},
       {0, "abc", rechazo("Carga, fila 2", "abc", "un número entero")},
       {0, "2.5", rechazo("Carga, fila 2", "2.5", "un número entero")},
       {0, "1e300", rechazo("Carga, fila 2", "1e300",
-                           "un número entero menor o igual que 1000000000")},
+                           "un número entero menor o igual que 2147483647")},
   };
   // The refusal of a text typed into row 2, or "aceptado".
   const auto escribe = [&g](int columna, const std::string& texto) -> std::string {
@@ -238,6 +238,61 @@ TEST(DBGrid, CeldaNumericaRechazaComoUnCampoTecleadoNombrandoSuColumna) {
   EXPECT_NE(escribe(2, "abc"), "aceptado");
   g.selecciona(0, 2);
   EXPECT_EQ(g.fila_rechazada(), -1);
+}
+
+// A field defined with the range its quantity allows (a support's spring >= 0, a count of bars
+// from 1) is read in its grid by that range, and keeps it when the table is made again with
+// another field; a field without one takes any number to 1E30 (a 2e12 kN/m spring included).
+TEST(DBGrid, UnaColumnaLeeSusCeldasConElRangoDeSuCampo) {
+  FormCargas f;
+  auto& t = *f.Cargas;
+  t.Close();
+  t.FieldDefs.Add("KX [kN/m]", TipoCampo::ftFloat, ui::Admite::no_negativo());
+  t.FieldDefs.Add("Barras", TipoCampo::ftInteger, ui::Admite::entero_entre(1, 50));
+  t.CreateDataSet();
+  t.FieldDefs.Add("Nota", TipoCampo::ftString, 10);
+  t.CreateDataSet();  // the fields are made again
+  EXPECT_EQ(t.FieldByName("KX [kN/m]").rango(), ui::Admite::no_negativo());
+  f.carga(1, "P", 2.5, "G");
+  auto& g = *f.Rejilla;
+  const auto columna = [&g](const std::string& campo) {
+    for (int i = 0; i < g.Columns.Count(); ++i)
+      if (g.Columns[i].FieldName == campo) return i;
+    return -1;
+  };
+  const auto escribe = [&g](int c, const std::string& texto) -> std::string {
+    try {
+      g.escribe_celda(0, c, texto);
+      g.confirma();
+      return "aceptado";
+    } catch (const ui::CampoRechazado& e) {
+      return e.what();
+    }
+  };
+  const int k = columna("KX [kN/m]"), b = columna("Barras"), x = columna("x [m]");
+  struct Caso {
+    int columna;
+    std::string texto, resultado;
+  };
+  const Caso casos[] = {
+      {k, "2e12", "aceptado"},
+      {k, "-5", "El campo \"KX [kN/m], fila 1\" no admite \"-5\": admite un número mayor o igual "
+                "que 0."},
+      {k, "1e31", "El campo \"KX [kN/m], fila 1\" no admite \"1e31\": admite un número entre 0 y "
+                  "1E30."},
+      {b, "7", "aceptado"},
+      {b, "51", "El campo \"Barras, fila 1\" no admite \"51\": admite un número entero de 1 a 50."},
+      {b, "2.5", "El campo \"Barras, fila 1\" no admite \"2.5\": admite un número entero de 1 a "
+                 "50."},
+      {x, "-2e12", "aceptado"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.texto);
+    EXPECT_EQ(escribe(c.columna, c.texto), c.resultado);
+  }
+  EXPECT_EQ(t.FieldByName("KX [kN/m]").AsFloat(), 2e12);
+  EXPECT_EQ(t.FieldByName("Barras").AsInteger(), 7);
+  EXPECT_EQ(t.FieldByName("x [m]").AsFloat(), -2e12);
 }
 
 // A number kept in a text field of the table ("Global" here) is read from the current record as a

@@ -592,6 +592,8 @@ void actualiza_secciones_tiempo() {
       if (es_tiempo_de_salida(t) || es_tiempo_de_salida(TiempoActualPaso)) {
         escribe_deformacion_seccion_def(codigo, s, primera, 0.0, 0.0, eps, kappa);
         primera = false;
+      } else {
+        acumula_deformacion_seccion_def(s, 0.0, 0.0, eps, kappa);
       }
     }
   }

@@ -229,3 +229,14 @@ void escribe_deformacion_seccion_def(int numero, int s, bool primera, double d1,
   if (s == 3 * NumBarras) f.escribe_linea();
   a.cierra();
 }
+
+void acumula_deformacion_seccion_def(int s, double d1, double k1, double d2, double k2) {
+  if (!salida(2)) return;
+  // In the order of the writer, so that a total is the same whichever steps were written.
+  double& eps = DeformacionAcumulada[s];
+  double& chi = CurvaturaAcumulada[s];
+  eps += d1;
+  chi += k1;
+  eps += d2;
+  chi += k2;
+}

@@ -40,9 +40,16 @@ void inicia_archivo_temperaturas();
 // Nothing when switch 1 is off.
 void escribe_caracteristicas_car(bool marca);
 
+// The .DEF totals are the run's own: every step adds its increments to the section's accumulated
+// strain and curvature, and only the output times (es_tiempo_de_salida) write them. A line shows
+// the increments of the step that ends at its time, so with "results only at load times" the total
+// of a line is the total of the line before it plus the increments of the steps not listed.
+//
 // Adds d1, k1 then d2, k2 to the accumulated strain and curvature of section s (1..1800, else
 // ErrorRango) and appends its two lines to <job>.DEF: the first with the time (when `primera`) and
 // `numero`, the second without; an empty line after the last section (3 NumBarras). Nothing, not
 // even the accumulation, when switch 2 is off.
 void escribe_deformacion_seccion_def(int numero, int s, bool primera, double d1, double k1,
                                      double d2, double k2);
+// The same accumulation for a step that is not an output time, without writing.
+void acumula_deformacion_seccion_def(int s, double d1, double k1, double d2, double k2);

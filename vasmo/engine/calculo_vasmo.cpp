@@ -298,10 +298,14 @@ void CalculoVasmo::actualiza_secciones_fluencia() {
                              IncCurvatura2[s], std::as_const(IncCurvatura1)[s],
                              std::as_const(IncDeformacion1)[s], IncrementoTensionFibras[s], t,
                              t_actual_, t_hip1_, t_ini);
+      const double d1 = std::as_const(IncDeformacion1)[s];
+      const double k1 = std::as_const(IncCurvatura1)[s];
+      const double d2 = std::as_const(IncDeformacion2)[s];
+      const double k2 = std::as_const(IncCurvatura2)[s];
       if (salida)
-        escribe_deformacion_seccion_def(
-            codigo, s, primera, std::as_const(IncDeformacion1)[s], std::as_const(IncCurvatura1)[s],
-            std::as_const(IncDeformacion2)[s], std::as_const(IncCurvatura2)[s]);
+        escribe_deformacion_seccion_def(codigo, s, primera, d1, k1, d2, k2);
+      else
+        acumula_deformacion_seccion_def(s, d1, k1, d2, k2);
       primera = false;
     }
   }

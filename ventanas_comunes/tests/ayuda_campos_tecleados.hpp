@@ -57,17 +57,17 @@ inline CampoTecleado entero_desde(const std::string& campo, int minimo) {
 
 // A field of numbers > 0 with no bound of its own above.
 inline CampoTecleado positivo(const std::string& campo) {
-  return {campo, "un número mayor que 0", "un número mayor que 0 y no mayor que 1000000000"};
+  return {campo, "un número mayor que 0", "un número mayor que 0 y no mayor que 1E30"};
 }
 
 // A field of numbers >= 0 with no bound of its own above.
 inline CampoTecleado no_negativo(const std::string& campo) {
-  return {campo, "un número mayor o igual que 0", "un número entre 0 y 1000000000", true};
+  return {campo, "un número mayor o igual que 0", "un número entre 0 y 1E30", true};
 }
 
 // A signed field with no bound of its own.
 inline CampoTecleado cualquiera(const std::string& campo) {
-  return {campo, "un número", "un número no mayor que 1000000000", true, true};
+  return {campo, "un número", "un número no mayor que 1E30", true, true};
 }
 
 // The slips (letters, two numbers, a decimal comma, nothing, 0, a negative number, an absurd

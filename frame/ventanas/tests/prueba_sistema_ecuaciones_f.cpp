@@ -124,7 +124,7 @@ TEST_F(SistemaEcuaciones, NingunValorFueraDeLosRealesLlegaALaRejilla) {
   w.ToolButton3->Click();
   EXPECT_EQ(registro.avisos(),
             std::vector<std::string>{"El campo \"bi, ecuación 2\" no admite \"1E300\": admite un "
-                                     "número no mayor que 1000000000."});
+                                     "número no mayor que 1E30."});
   EXPECT_TRUE(nulo(0, "xi"));
   EXPECT_TRUE(nulo(1, "Residuos"));
 

@@ -263,7 +263,7 @@ void TGOLTF1::ToolButtonELS2Click() {
   Tensiones1->TabVisible = true;
   PageControl1->SetActivePageIndex(IndicePagina::TabSheetELS1);
   PageControlELS1->SetActivePageIndex(kPaginaTensionesELS);
-  DibujaSeccion(s, *marco.ImageELUN1, 0, 0.0, false, false, true, ui::clWhite, false, 0.2);
+  dibuja_seccion_ejes_propios(s, *marco.ImageELUN1, 0, true, false, 0.2);
   if (RadioGroupELU1 != nullptr) RadioGroupELU1->ItemIndex = kItemFlexionYPositiva;
 
   // 5. N and M from the result row; empty cells take their defaults.
@@ -320,12 +320,12 @@ void TGOLTF1::ToolButtonELS2Click() {
 
   // 11. The effective section on file and in the first picture; then the section back.
   escribe_seccion_eficaz(s);
-  DibujaSeccion(s, *marco.ImageELUN1, 0, 0.0, false, false, true, ui::clWhite, false, 0.2);
+  dibuja_seccion_ejes_propios(s, *marco.ImageELUN1, 0, true, false, 0.2);
   relee_seccion_clase(s);
 
   // 12. Strains and stresses of the parts with their classes; axes and strain plane.
   escribe_tensiones_partes_clases(clases, *marco.ClientDataSetELU2, s, x, kappa);
-  DibujaSeccion(s, *marco.ImageELUN2, 0, 0.0, false, false, true, ui::clWhite, false, 0.2);
+  dibuja_seccion_ejes_propios(s, *marco.ImageELUN2, 0, true, false, 0.2);
   DibujaPlanoDeformacion(s, *marco.ImageELUN3, x, kappa, 0.0);
 }
 

@@ -105,7 +105,7 @@ double momento_otro_eje(const TSeccion& s, double curvatura, double eje) {
 }
 
 void dibuja_seccion_girada(TSeccion& s, ui::Image& imagen, double angulo = 0.0) {
-  DibujaSeccion(s, imagen, 0, angulo, false, false, true, ui::clWhite, false, kMargenDibujo);
+  dibuja_seccion_ejes_propios(s, imagen, 0, true, false, kMargenDibujo, angulo);
 }
 
 // Effective widths of the plate parts for the plane, one row a part; with `posicion` the table's

@@ -188,8 +188,7 @@ void TGOLTF1::ToolButtonMyMz1Click() {
         calcula_parte_eficaz(aux.materiales.leyes, p, kappa, x, 0.0, c1, b1, c2);
       }
       if (ImageSeccionActiva1 != nullptr) {
-        DibujaSeccion(aux, *ImageSeccionActiva1, 0, 0.0, false, false, true, ui::clWhite, false,
-                      0.2);
+        dibuja_seccion_ejes_propios(aux, *ImageSeccionActiva1, 0, true, false, 0.2);
         ImageSeccionActiva1->Repaint();
       }
 
@@ -212,7 +211,7 @@ void TGOLTF1::ToolButtonMyMz1Click() {
   // 9. The section unturned, drawn.
   relee_seccion_clase(s);
   if (ImageSeccionActiva1 != nullptr)
-    DibujaSeccion(s, *ImageSeccionActiva1, 0, 0.0, false, false, true, ui::clWhite, false, 0.2);
+    dibuja_seccion_ejes_propios(s, *ImageSeccionActiva1, 0, true, false, 0.2);
 }
 
 }  // namespace app

@@ -57,7 +57,7 @@ const char* const kCamposResultado[] = {"Vb,Rd [kN]", "Vbw,Rd [kN]", "Vbf,Rd [kN
                                         "MEd [kNm]",  "NEd [kN]",    "a [m]"};
 
 void dibuja_seccion_cortante(TSeccion& s, ui::Image& imagen) {
-  DibujaSeccion(s, imagen, 0, 0.0, false, false, true, ui::clWhite, false, 0.2);
+  dibuja_seccion_ejes_propios(s, imagen, 0, true, false, 0.2);
 }
 
 void centra_titulos(ui::DBGrid& rejilla) {

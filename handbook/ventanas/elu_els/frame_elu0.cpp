@@ -127,7 +127,7 @@ bool longitud_panel_legible(ui::DataSet& datos) {
 
 
 void dibuja(TSeccion& s, ui::Image& imagen) {
-  DibujaSeccion(s, imagen, 0, 0.0, false, false, true, ui::clWhite, false, 0.2);
+  dibuja_seccion_ejes_propios(s, imagen, 0, true, false, 0.2);
 }
 
 }  // namespace

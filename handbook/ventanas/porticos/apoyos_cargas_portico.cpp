@@ -1,5 +1,6 @@
 #include "handbook/ventanas/porticos/apoyos_cargas_portico.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -84,6 +85,16 @@ double distancia(double x1, double z1, double x2, double z2) {
 
 namespace {
 
+// The number part of a support-condition text that is neither word: the rest after a first word
+// "K" or "k" followed by more ("K 2500" is " 2500", "K 2500 3" no number), else the whole text.
+std::string numero_de_condicion(const std::string& texto) {
+  std::string primera, segunda;
+  dos_palabras(texto, primera, segunda);
+  if (segunda.empty() || (primera[0] != 'K' && primera[0] != 'k')) return texto;
+  const std::size_t inicio = texto.find_first_not_of(' ');
+  return texto.substr(texto.find(' ', inicio));
+}
+
 // The stiffness of a support-condition text; false when it is none.
 bool rigidez_de_texto(const std::string& texto, double& valor) {
   if (!texto.empty() && TextoApoyoDefecto.find(texto) != std::string::npos) {
@@ -94,19 +105,13 @@ bool rigidez_de_texto(const std::string& texto, double& valor) {
     valor = 0.0;
     return true;
   }
-  std::string primera, segunda;
-  dos_palabras(texto, primera, segunda);
-  std::string numero = texto;
-  if (!segunda.empty() && (primera[0] == 'K' || primera[0] == 'k')) {
-    // The rest after the first word: "K 2500" is 2500, "K 2500 3" no number.
-    const std::size_t inicio = texto.find_first_not_of(' ');
-    numero = texto.substr(texto.find(' ', inicio));
-  }
-  return ui::interpreta_campo(numero, ui::Admite::no_negativo(), valor) ==
+  return ui::interpreta_campo(numero_de_condicion(texto), AdmiteNumeroRigidezApoyo(), valor) ==
          ui::LecturaCampo::Valida;
 }
 
 }  // namespace
+
+ui::Admite AdmiteNumeroRigidezApoyo() { return ui::Admite::no_negativo(RigidezFija); }
 
 double LeeRigidezApoyo(const std::string& texto) {
   double valor = 0.0;
@@ -122,9 +127,15 @@ bool RigidezApoyoValida(const std::string& texto) {
   return rigidez_de_texto(texto, valor);
 }
 
-std::string AdmiteRigidezApoyo() {
+std::string AdmiteRigidezApoyo(const std::string& texto) {
+  // The number the text gives, when it gives one, so that the description names a bound it broke.
+  double valor = 0.0;
+  if (ui::interpreta_campo(numero_de_condicion(texto), AdmiteNumeroRigidezApoyo(), valor) ==
+      ui::LecturaCampo::NoNumero)
+    valor = 0.0;
   return "admite \"" + TextoApoyoDefecto + "\", \"" + TextoApoyoLibre +
-         "\", \"K\" y un número o un número, el número mayor o igual que 0";
+         "\" o un número, solo o tras \"K\": " + AdmiteNumeroRigidezApoyo().descripcion(valor) +
+         " (kN/m o kNm/rad; \"" + TextoApoyoDefecto + "\" es un apoyo fijo)";
 }
 
 void AsignaApoyoNudo(TEstructura& e, const std::string& kx, const std::string& kz,
@@ -183,34 +194,50 @@ void ActualizaApoyos(TEstructura& e, ui::DataSet& apoyos) {
 // ---------------------------------------------------------------------------------------------
 // Load update
 
-bool FilaCargaAceptada(ui::DataSet& cargas, const TEstructura& e, char& tipo) {
+ui::Admite AdmiteCargaPortico() { return ui::Admite::cualquiera(kMaxCargaPortico); }
+ui::Admite AdmiteAnguloCarga() { return ui::Admite::entre(-360.0, 360.0); }
+ui::Admite AdmiteLongitudCarga() { return ui::Admite::no_negativo(kMaxLongitudCargaPortico); }
+
+ui::Admite AdmiteFilaBarras(const TEstructura& e) {
+  return ui::Admite::entero_entre(1, std::max(1, e.Grupos.longitud()));
+}
+
+bool TipoCargaAceptado(ui::DataSet& cargas, char& tipo) {
   const std::string tipo_celda = cargas.FieldByName(kTipo).AsString();
   tipo = tipo_celda.empty() ? 'X' : tipo_celda[0];
   if (tipo == 'Q') tipo = 'q';
   if (tipo == 'p') tipo = 'P';
-  const bool tipo_valido = tipo == 'M' || tipo == 'P' || tipo == 'm' || tipo == 'q';
-  // A row number that is empty or below 1 names no bar row.
-  const ui::Campo& fila = cargas.FieldByName(kFila);
-  const bool fila_valida = !fila.IsNull() && fila.AsInteger() >= 1 && e.Grupos.longitud() >= 1;
-  return tipo_valido && fila_valida;
+  return tipo == 'M' || tipo == 'P' || tipo == 'm' || tipo == 'q';
 }
 
 bool PreparaCargasTabla(const TEstructura& e, ui::DataSet& cargas, TCargasP& tabla) {
   constexpr double pi = std::numbers::pi;
   tabla.clear();
   bool error = false;
-  const std::int32_t filas = e.Grupos.longitud();
+  const ui::Admite admite_fila = AdmiteFilaBarras(e);
   int i = 0;
   for (cargas.First(); !cargas.Eof(); cargas.Next(), ++i) {
     tabla.push_back(TCargaP{});
     TCargaP& c = tabla.back();
     char tipo = 'X';
-    const bool aceptada = FilaCargaAceptada(cargas, e, tipo);
+    const bool tipo_valido = TipoCargaAceptado(cargas, tipo);
     c.Tipo = tipo;
-    const ui::Campo& fila = cargas.FieldByName(kFila);
-    if (!aceptada) {
+    if (!tipo_valido) {
       muestra_mensaje(texto_idioma(kTextoFilaErronea) + " " + std::to_string(i + 1));
       error = true;
+      continue;
+    }
+    // The bar row, a row of this model: one it does not have is refused, never moved to another.
+    const std::string fila = cargas.FieldByName(kFila).AsString();
+    double numero_fila = 0.0;
+    const ui::LecturaCampo lectura = ui::interpreta_campo(fila, admite_fila, numero_fila);
+    if (lectura != ui::LecturaCampo::Valida || e.Grupos.longitud() < 1) {
+      const std::string celda = ui::nombre_celda(kFila, i + 1);
+      muestra_mensaje(e.Grupos.longitud() < 1
+                          ? ui::mensaje_rechazo(celda, fila, MotivoSinFilasBarras)
+                          : ui::mensaje_campo(celda, fila, lectura, admite_fila));
+      error = true;
+      continue;
     }
     if (error) continue;
 
@@ -220,11 +247,7 @@ bool PreparaCargasTabla(const TEstructura& e, ui::DataSet& cargas, TCargasP& tab
     }
     const double x = cargas.FieldByName(kX).AsFloat();
 
-    c.GrupoCarga = fila.AsInteger();
-    if (c.GrupoCarga > filas) {
-      c.GrupoCarga = filas;
-      escribe_entero(cargas, kFila, filas);
-    }
+    c.GrupoCarga = static_cast<std::int32_t>(numero_fila);
     const TBarrasAlfa& g = e.Grupos[c.GrupoCarga - 1];
     const double alfa = g.AlfaGrupo;
     c.XCarga = std::cos(alfa) * x + g.XIni;

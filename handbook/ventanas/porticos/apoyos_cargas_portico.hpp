@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "frame/estructura.hpp"
+#include "ui/campos_numericos.hpp"
 
 namespace ui {
 class DataSet;
@@ -36,18 +37,24 @@ namespace app {
 // Distance [m] within which a support record's "X [m]", "Z [m]" name a node.
 inline constexpr double ToleranciaApoyo = 0.001;
 
+// What the number of a stiffness cell admits [kN/m, kNm/rad]: 0 (free) up to RigidezFija, from
+// which a support is fixed; a pile group's or a stiff foundation's spring (1e9 to 1e12 and more)
+// is one of them.
+ui::Admite AdmiteNumeroRigidezApoyo();
+
 // Stiffness of one support-condition text, in this order: a non-empty piece of TextoApoyoDefecto
 // gives 1e30; a non-empty piece of TextoApoyoLibre gives 0; "K <n>" (or "k <n>": two words) gives
-// n; else the whole text as a number. The number must be 0 or more (ui::Admite::no_negativo):
-// "2500 K" or "-5" is none of these. A text that is none of these gives 0 after the message
-// "Error en la Definición de Apoyos"; the pages refuse such a cell by name before they get here
+// n; else the whole text as a number. The number must lie in AdmiteNumeroRigidezApoyo: "2500 K"
+// or "-5" is none of these. A text that is none of these gives 0 after the message "Error en la
+// Definición de Apoyos"; the pages refuse such a cell by name before they get here
 // (RigidezApoyoValida, AdmiteRigidezApoyo).
 double LeeRigidezApoyo(const std::string& texto);
 // Whether LeeRigidezApoyo reads `texto` without its message.
 bool RigidezApoyoValida(const std::string& texto);
 // What a stiffness cell admits, as its refusal says it ("admite ..."): the two words, "K" and a
-// number, or a number, the number 0 or more.
-std::string AdmiteRigidezApoyo();
+// number, or a number, the number as AdmiteNumeroRigidezApoyo describes it (with its bounds).
+// `texto` (the text refused) lets the description name the bound a number broke.
+std::string AdmiteRigidezApoyo(const std::string& texto = {});
 
 // Node `nudo` (index from 0) gets ux, uz, ry from the three texts and uy, rx, rz fixed (1e30: the
 // frame is held out of its plane); every bar end whose Numero is the node's takes its six springs.
@@ -69,19 +76,37 @@ void ActualizaApoyos(TEstructura& e, ui::DataSet& apoyos);
 
 // --- Load update ---
 
+// Bounds of the typed cells of the loads table, in their own units. Forces and moments, point or
+// distributed [kN, kN/m, kNm, kNm/m], of either sign (0 included) up to kMaxCargaPortico in
+// magnitude; "Angulo" [degrees] from -360 to 360; "L [m]" from 0 to kMaxLongitudCargaPortico (a
+// stretch running past its bar row's end is cut there); "x [m]" from 0 to the row's length; "Fila
+// de Barras" a whole number from 1 to the model's number of bar rows (AdmiteFilaBarras).
+inline constexpr double kMaxCargaPortico = 1e9;
+inline constexpr double kMaxLongitudCargaPortico = 1e6;
+ui::Admite AdmiteCargaPortico();
+ui::Admite AdmiteAnguloCarga();
+ui::Admite AdmiteLongitudCarga();
+// Whole numbers from 1 to the bar rows of `e` (its Grupos; at least 1, so that the range says
+// what a row is even in a model with none).
+ui::Admite AdmiteFilaBarras(const TEstructura& e);
+// Why no load row can be taken by a model without bar rows (the end of its refusal).
+inline constexpr const char* MotivoSinFilasBarras =
+    "el pórtico no tiene filas de barras: genere o abra un pórtico antes de cargarlo";
+
 // The type of the current record of the loads table as the load update reads it: the first
-// character of "Tipo Carga" ('X' for an empty cell), "Q" taken as "q" and "p" as "P". True when
-// the update takes the row: a type P, M, q or m and a "Fila de Barras" of 1 or more, in a model
-// of at least one bar row.
-bool FilaCargaAceptada(ui::DataSet& cargas, const TEstructura& e, char& tipo);
+// character of "Tipo Carga" ('X' for an empty cell), "Q" taken as "q" and "p" as "P". True for a
+// type P, M, q or m.
+bool TipoCargaAceptado(ui::DataSet& cargas, char& tipo);
 
 // The rows of the loads table as table loads of the model (`tabla`, one a row, in table order),
 // with the defaults written back into the table: an empty "Angulo" 90, an empty "L [m]" 0 (q, m),
-// "L [m]" "0.00" (P, M), an empty first value 0 and an empty second value the first, a row past
-// the last bar row brought back to it, a distributed load running past its row's end cut there.
-// False when a row was refused: a type other than P, M, q, m (Q counts as q, p as P) or a
-// "Fila de Barras" empty or below 1 (message 17 and the row number, each faulty row), or an
-// empty "x [m]" (error 75, and the rows after it are not looked at).
+// "L [m]" "0.00" (P, M), an empty first value 0 and an empty second value the first, a
+// distributed load running past its row's end cut there. False when a row was refused, each
+// faulty row with its message: a type other than P, M, q, m (Q counts as q, p as P: message 17
+// and the row number); a "Fila de Barras" that is not a bar row of the model (empty, below 1 or
+// past the last row: the typed-number refusal naming the cell, "Fila de Barras, fila <n>"; in a
+// model without rows, MotivoSinFilasBarras); an empty "x [m]" (error 75, and the rows after it are not looked
+// at).
 bool PreparaCargasTabla(const TEstructura& e, ui::DataSet& cargas, TCargasP& tabla);
 
 // Removes every bar load and gives each bar of each bar row its share of the table loads of that

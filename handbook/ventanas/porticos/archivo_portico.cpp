@@ -148,10 +148,16 @@ PorticoLeido AbreArchivoPortico(const std::string& ruta, const std::string& carp
                                 TEstructura& estructura, ui::DataSet& cargas) {
   std::string nombre, carpeta;
   separa_ruta_archivo(ruta, nombre, carpeta);
-  estructura.NombreArchivo = nombre;
-  estructura.Carpeta = carpeta;
+  // The load table is read first into a copy, and the model takes the file's name with its bars:
+  // a file refused by either leaves the former model under its own name, and its loads, so that
+  // no later update writes them over the file refused.
+  ui::DataSet leidas;
+  leidas.SetData(cargas.Data());
+  estructura.LeeCargasTabla(ruta, leidas);
   estructura.LeeEstructura(carpeta + nombre,
                            CarpetaProyectoDeEstructura(carpeta, carpeta_proyecto_actual));
+  cargas.SetFiltered(false);
+  cargas.SetData(leidas.Data());
   PorticoLeido leido;
   leido.tipo_portico = LeeTipoPortico(ruta);
   if (leido.tipo_portico >= 0) {
@@ -161,7 +167,6 @@ PorticoLeido AbreArchivoPortico(const std::string& ruta, const std::string& carp
     for (std::size_t i = 0; i < dx.size(); ++i)
       leido.segmentos.push_back({dx[i], dz[i], secciones[i]});
   }
-  estructura.LeeCargasTabla(ruta, cargas);
   return leido;
 }
 

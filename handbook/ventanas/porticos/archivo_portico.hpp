@@ -106,9 +106,11 @@ struct PorticoLeido {
   int tipo_portico = -1;
   std::vector<SegmentoPortico> segmentos;
 };
-// Opens the frame file `ruta`: the model's Carpeta and NombreArchivo are set to it, the model is
-// read with the project folder of CarpetaProyectoDeEstructura, then the frame type, the bar groups
-// (for a type 0 or more) and the load table.
+// Opens the frame file `ruta`: the model is read with the project folder of
+// CarpetaProyectoDeEstructura (its Carpeta and NombreArchivo become the file's), then the frame
+// type, the bar groups (for a type 0 or more) and the load table. A model or a load table the
+// readers refuse ends the request with its message, the former model, its name and the tables as
+// they were.
 PorticoLeido AbreArchivoPortico(const std::string& ruta, const std::string& carpeta_proyecto_actual,
                                 TEstructura& estructura, ui::DataSet& cargas);
 // Saves the model under the name the user chose (`ruta`, NombreArchivoEstructura applied): the

@@ -144,6 +144,7 @@ void TGOLTF1::ActualizaGeom0Click() {
   e.EscribeEstructura();
   GrabaDatosAdicionales();
   e.LeeEstructura(e.Carpeta + e.NombreArchivo, CarpetaProyectoActual);
+  RecuerdaGeometriaAplicada();
   ActualizaTodosLosGraficosEstructura();
   // The reading forgets the bar rows: they are grouped again, so that a load added next spans
   // its row as regenerated (not a row of no length) and the loads grid offers the new rows.
@@ -198,9 +199,11 @@ void TGOLTF1::ActualizaGeom1Click() {
 
 void TGOLTF1::ToolButton43Click() {
   if (ClientDataSetApoyos1->IsEmpty()) return;
-  // Every typed cell first: a refused one changes neither the model nor its file, and the
-  // results of the last calculation, which no longer match the tables, are cleared.
+  // Every typed field of the page first (the spans and heights, as applied to the model, and the
+  // cells of both tables): a refused one changes neither the model nor its file, and the results
+  // of the last calculation, which no longer match the page, are cleared.
   try {
+    ExigeGeometriaAplicada();
     ExigeApoyosTabla();
     ExigeCargasTabla();
   } catch (const ui::CampoRechazado&) {
@@ -225,6 +228,8 @@ void TGOLTF1::AbreEstructura1Click() {
 
   const PorticoLeido leido = AbreArchivoPortico(ruta, CarpetaProyectoActual, e, *ClientDataSetLoads1);
   TipoPortico = leido.tipo_portico;
+  // Until the lists are filled from this file they describe no frame of it.
+  GeometriaAplicada = {};
   if (TipoPortico >= 0) {
     if (busca_plantilla_portico(TipoPortico) != nullptr) {
       const std::string ayuda = CarpetaPrograma + "\\BitMaps\\AyudaAnalisis\\PORTICO" +
@@ -249,6 +254,7 @@ void TGOLTF1::AbreEstructura1Click() {
       int num_l = 0, num_h = 0;
       DeterminaLiHi(TipoPortico, dx, dz, l, h, num_l, num_h);
       ActualizaTablasGeometria(ValueListEditorLi1->Strings, ValueListEditorhi1->Strings, l, h);
+      RecuerdaGeometriaAplicada();
     }
     e.AgrupaBarrasAlfa();
     LlenaComboSecciones(*ComboBoxExSecs1);
@@ -262,9 +268,15 @@ void TGOLTF1::AbreEstructura1Click() {
 
 void TGOLTF1::GrabaEstructura1Click() {
   if (EstructuraPrincipal == nullptr || ClientDataSetApoyos1->IsEmpty()) return;
+  // Every typed field of the page first, as "Calcular" reads them: a refused one saves nothing,
+  // and the frame saved is the one on screen, its supports those of the supports table.
+  ExigeGeometriaAplicada();
+  ExigeApoyosTabla();
+  ExigeCargasTabla();
   SaveDialog1->FileName = "*.eDAT";
   SaveDialog1->InitialDir = CarpetaProyectoActual + "DATOS";
   if (!SaveDialog1->Execute()) return;
+  ActualizaApoyos();
   GrabaArchivoPorticoComo(SaveDialog1->FileName, *EstructuraPrincipal, TipoPortico,
                           FilasGeometriaDeTabla(*ClientDataSetGeom1),
                           FilasCargasDeTabla(*ClientDataSetLoads1));

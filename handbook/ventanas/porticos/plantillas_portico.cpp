@@ -201,17 +201,33 @@ void DeterminaLiHi(int codigo, const Arreglo<double>& dx, const Arreglo<double>&
   num_h = h.longitud();
 }
 
-bool DeterminaDXDZ(int codigo, const ui::Cadenas& lista_l, const ui::Cadenas& lista_h,
-                   Arreglo<double>& dx, Arreglo<double>& dz, ui::Control* marca_l,
-                   ui::Control* marca_h) {
+bool LeeVanosAlturas(int codigo, const ui::Cadenas& lista_l, const ui::Cadenas& lista_h,
+                     Arreglo<double>& l, Arreglo<double>& h, ui::Control* marca_l,
+                     ui::Control* marca_h) {
   const PlantillaPortico* p = busca_plantilla_portico(codigo);
   if (!p) return false;
-  Arreglo<double> l, h;
+  Arreglo<double> vanos, alturas;
   lee_valores(lista_l, 'L',
               std::vector<ui::Admite>(static_cast<std::size_t>(p->vanos),
                                       ui::Admite::positivo(kMaxDimensionPortico)),
-              marca_l, l);
-  lee_valores(lista_h, 'H', admite_alturas(codigo, p->alturas), marca_h, h);
+              marca_l, vanos);
+  lee_valores(lista_h, 'H', admite_alturas(codigo, p->alturas), marca_h, alturas);
+  l = std::move(vanos);
+  h = std::move(alturas);
+  return true;
+}
+
+std::string ClaveFilaLista(const ui::Cadenas& lista, int fila, char letra) {
+  std::string clave, valor;
+  fila_lista(lista, fila, letra, clave, valor);
+  return clave;
+}
+
+bool DeterminaDXDZ(int codigo, const ui::Cadenas& lista_l, const ui::Cadenas& lista_h,
+                   Arreglo<double>& dx, Arreglo<double>& dz, ui::Control* marca_l,
+                   ui::Control* marca_h) {
+  Arreglo<double> l, h;
+  if (!LeeVanosAlturas(codigo, lista_l, lista_h, l, h, marca_l, marca_h)) return false;
   Arreglo<double> x, z;
   switch (codigo) {
     case 0:

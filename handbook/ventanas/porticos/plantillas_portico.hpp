@@ -67,6 +67,16 @@ void DeterminaLiHi(int codigo, const Arreglo<double>& dx, const Arreglo<double>&
 // LongitudBarrasAnalisis, so a slip of a few digits would otherwise build millions of bars.
 inline constexpr double kMaxDimensionPortico = 1000.0;
 
+// The spans and heights of the two value lists ("L1=5.000" ..., "H1=..."), n(L) and n(H) of the
+// catalogue, read and refused as DeterminaDXDZ below reads and refuses them; `l` and `h` are
+// untouched on a refusal. False for a code that is no template.
+bool LeeVanosAlturas(int codigo, const ui::Cadenas& lista_l, const ui::Cadenas& lista_h,
+                     Arreglo<double>& l, Arreglo<double>& h, ui::Control* marca_l = nullptr,
+                     ui::Control* marca_h = nullptr);
+// The key of row `fila` (from 0) of a value list as a refusal names it ("L2"); past the list's end
+// `letra` and the row's number from 1.
+std::string ClaveFilaLista(const ui::Cadenas& lista, int fila, char letra);
+
 // Bar rows from the spans and heights of the two value lists ("L1=5.000" ..., "H1=..."), n(L) and
 // n(H) of the catalogue, each value read from the list's row by position as a typed number
 // (ui/campos_numericos.hpp): the whole text, every span and H1 > 0, H2 > 0 for code 3 (the second

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -317,6 +318,8 @@ bool TGOLTF1::CargaEstructura(int codigo) {
   LlenaComboSecciones(*ComboBoxExSecs2);
   if (secciones.longitud() > 0) ComboBoxExSecs2->Text = secciones[0];
 
+  RecuerdaGeometriaAplicada();
+
   // The window's blocks follow the bar lines the template wrote.
   GrabaDatosAdicionales();
   TEstructura& e = *EstructuraPrincipal;
@@ -449,7 +452,7 @@ void TGOLTF1::ExigeApoyosTabla() {
       if (RigidezApoyoValida(texto)) continue;
       const std::string nombre = ui::nombre_celda_tabla(g, campo);
       ui::rechaza_celda_tabla(g, campo, nombre,
-                              ui::mensaje_rechazo(nombre, texto, AdmiteRigidezApoyo()));
+                              ui::mensaje_rechazo(nombre, texto, AdmiteRigidezApoyo(texto)));
     }
   g.desmarca_celda();
   t.GotoBookmark(actual);
@@ -463,28 +466,113 @@ void TGOLTF1::ExigeCargasTabla() {
   ui::DBGrid& g = *DBGridLoads1;
   t.CheckBrowseMode();
   if (t.IsEmpty() || EstructuraPrincipal == nullptr) return;
-  const TEstructura& e = *EstructuraPrincipal;
+  TEstructura& e = *EstructuraPrincipal;
+  // The bar rows a load row may name are those of the model on screen.
+  if (e.NumGrupos == 0 && e.NumBarras > 0) e.AgrupaBarrasAlfa();
   const ui::Marca actual = t.GetBookmark();
   // A cell the load update would otherwise default is not looked at here.
   const auto lee = [&](const char* campo, const ui::Admite& admite) {
     if (!t.FieldByName(campo).IsNull()) ui::lee_celda_tabla(g, campo, admite);
   };
   for (t.First(); !t.Eof(); t.Next()) {
+    const char* campo_fila = "Fila de Barras";
+    if (e.Grupos.longitud() < 1) {
+      const std::string nombre = ui::nombre_celda_tabla(g, campo_fila);
+      ui::rechaza_celda_tabla(
+          g, campo_fila, nombre,
+          ui::mensaje_rechazo(nombre, t.FieldByName(campo_fila).AsString(), MotivoSinFilasBarras));
+    }
+    const int fila = ui::lee_celda_tabla_entera(g, campo_fila, AdmiteFilaBarras(e));
     char tipo = 'X';
-    // A row the load update refuses is refused there, with its own message.
-    if (!FilaCargaAceptada(t, e, tipo)) continue;
-    const int fila = std::min(t.FieldByName("Fila de Barras").AsInteger(), e.Grupos.longitud());
+    // A row of no valid type is refused by the load update, with its own message.
+    if (!TipoCargaAceptado(t, tipo)) continue;
     // The row's length as the geometry table shows it (3 decimals).
     const double largo = std::round(LongitudFilaBarras(e, fila) * 1000.0) / 1000.0;
     lee("x [m]", ui::Admite::entre(0.0, largo));
-    lee("P/M  o q1/m1 [kN,m]", ui::Admite::cualquiera());
+    lee("P/M  o q1/m1 [kN,m]", AdmiteCargaPortico());
     const bool repartida = tipo == 'q' || tipo == 'm';
-    if (repartida) lee("q2/m2 [kN,m]", ui::Admite::cualquiera());
-    lee("Angulo", ui::Admite::entre(-360.0, 360.0));
-    if (repartida) lee("L [m]", ui::Admite::no_negativo());
+    if (repartida) lee("q2/m2 [kN,m]", AdmiteCargaPortico());
+    lee("Angulo", AdmiteAnguloCarga());
+    if (repartida) lee("L [m]", AdmiteLongitudCarga());
   }
   g.desmarca_celda();
   t.GotoBookmark(actual);
+}
+
+// ------------------------------------------------------------------------------------------------
+// Edits of "Geometría" not applied
+
+namespace {
+
+// Row `fila` (from 0) of a value list as a number ("" or no number: NaN, which equals nothing).
+double valor_lista(const ui::Cadenas& lista, int fila) {
+  double v = std::numeric_limits<double>::quiet_NaN();
+  if (fila >= lista.Count()) return v;
+  const std::string& linea = lista[fila];
+  const std::size_t igual = linea.find('=');
+  if (igual == std::string::npos) return v;
+  double leido = 0.0;
+  if (ui::interpreta_campo(linea.substr(igual + 1),
+                           ui::Admite::cualquiera(std::numeric_limits<double>::max()), leido) ==
+      ui::LecturaCampo::Valida)
+    v = leido;
+  return v;
+}
+
+// The first row (from 0) of `lista` whose value is not the one of `aplicados`; -1 when none.
+int fila_cambiada(const ui::Cadenas& lista, const Arreglo<double>& aplicados) {
+  for (int i = 0; i < aplicados.longitud(); ++i)
+    if (!(valor_lista(lista, i) == aplicados[i])) return i;
+  return -1;
+}
+
+}  // namespace
+
+void TGOLTF1::RecuerdaGeometriaAplicada() {
+  GeometriaAplicada = {};
+  Arreglo<double> l, h;
+  try {
+    if (!LeeVanosAlturas(TipoPortico, ValueListEditorLi1->Strings, ValueListEditorhi1->Strings,
+                         l, h))
+      return;
+  } catch (const ui::CampoRechazado&) {
+    return;  // lists that are not a frame's describe none
+  }
+  GeometriaAplicada = {TipoPortico, std::move(l), std::move(h)};
+}
+
+bool TGOLTF1::GeometriaSinAplicar() {
+  const GeometriaPortico& a = GeometriaAplicada;
+  if (a.tipo < 0 || a.tipo != TipoPortico) return false;
+  return fila_cambiada(ValueListEditorLi1->Strings, a.vanos) >= 0 ||
+         fila_cambiada(ValueListEditorhi1->Strings, a.alturas) >= 0;
+}
+
+void TGOLTF1::ExigeGeometriaAplicada() {
+  const GeometriaPortico& a = GeometriaAplicada;
+  if (a.tipo < 0 || a.tipo != TipoPortico) return;
+  // Every value a number the template takes, refused by its key otherwise...
+  Arreglo<double> l, h;
+  LeeVanosAlturas(TipoPortico, ValueListEditorLi1->Strings, ValueListEditorhi1->Strings, l, h,
+                  ValueListEditorLi1, ValueListEditorhi1);
+  // ...and the one the model was built from.
+  const struct {
+    ui::ValueListEditor* lista;
+    const Arreglo<double>* aplicados;
+    char letra;
+  } listas[] = {{ValueListEditorLi1, &a.vanos, 'L'}, {ValueListEditorhi1, &a.alturas, 'H'}};
+  for (const auto& x : listas) {
+    const int fila = fila_cambiada(x.lista->Strings, *x.aplicados);
+    if (fila < 0) continue;
+    const std::string clave = ClaveFilaLista(x.lista->Strings, fila, x.letra);
+    ui::rechaza_campo(*x.lista, clave,
+                      "El campo \"" + clave + "\" vale " +
+                          formatea_general(valor_lista(x.lista->Strings, fila)) +
+                          " y el pórtico está generado con " +
+                          formatea_general((*x.aplicados)[fila]) +
+                          ": pulse \"Actualizar\" en \"Geometría\" para generarlo con los "
+                          "valores de la pantalla, o vuelva a poner el valor anterior.");
+  }
 }
 
 void TGOLTF1::DBGridLoads1ColExit() {

@@ -79,7 +79,7 @@ void dimensiona_datos(ui::Panel& datos, bool ancho) {
 // Draws a section into a picture: white, angle `angulo` (rad), the frame's margin.
 void dibuja_seccion(TSeccion& s, ui::Image& imagen, double angulo) {
   limpia_lienzo_imagen(imagen);
-  DibujaSeccion(s, imagen, 0, angulo, false, true, false, ui::clWhite, false, kMargenDibujo);
+  dibuja_seccion_ejes_propios(s, imagen, 0, false, false, kMargenDibujo, angulo);
   imagen.Repaint();
 }
 

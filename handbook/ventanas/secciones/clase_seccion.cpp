@@ -222,7 +222,7 @@ void TGOLTF1::ClasedelaSeccion1Click() {
   TSeccion& s = *SeccionPrincipal;
   if (MostrarClase) {
     PageControlELU1->SetActivePageIndex(0);
-    DibujaSeccion(s, *ImageELU1, 0, 0.0, false, false, true, ui::clWhite, false, 0.2);
+    dibuja_seccion_ejes_propios(s, *ImageELU1, 0, true, false, 0.2);
   }
   ClasificaSeccion(*this, s, *ClientDataSetELU1);
   if (MostrarClase) {

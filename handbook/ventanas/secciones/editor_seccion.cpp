@@ -20,6 +20,7 @@
 #include "handbook/ventanas/secciones/enlaces_secciones.hpp"
 #include "handbook/ventanas/secciones/formulario_parte.hpp"
 #include "handbook/ventanas/secciones/seccion_generica.hpp"
+#include "handbook/ventanas/secciones/secciones_golt.hpp"
 #include "section/dibujo_seccion.hpp"
 #include "section/registros.hpp"
 #include "section/seccion.hpp"
@@ -44,8 +45,7 @@ TGOLTF1* ventana_enlazada = nullptr;
 
 // Part `parte` of the section (0: the whole section) drawn on the image, axes as asked.
 void dibuja_parte_editor(TSeccion& s, ui::Image& imagen, int parte, bool ejes) {
-  DibujaSeccion(s, imagen, parte, 0.0, false, false, ejes, ui::clWhite, true,
-                kMargenDibujoEditor);
+  dibuja_seccion_ejes_propios(s, imagen, parte, ejes, true, kMargenDibujoEditor);
 }
 
 // The dataset's controls disabled while the object lives.
@@ -252,23 +252,29 @@ void TGOLTF1::ToolButton18Click() {
     TSeccion& s = *SeccionGenerica;
     std::string archivo, carpeta;
     separa_ruta_archivo(dialogo.FileName, archivo, carpeta);
-    s.carpeta_seccion = carpeta;
-    s.nombre_archivo = archivo;
     CarpetaProyecto = CarpetaProyectoActual;
-    // The laws of the section are those of its own project, whichever section is active.
-    s.materiales.carpeta = carpeta_materiales_de_seccion(dialogo.FileName);
-    s.LeeArchivoSec(false, "", false, true);
+    // The section read and worked out on a copy first: one that cannot be opened leaves the
+    // editor as it was.
+    std::string nombre;
+    bool perfil = false;
+    abre_seccion_comprobada(s, dialogo.FileName, [&](TSeccion& leida) {
+      leida.carpeta_seccion = carpeta;
+      leida.nombre_archivo = archivo;
+      // The laws of the section are those of its own project, whichever section is active.
+      leida.materiales.carpeta = carpeta_materiales_de_seccion(dialogo.FileName);
+      leida.LeeArchivoSec(false, "", false, true);
+      nombre = leida.datos.nombre;
+      perfil = leida.datos.tipo == "PMet";
+      if (perfil) {
+        // A rolled profile is edited through its shear-area variant.
+        leida.datos.nombre += "-V";
+        leida.nombre_archivo = leida.datos.nombre + ".SEC";
+        leida.LeeArchivoSec(false, "", true, true);
+      }
+    });
     if (!contiene(archivo, "Auxiliar.")) copia_archivo(carpeta + archivo, carpeta + "Auxiliar.sec");
-
-    LabeledEdit4->Text = s.datos.nombre;
-    const bool perfil = s.datos.tipo == "PMet";
-    if (perfil) {
-      // A rolled profile is edited through its shear-area variant.
-      s.datos.nombre += "-V";
-      s.nombre_archivo = s.datos.nombre + ".SEC";
-      s.LeeArchivoSec(false, "", true, true);
-      ReconstruirTablaChapas = 1;
-    }
+    LabeledEdit4->Text = nombre;
+    if (perfil) ReconstruirTablaChapas = 1;
 
     ModoEdicionParte = false;
     SeccionAbiertaEnEditor = true;

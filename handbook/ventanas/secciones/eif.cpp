@@ -12,6 +12,7 @@
 #include "handbook/ventanas/ayudas_dialogos.hpp"
 #include "handbook/ventanas/golt_f1.hpp"
 #include "handbook/ventanas/secciones/chapas_secs_param.hpp"
+#include "handbook/ventanas/secciones/pagina_secs_param.hpp"
 #include "section/dibujo_seccion.hpp"
 #include "section/seccion.hpp"
 #include "ui/campos_numericos.hpp"
@@ -47,6 +48,12 @@ void una_chapa(ui::DataSet& t, double b, double h) {
 
 }  // namespace
 
+void rehace_rectangulo_rigidez(TSeccion& s, double b, double h) {
+  // One rectangular part of the steel, its law 1 read from the project's materials.
+  s.CreaRectangular(MATERIAL, b, h);
+  s.GeneraPuntosParte(1);
+}
+
 TEIF::TEIF() {
   disena_dialogo(*this, "EIF", 240, 170);
   Caption = "Section Defined by CS Properties";
@@ -73,15 +80,14 @@ void TEIF::ToolButton1Click() {
   s.carpeta_seccion = CarpetaProyectoActual + "SECCIONES\\";
   s.materiales.carpeta = CarpetaProyectoActual + "MATERIALES\\";
   s.nombre_archivo = std::string(NOMBRE_SECCION) + ".SEC";
-  // One rectangular part of the steel, its law 1 read from the project's materials.
-  s.CreaRectangular(MATERIAL, b, h);
+  rehace_rectangulo_rigidez(s, b, h);
   s.datos.nombre = NOMBRE_SECCION;
-  s.GeneraPuntosParte(1);
   s.EscribeSeccionGolt(true, false);
   s.LeeArchivoSec(true, "", false, true);
+  TipoSecParam = kTipoRectanguloRigidez;
 
   if (TGOLTF1* v = GOLTF1; v != nullptr && v->SecsParamImage1 != nullptr) {
-    DibujaSeccion(s, *v->SecsParamImage1, 0, 0.0, false, false, true, ui::clWhite, true, 0.2);
+    dibuja_seccion_ejes_propios(s, *v->SecsParamImage1, 0, true, true, 0.2);
     v->SecsParamDBGrid1->Columns[COLUMNA_DX_CHAPAS].Visible = false;
     v->SecsParamComboBoxEx1->Text = MATERIAL;
     v->SecsParamLabeledEdit1->Text = "EA" + formatea_fijo(EA, 0) + "_EI" + formatea_fijo(EI, 0);

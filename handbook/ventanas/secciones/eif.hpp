@@ -3,10 +3,13 @@
 // and bending stiffness EI (MN m2) becomes a steel rectangle of E = 200000 MPa with those
 // stiffnesses, h = sqrt(12 EI / EA) and b = EA / (h E) (m), of material "S-275", written as
 // "Auxiliar.SEC" in the project's "SECCIONES\" folder and shown on "Secs. Param." of the main
-// window. Each run replaces SeccionParametrica by a new section object.
+// window. Each run replaces SeccionParametrica by a new section object and makes the page's kind
+// the stiffness rectangle (TipoSecParam, pagina_secs_param.hpp).
 
 #include "ui/aplicacion.hpp"
 #include "ui/controles.hpp"
+
+class TSeccion;
 
 namespace app {
 
@@ -28,5 +31,9 @@ class TEIF : public ui::Form {
 };
 
 extern TEIF* EIF;
+
+// The parts of `s` made the steel rectangle b x h (m) of the window's steel, its outline
+// generated (its law read from the section's materials folder).
+void rehace_rectangulo_rigidez(TSeccion& s, double b, double h);
 
 }  // namespace app

@@ -53,7 +53,7 @@ std::string fijo(double x, int decimales) { return formatea_fijo(x, decimales); 
 
 void dibuja_parte_formulario(TSeccion& s, ui::Image* imagen, int parte, bool ejes) {
   if (imagen == nullptr) return;
-  DibujaSeccion(s, *imagen, parte, 0.0, false, false, ejes, ui::clWhite, true, kMargenDibujo);
+  dibuja_seccion_ejes_propios(s, *imagen, parte, ejes, true, kMargenDibujo);
 }
 
 bool es_perfil(const TSeccion& s) { return s.datos.tipo == "PMet"; }
@@ -113,6 +113,9 @@ void CargaDatosFormularioParte(TGOLTF1& v, TSeccion& s, int n, bool ejes, bool v
     campo(t, "Punto", punto);
   };
 
+  // The edits of what this part has not are left blank: nothing of a part shown before stays.
+  for (ui::LabeledEdit* e : {c.diametro, c.numero_barras, c.z0}) e->Text.clear();
+
   const char16_t letra = p.tipo;
   if (letra == u'P' || letra == u'p') {
     elige(kItemBarras);
@@ -155,7 +158,8 @@ void CargaDatosFormularioParte(TGOLTF1& v, TSeccion& s, int n, bool ejes, bool v
     campo(t, "alpha [º]", fijo(alpha, 3));
     campo(t, "eInt2 [mm]", fijo(ancho_interior_chapa(p) * 1000.0, 1));
     t.Post();
-  } else if (letra == u'X' || letra == u'x') {
+  } else if (letra == u'X' || letra == u'x' || letra == u'H') {
+    // An outline, or a hole, by its points.
     elige(kItemPuntos);
     for (int i = 1; i <= std::min(p.num_puntos, kMaxPuntos); ++i) {
       fila(entero_a_texto(i));

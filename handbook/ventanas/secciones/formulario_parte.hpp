@@ -34,8 +34,10 @@ ControlesFormularioParte controles_formulario_editor(TGOLTF1& ventana);
 ControlesFormularioParte controles_formulario_visor(TGOLTF1& ventana);
 
 // Fills the form, the part table and the drawings for part n of the section (`ejes` draws the
-// axes). The kind handler of the radio group the controls hold lays the part table out. A part
-// number outside 1 ... N leaves the form as it is. `ver_seccion` marks a form shown read-only.
+// axes): its kind, material, group and rows, the diameter and bar count of a bar part, the Z0 of
+// a trapezoid part (blank for the parts that have none). The kind handler of the radio group the
+// controls hold lays the part table out. A part number outside 1 ... N leaves the form as it is.
+// `ver_seccion` marks a form shown read-only.
 void CargaDatosFormularioParte(TGOLTF1& ventana, TSeccion& seccion, int n, bool ejes,
                                bool ver_seccion, const ControlesFormularioParte& controles);
 

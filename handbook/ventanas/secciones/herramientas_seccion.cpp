@@ -104,8 +104,10 @@ TTRForm1::TTRForm1() {
   Caption = "Trasladar/Rotar";
   Visible = false;
   FormStyle = ui::EstiloVentana::fsStayOnTop;
-  SetBounds(0, 0, 330, 250);
-  ToolBar1 = crea_barra_titulada(*this, "ToolBar1", nullptr, 0, 322);
+  // Outer size: the client area below the caption (314 x 251) holds the radio group's three
+  // items whole.
+  SetBounds(0, 0, 330, 290);
+  ToolBar1 = crea_barra_titulada(*this, "ToolBar1", nullptr, 0, 314);
   crea_botones_barra(*this, *ToolBar1,
                      {{&ToolButtonGiro1, "ToolButtonGiro1", "R", 30, "Rotar"},
                       {&ToolButtonTraslada1, "ToolButtonTraslada1", "T", 30, "Trasladar"},
@@ -125,7 +127,7 @@ TTRForm1::TTRForm1() {
                                       GroupBox1);
   LabeledEdit2 = crea_edit_etiquetado(*this, "LabeledEdit2", 10, 74, 120, "dz [m]", "0.00",
                                       GroupBox1);
-  GroupBox2 = crea_con_titulo<ui::GroupBox>(*this, "GroupBox2", nullptr, 166, 36, 150, 150,
+  GroupBox2 = crea_con_titulo<ui::GroupBox>(*this, "GroupBox2", nullptr, 166, 36, 140, 150,
                                             "Rotación");
   LabeledEdit3 = crea_edit_etiquetado(*this, "LabeledEdit3", 10, 32, 120, "Y0 [m]", "0.00",
                                       GroupBox2);
@@ -133,7 +135,7 @@ TTRForm1::TTRForm1() {
                                       GroupBox2);
   LabeledEdit5 = crea_edit_etiquetado(*this, "LabeledEdit5", 10, 116, 120, "Theta [º]", "0.00",
                                       GroupBox2);
-  RadioGroup1 = crea_con_titulo<ui::RadioGroup>(*this, "RadioGroup1", nullptr, 8, 150, 150, 80,
+  RadioGroup1 = crea_con_titulo<ui::RadioGroup>(*this, "RadioGroup1", nullptr, 8, 150, 150, 96,
                                                 "Aplicar a");
   RadioGroup1->Items.Add("Parte");
   RadioGroup1->Items.Add("Grupo");
@@ -319,7 +321,7 @@ void TDepurar1::ToolButton1Click() {
     double c1 = 0.0, b1 = 0.0, c2 = 0.0;
     calcula_parte_eficaz(g.materiales.leyes, p, kappa_u, x, 0.0, c1, b1, c2);
   }
-  DibujaSeccion(g, *Image1, 0, 0.0, false, false, true, ui::clWhite, true, 0.2);
+  dibuja_seccion_ejes_propios(g, *Image1, 0, true, true, 0.2);
 }
 
 // ------------------------------------------------------------------------------------------------

@@ -240,7 +240,7 @@ void TGOLTF1::ToolButton7Click() {
   }
 
   s.LeeArchivoSec(true, "", false, true);
-  DibujaSeccion(s, *ImagePerfiles, 0, 0.0, false, true, true, ui::clWhite, true, 0.2);
+  dibuja_seccion_ejes_propios(s, *ImagePerfiles, 0, true, true, 0.2);
   ActualizaSeccionesDisponibles(s.datos.nombre);
   // The profile is the active section now, as one opened from "Sección": its checks are offered.
   SeccionCargada = true;

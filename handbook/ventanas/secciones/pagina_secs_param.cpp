@@ -8,6 +8,7 @@
 
 #include "handbook/ventanas/secciones/pagina_secs_param.hpp"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,10 +91,9 @@ void completa_chapas(ui::DataSet& t, int hasta) {
   while (t.RecordCount() < hasta) anade_fila_chapa(t, t.RecordCount() + 1, "200", "12", "0", "0");
 }
 
-// The section drawn into the page's picture: no part marked, all parts, white background,
-// coordinate axes, margin 0.2, angle 0.
-void dibuja_en_pagina(TSeccion& s, ui::Image& imagen, bool ejes_seccion) {
-  DibujaSeccion(s, imagen, 0, 0.0, false, ejes_seccion, true, ui::clWhite, true, 0.2);
+// The section drawn into the page's picture: all parts, coordinate axes, margin 0.2.
+void dibuja_en_pagina(TSeccion& s, ui::Image& imagen) {
+  dibuja_seccion_ejes_propios(s, imagen, 0, true, true, 0.2);
 }
 
 // Writes the section under its record's name (trapezoids turned into polygons, not auxiliary)
@@ -106,6 +106,106 @@ void escribe_y_relee(TSeccion& s) {
 void nombra(TSeccion& s, const std::string& nombre) {
   s.datos.nombre = nombre;
   s.nombre_archivo = nombre;
+}
+
+// The plates of the grid (m, index 0 for plate 1) and the part of the proposed name they give,
+// "b<b>e<e>-" a plate with the texts as typed.
+struct ChapasPagina {
+  std::vector<double> b, e, dx;
+  std::string nombre;
+};
+
+// The value `v` (mm) just read from field `campo` of the grid's current row, within `admite`,
+// which the plates read before it bound (`motivo` says what that bound is): refused naming the
+// cell otherwise.
+double acota_chapa(ui::DBGrid& g, const char* campo, double v, const ui::Admite& admite,
+                   const std::string& motivo) {
+  if (admite.contiene(v)) return v;
+  const std::string nombre = ui::nombre_celda_tabla(g, campo);
+  const std::string texto = g.DataSource()->DataSet()->FieldByName(campo).AsString();
+  ui::rechaza_celda_tabla(
+      g, campo, nombre,
+      ui::mensaje_rechazo(nombre, texto, "admite " + admite.descripcion(v) + ", " + motivo));
+}
+
+// The plate grid read for kind `tipo` (0 to 3, or the stiffness window's rectangle): every
+// plate's width and thickness typed whole and above 0, the webs' inset of the two-web section
+// where the grid shows it (the other rows' dx as typed, 0 when not a number), each refused by its
+// cell (ui/campos_tabla.hpp). A plate is bounded by what the section can hold with the plates
+// before it: the I section's web no thicker than either flange is wide; the tube's webs, and the
+// two-web section's, no thicker than half the width of plate 1; the two-web section's webs set in
+// from the edges of plate 1 by 0 up to what leaves them on it, and its plate 3 reaching both webs;
+// the circular tube's wall no thicker than its radius. A grid with another number of rows than
+// the kind's plates is refused, with a message and nothing (no cell read).
+std::optional<ChapasPagina> lee_chapas_pagina(ui::DBGrid& g, int tipo) {
+  ui::DataSet& t = *g.DataSource()->DataSet();
+  t.CheckBrowseMode();
+  const int n = tipo == kTipoRectanguloRigidez ? 1 : TIPOS[tipo].chapas;
+  // The generator knows only the plates of its kind: rows beyond them (typed by hand) would be
+  // lost without a word, so the grid is refused as it stands.
+  if (t.RecordCount() > n) {
+    muestra_error_ok("La sección admite " + std::to_string(n) +
+                     " chapas como máximo: elimine las filas sobrantes de la tabla.");
+    return std::nullopt;
+  }
+  if (t.RecordCount() < n) {
+    muestra_error_ok("La sección necesita " + std::to_string(n) + " chapas: la tabla tiene " +
+                     std::to_string(t.RecordCount()) + ".");
+    return std::nullopt;
+  }
+
+  ChapasPagina c;
+  std::vector<double> b, e, dx;  // mm
+  int k = 0;
+  for (t.First(); !t.Eof(); t.Next(), ++k) {
+    const std::string tb = t.FieldByName(CAMPO_B_CHAPA).AsString();
+    const std::string te = t.FieldByName(CAMPO_E_CHAPA).AsString();
+    double vb = ui::lee_celda_tabla(g, CAMPO_B_CHAPA, ui::Admite::positivo());
+    double ve = ui::lee_celda_tabla(g, CAMPO_E_CHAPA, ui::Admite::positivo());
+    double vdx = tipo == SECCION_DOS_ALMAS
+                     ? ui::lee_celda_tabla(g, CAMPO_DX_CHAPA, ui::Admite::cualquiera())
+                     : valor_chapa(t.FieldByName(CAMPO_DX_CHAPA).AsString(), DX_DEFECTO);
+    if (tipo == SECCION_I && k == 1)
+      ve = acota_chapa(g, CAMPO_E_CHAPA, ve, ui::Admite::positivo(b[0]),
+                       "el ancho de la chapa 1, sobre la que apoya el alma");
+    if (tipo == SECCION_I && k == 2)
+      vb = acota_chapa(g, CAMPO_B_CHAPA, vb, ui::Admite::desde(e[1]),
+                       "el espesor del alma que apoya sobre la chapa");
+    if ((tipo == SECCION_TUBULAR || tipo == SECCION_DOS_ALMAS) && k == 1)
+      ve = acota_chapa(g, CAMPO_E_CHAPA, ve, ui::Admite::positivo(b[0] / 2),
+                       "la mitad del ancho de la chapa 1, entre cuyos bordes caben las dos almas");
+    if (tipo == SECCION_DOS_ALMAS && k == 1)
+      vdx = acota_chapa(g, CAMPO_DX_CHAPA, vdx, ui::Admite::entre(0.0, (b[0] - 2 * ve) / 2),
+                        "lo que deja las dos almas sobre la chapa 1");
+    if (tipo == SECCION_DOS_ALMAS && k == 2)
+      vb = acota_chapa(g, CAMPO_B_CHAPA, vb, ui::Admite::desde(b[0] - 2 * dx[1]),
+                       "la distancia entre las caras exteriores de las almas");
+    if (tipo == SECCION_TUBO_CIRCULAR && k == 0)
+      ve = acota_chapa(g, CAMPO_E_CHAPA, ve, ui::Admite::positivo(vb / 2), "el radio exterior");
+    b.push_back(vb);
+    e.push_back(ve);
+    dx.push_back(vdx);
+    c.nombre += "b" + tb + "e" + te + "-";
+  }
+  t.First();
+  for (std::size_t i = 0; i < b.size(); ++i) {
+    c.b.push_back(b[i] / 1000.0);
+    c.e.push_back(e[i] / 1000.0);
+    c.dx.push_back(dx[i] / 1000.0);
+  }
+  return c;
+}
+
+// SeccionParametrica built by the generator as kind `tipo` (0 to 3) of the plates, in `material`:
+// false when there is no section object to build.
+bool genera_en_pagina(int tipo, const ChapasPagina& c, const std::string& material) {
+  llama_enlace(enlaces_paginas_seccion().GeneraSeccionParametrica, "GeneraSeccionParametrica", tipo,
+               c.b, c.e, material, c.dx);
+  if (SeccionParametrica == nullptr) return false;
+  // The generator has built its plates afresh, as they stand in their file.
+  SeccionParametrica->PuntosComoConstruidos();
+  SeccionParametrica->datos.tipo = TIPOS[tipo].tipo;
+  return true;
 }
 
 }  // namespace
@@ -240,50 +340,18 @@ void TGOLTF1::ConstruyeSeccionParametrica(int tipo) {
                            {0, 3});
   SecsParamDBGrid1->Columns[COLUMNA_DX_CHAPAS].Visible = tipo == 2;
 
-  ui::DataSet& t = *SecsParamClientDataSet1;
-  ajusta_filas_chapas(t, tipo);
-  // The generator knows only the plates of its kind: rows beyond them (typed by hand) would be
-  // lost without a word, so the grid is refused as it stands.
-  if (t.RecordCount() > k.chapas) {
-    muestra_error_ok("La sección admite " + std::to_string(k.chapas) +
-                     " chapas como máximo: elimine las filas sobrantes de la tabla.");
-    return;
-  }
-
-  std::string nombre = k.prefijo;
-  std::vector<double> b, e, dx;
-  for (t.First(); !t.Eof(); t.Next()) {
-    const std::string tb = t.FieldByName(CAMPO_B_CHAPA).AsString();
-    const std::string te = t.FieldByName(CAMPO_E_CHAPA).AsString();
-    // The plate's width and thickness typed whole and above 0, its offset of either sign where
-    // the grid shows it (ui/campos_numericos.hpp), refused by cell.
-    b.push_back(ui::lee_celda_tabla(*SecsParamDBGrid1, CAMPO_B_CHAPA, ui::Admite::positivo()) /
-                1000.0);
-    e.push_back(ui::lee_celda_tabla(*SecsParamDBGrid1, CAMPO_E_CHAPA, ui::Admite::positivo()) /
-                1000.0);
-    dx.push_back((tipo == 2 ? ui::lee_celda_tabla(*SecsParamDBGrid1, CAMPO_DX_CHAPA,
-                                                      ui::Admite::cualquiera())
-                            : valor_chapa(t.FieldByName(CAMPO_DX_CHAPA).AsString(), DX_DEFECTO)) /
-                 1000.0);
-    nombre += "b" + tb + "e" + te + "-";
-  }
-  t.First();
+  ajusta_filas_chapas(*SecsParamClientDataSet1, tipo);
+  const std::optional<ChapasPagina> chapas = lee_chapas_pagina(*SecsParamDBGrid1, tipo);
+  if (!chapas) return;
 
   TipoSecParam = tipo;
   const std::string material = SecsParamComboBoxEx1->Text;
-  llama_enlace(enlaces_paginas_seccion().GeneraSeccionParametrica, "GeneraSeccionParametrica", tipo,
-               b, e, material, dx);
-  if (SeccionParametrica == nullptr) return;
-  // The generator has built its plates afresh, as they stand in their file.
-  SeccionParametrica->PuntosComoConstruidos();
-
-  nombre += material;
-  SeccionParametrica->datos.tipo = k.tipo;
-  SecsParamLabeledEdit1->Text = nombre;
+  if (!genera_en_pagina(tipo, *chapas, material)) return;
+  SecsParamLabeledEdit1->Text = k.prefijo + chapas->nombre + material;
 
   nombra(*SeccionParametrica, NOMBRE_SECCION_PROVISIONAL);
   escribe_y_relee(*SeccionParametrica);
-  dibuja_en_pagina(*SeccionParametrica, *SecsParamImage1, true);
+  dibuja_en_pagina(*SeccionParametrica, *SecsParamImage1);
 }
 
 void TGOLTF1::ToolButton59Click() {
@@ -292,18 +360,32 @@ void TGOLTF1::ToolButton59Click() {
   if (SeccionParametrica == nullptr) return;
   nombra(*SeccionParametrica, NOMBRE_SECCION_PROVISIONAL);
   SeccionParametrica->LeeArchivoSec(true, "", false, true);
-  dibuja_en_pagina(*SeccionParametrica, *SecsParamImage1, true);
+  dibuja_en_pagina(*SeccionParametrica, *SecsParamImage1);
 }
 
 void TGOLTF1::ToolButton57Click() {
   if (SeccionParametrica == nullptr) return;
+  if (TipoSecParam < 0 || TipoSecParam > kTipoRectanguloRigidez) {
+    muestra_error_ok("No hay ninguna sección paramétrica que grabar: genérela antes con uno de "
+                     "los botones de la página.");
+    return;
+  }
+  // What is saved is the section the plate grid shows: every cell read as the build reads it (a
+  // refused cell refuses the save, naming it), the section built again from them.
+  const std::optional<ChapasPagina> chapas = lee_chapas_pagina(*SecsParamDBGrid1, TipoSecParam);
+  if (!chapas) return;
   TSeccion& s = *SeccionParametrica;
+  if (TipoSecParam == kTipoRectanguloRigidez) {
+    rehace_rectangulo_rigidez(s, chapas->b[0], chapas->e[0]);
+  } else if (!genera_en_pagina(TipoSecParam, *chapas, SecsParamComboBoxEx1->Text)) {
+    return;
+  }
   const std::string nombre = SecsParamLabeledEdit1->Text;
   nombra(s, nombre);
   s.EscribeSeccionGolt(true, false);
   avisa_seccion_grabada(nombre);
   s.LeeArchivoSec(true, "", false, true);
-  dibuja_en_pagina(s, *SecsParamImage1, true);
+  dibuja_en_pagina(s, *SecsParamImage1);
   ActualizaListaDeSecciones();
   ActualizaSeccionesDisponibles(nombre);
 }

@@ -4,9 +4,11 @@
 // provisional section "X-Provisional" in the project's "Secciones\" folder, drawn, and saved under
 // the proposed (or edited) name. The handlers are methods of TGOLTF1 (pagina_secs_param.cpp).
 //
-// Plates are typed in mm in the grid and handed to the generator in m (index 0 for plate 1).
-// Plate values that are not numbers take 200 mm (b), 10 mm (e) and 0 (dx); the proposed name
-// carries the texts as typed: prefix, then "b<b>e<e>-" per plate, then the steel's name.
+// Plates are typed in mm in the grid and handed to the generator in m (index 0 for plate 1): b and
+// e above 0, the two-web section's dx of plate 2 as an inset of its webs, each bounded by what the
+// section can hold with the plates before it (pagina_secs_param.cpp), refused by cell; a dx the
+// kind does not use takes 0 when it is not a number. The proposed name carries the texts as
+// typed: prefix, then "b<b>e<e>-" per plate, then the steel's name.
 
 #include <string>
 
@@ -18,9 +20,13 @@
 
 namespace app {
 
-// The last parametric kind built: 0 I section, 1 built-up tube, 2 two webs, 3 circular tube;
-// -1 until one is built (rebuilding then builds nothing).
+// The last parametric kind built: 0 I section, 1 built-up tube, 2 two webs, 3 circular tube,
+// kTipoRectanguloRigidez the stiffness window's rectangle (its one plate row b x e is the
+// rectangle's width and depth); -1 until one is built (rebuilding then builds nothing, saving
+// saves nothing). "Grabar" builds the section of that kind again from the plate grid as it stands
+// and saves it: a cell the build would refuse refuses the save.
 extern int TipoSecParam;
+inline constexpr int kTipoRectanguloRigidez = 4;
 
 // Name of the provisional section every build writes (left out of the lists of sections).
 inline constexpr const char* NOMBRE_SECCION_PROVISIONAL = "X-Provisional";

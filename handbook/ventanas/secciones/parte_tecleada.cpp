@@ -17,12 +17,16 @@ constexpr int kFormaTrapecios = 0, kFormaPuntos = 1, kFormaBarras = 2, kFormaCha
 
 }  // namespace
 
-void exige_parte_tecleada(TGOLTF1& v, int forma) {
+ValoresParteTecleada exige_parte_tecleada(TGOLTF1& v, int forma) {
+  ValoresParteTecleada valores;
   ui::DataSet& d = *v.ClientDataSet5;
   ui::DBGrid& g = *v.DBGrid6;
   d.CheckBrowseMode();
   const auto edit = [](ui::LabeledEdit& e, const ui::Admite& admite) {
     return ui::lee_campo(e, ui::nombre_campo(e.EditLabel.Caption), admite);
+  };
+  const auto entero = [](ui::LabeledEdit& e, const ui::Admite& admite) {
+    return ui::lee_campo_entero(e, ui::nombre_campo(e.EditLabel.Caption), admite);
   };
   // The cells of fields `campos` (by index) of the first `filas` records.
   const auto celdas = [&](std::initializer_list<std::pair<int, ui::Admite>> campos, int filas) {
@@ -43,8 +47,8 @@ void exige_parte_tecleada(TGOLTF1& v, int forma) {
       celdas({{1, ui::Admite::cualquiera()}, {2, ui::Admite::cualquiera()}}, todas);
       break;
     case kFormaBarras:
-      edit(*v.GenLabeledEdit2, ui::Admite::positivo());
-      edit(*v.GenLabeledEdit3, ui::Admite::entero_desde(1));
+      valores.diametro = edit(*v.GenLabeledEdit2, ui::Admite::positivo());
+      valores.barras = entero(*v.GenLabeledEdit3, ui::Admite::entero_desde(1));
       celdas({{1, ui::Admite::cualquiera()}, {2, ui::Admite::cualquiera()}}, 2);
       break;
     case kFormaChapa: {
@@ -63,7 +67,8 @@ void exige_parte_tecleada(TGOLTF1& v, int forma) {
       break;
   }
   d.First();
-  edit(*v.LabeledEditGrp1, ui::Admite::entero_desde(1));
+  valores.grupo = entero(*v.LabeledEditGrp1, ui::Admite::entero_desde(1));
+  return valores;
 }
 
 }  // namespace app

@@ -10,11 +10,21 @@
 //   4 thin plate: bt and e1 above 0, c1, b1, c2 and eInt1 0 or more (mm), y0 and z0 either sign
 //     (m), alpha from -360 to 360 degrees;
 // and in every case the group, a whole number from 1. Any other form reads the group alone.
+// The values read are the ones the part takes ("3.0" bars are 3 bars): nothing reads those
+// edits again.
 
 namespace app {
 
 class TGOLTF1;
 
-void exige_parte_tecleada(TGOLTF1& ventana, int forma);
+// What the part takes from its edits: the bars' diameter (mm) and count (form 2; 0 for the other
+// forms) and the group.
+struct ValoresParteTecleada {
+  double diametro = 0.0;
+  int barras = 0;
+  int grupo = 1;
+};
+
+ValoresParteTecleada exige_parte_tecleada(TGOLTF1& ventana, int forma);
 
 }  // namespace app

@@ -511,10 +511,9 @@ void TGOLTF1::NuevaParte1Click() {
       SeccionGenerica->nombre_archivo = "Auxiliar.SEC";
       SeccionGenerica->datos.tipo = "GEN";
       SeccionGenerica->EscribeSeccionGolt(false, false);
-      DibujaSeccion(*SeccionGenerica, *Image4, SeccionGenerica->datos.num_partes, 0.0, false,
-                    false, true, ui::clWhite, true, kMargenDibujo);
-      DibujaSeccion(*SeccionGenerica, *Image3, 0, 0.0, false, false, true, ui::clWhite, true,
-                    kMargenDibujo);
+      dibuja_seccion_ejes_propios(*SeccionGenerica, *Image4, SeccionGenerica->datos.num_partes,
+                                  true, true, kMargenDibujo);
+      dibuja_seccion_ejes_propios(*SeccionGenerica, *Image3, 0, true, true, kMargenDibujo);
       SeccionGenerica->LeeArchivoSec(false, "", false, true);
       Desproteger->Enabled = true;
       CheckInput1->Enabled = false;
@@ -594,7 +593,7 @@ void TGOLTF1::CargaNuevaParteAMemoriayDibuja(int n, bool& datos_ok, bool& materi
   // Until the part is stored the page reports a failed store (also when a cell ends the request).
   ErrorCargaParte = true;
   ClientDataSet5->CheckBrowseMode();
-  exige_parte_tecleada(*this, RadioGroup1->ItemIndex);
+  const ValoresParteTecleada tecleada = exige_parte_tecleada(*this, RadioGroup1->ItemIndex);
   datos_ok = true;
   material_ok = false;
   area_ok = false;
@@ -603,7 +602,9 @@ void TGOLTF1::CargaNuevaParteAMemoriayDibuja(int n, bool& datos_ok, bool& materi
   std::string texto_z0 = GenLabeledEdit1->Text;
   // The part's kind letter and plate flag, then the grid read as `conversion`.
   auto convierte = [&](char16_t tipo, bool chapa, char16_t conversion) {
-    p.tipo = tipo;
+    // A hole edited by its points stays a hole.
+    const bool hueco = ModoEdicionParte && p.tipo == u'H' && tipo == u'X' && !chapa;
+    p.tipo = hueco ? u'H' : tipo;
     p.es_chapa = chapa;
     datos_ok = carga_parte_desde_rejilla(*ClientDataSet5, conversion, n, s, texto_z0);
     GenLabeledEdit1->Text = texto_z0;
@@ -615,19 +616,11 @@ void TGOLTF1::CargaNuevaParteAMemoriayDibuja(int n, bool& datos_ok, bool& materi
     case kItemPuntos:
       convierte(u'X', false, u'X');
       break;
-    case kItemBarras: {
-      double diametro = 12.0;
-      bool ok = false;
-      lee_real_defecto(GenLabeledEdit2->Text, diametro, ok, 12.0);
-      if (!ok) diametro = 12.0;
-      int barras = 2;
-      lee_entero_defecto(GenLabeledEdit3->Text, 2, barras, ok);
-      if (!ok) barras = 2;
-      p.diametro = diametro / 1000.0;
-      p.num_barras = barras;
+    case kItemBarras:
+      p.diametro = tecleada.diametro / 1000.0;
+      p.num_barras = tecleada.barras;
       convierte(u'P', false, u'P');
       break;
-    }
     case kItemChapa:
       DBGrid6->ReadOnly = false;
       convierte(u'X', true, u'D');
@@ -640,10 +633,7 @@ void TGOLTF1::CargaNuevaParteAMemoriayDibuja(int n, bool& datos_ok, bool& materi
   if (s.datos.num_partes >= 1) {
     area_ok = s.CalculaAreaParte(n) != 0.0;
     p.tipo_secundario = u' ';
-    bool ok = false;
-    int grupo = 1;
-    lee_entero_defecto(LabeledEditGrp1->Text, 1, grupo, ok);
-    p.grupo = ok ? grupo : 1;
+    p.grupo = tecleada.grupo;
     if (ComboBoxEx2->Text.empty()) {
       material_ok = false;
     } else {
@@ -663,8 +653,8 @@ void TGOLTF1::CargaNuevaParteAMemoriayDibuja(int n, bool& datos_ok, bool& materi
     s.EscribeSeccionGolt(true, false);
     s.LeeArchivoSec(false, "", false, true);
     const bool ejes = CheckBoxEditSec1->Checked;
-    DibujaSeccion(s, *Image4, n, 0.0, false, false, ejes, ui::clWhite, true, kMargenDibujo);
-    DibujaSeccion(s, *Image3, 0, 0.0, false, false, ejes, ui::clWhite, true, kMargenDibujo);
+    dibuja_seccion_ejes_propios(s, *Image4, n, ejes, true, kMargenDibujo);
+    dibuja_seccion_ejes_propios(s, *Image3, 0, ejes, true, kMargenDibujo);
     ErrorCargaParte = false;
     return;
   }

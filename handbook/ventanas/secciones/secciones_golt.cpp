@@ -10,12 +10,14 @@
 #include "common/archivos.hpp"
 #include "common/avisos.hpp"
 #include "common/bloques_clave.hpp"
+#include "common/errores.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
 #include "ventanas_comunes/ayudas_controles.hpp"
 #include "estado_prontuario/estado_golt.hpp"
+#include "handbook/filas_propiedades.hpp"
 #include "handbook/proyectos.hpp"
 #include "handbook/ventanas/arranque_golt.hpp"
 #include "handbook/ventanas/ayudas_dialogos.hpp"
@@ -24,6 +26,7 @@
 #include "handbook/ventanas/secciones/enlaces_secciones.hpp"
 #include "report/ventanas/arbol_memoria.hpp"
 #include "report/ventanas/html_rejillas.hpp"
+#include "section/contornos_seccion.hpp"
 #include "section/dibujo_seccion.hpp"
 #include "section/seccion.hpp"
 #include "section/ventanas/listas_seccion.hpp"
@@ -156,6 +159,29 @@ void muestra_parte_vista(TGOLTF1& v, TSeccion& s, int n) {
 }  // namespace
 
 // ------------------------------------------------------------------------------------------------
+// Opening a section file only when the pages can show it
+
+void abre_seccion_comprobada(TSeccion& seccion, const std::string& archivo,
+                             const std::function<void(TSeccion&)>& lee) {
+  TSeccion leida = seccion;
+  try {
+    lee(leida);
+    comprueba_area_seccion(leida);
+    // The rows of the properties table, on a copy of their own (each row leaves every part
+    // active).
+    TSeccion filas = leida;
+    for (int r = 1; r <= filas.datos.num_partes + 1; ++r) calcula_fila_propiedades(filas, r);
+  } catch (const ErrorCalculo& e) {
+    // A computation that cannot be done on the section: the file is named once.
+    const std::string ruta = ruta_pantalla(archivo);
+    const std::string causa = e.what();
+    if (causa.find(ruta) != std::string::npos) throw;
+    throw ErrorCalculo("No se puede abrir la sección del archivo " + ruta + ": " + causa);
+  }
+  seccion = std::move(leida);
+}
+
+// ------------------------------------------------------------------------------------------------
 // Name helpers of the section manager
 
 bool filtra_nombre_seccion(const std::string& nombre, const std::string& filtro) {
@@ -265,14 +291,18 @@ void TGOLTF1::Abrir1Click() {
     TSeccion& s = *SeccionPrincipal;
     std::string archivo, carpeta;
     separa_ruta_archivo(dialogo.FileName, archivo, carpeta);
-    s.carpeta_seccion = carpeta;
-    s.nombre_archivo = archivo;
+    // The section read and worked out on a copy first: one that cannot be opened leaves the
+    // active section and the pages as they were.
+    abre_seccion_comprobada(s, dialogo.FileName, [&](TSeccion& leida) {
+      leida.carpeta_seccion = carpeta;
+      leida.nombre_archivo = archivo;
+      leida.materiales.carpeta =
+          copia(carpeta, 1, longitud(carpeta) - kLargoCarpetaSecciones) + "Materiales\\";
+      leida.LeeArchivoSec(true, "", false, true);
+    });
     SeccionCargada = true;
     ActivaMenus2();
     CarpetaProyecto = CarpetaProyectoActual;
-    s.materiales.carpeta =
-        copia(carpeta, 1, longitud(carpeta) - kLargoCarpetaSecciones) + "Materiales\\";
-    s.LeeArchivoSec(true, "", false, true);
 
     // "Ver Sección": name, part stepping, materials, part 1 and the properties.
     LabeledEditVerSec3->Text = s.datos.nombre;
@@ -304,7 +334,7 @@ void TGOLTF1::Abrir1Click() {
 
     // The active section beside the pages.
     StaticTextSeccionActiva1->Caption = "Sección Activa: " + mayusculas(s.datos.nombre);
-    DibujaSeccion(s, *ImageSeccionActiva1, 0, 0.0, false, true, true, ui::clWhite, true, 0.2);
+    dibuja_seccion_ejes_propios(s, *ImageSeccionActiva1, 0, true, true, 0.2);
     Panel8->Visible = true;
     ToolButton41->ImageIndex = kImagenLateralesVisibles;
     ReconstruirTablaChapas = 1;

@@ -17,6 +17,8 @@
 #include <functional>
 #include <string>
 
+class TSeccion;
+
 namespace app {
 
 // True once a section has been opened into SeccionPrincipal; "Visualizar" does nothing before.
@@ -29,6 +31,18 @@ std::function<void()>& calculo_general_elu();
 
 // Back to a program that has just started: no section opened, the link unbound.
 void reinicia_secciones_golt();
+
+// Opening a section file into one of the handbook's section objects (the generic editor's "Abrir"
+// and "Sección" > "Abrir"): `lee` sets the folders and name of a copy of `seccion` and reads it
+// as the page reads it; what the pages show of it at once is then worked out on the copy: the
+// area check and every row of the properties table (one a part, holes included, and the total
+// row). Only a section that passes replaces `seccion`. One that does not leaves the object, the
+// window and the project's files as they were and ends the request: after the reader's own
+// message (it names the file), or with
+//   No se puede abrir la sección del archivo <file>: <cause>
+// (`archivo`, in the host's form) when the cause does not name the file itself.
+void abre_seccion_comprobada(TSeccion& seccion, const std::string& archivo,
+                             const std::function<void(TSeccion&)>& lee);
 
 // Tells the user that the section `nombre` has been saved: interface text 60, the name, interface
 // text 61, in an information box.

@@ -15,6 +15,7 @@
 #include "common/numeros.hpp"
 #include "frame/tests/ayuda_portico.hpp"
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
+#include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
 namespace {
 
@@ -110,9 +111,14 @@ TEST_F(PruebaApoyosCargas, LaRigidezDeCadaTextoDeApoyoSigueSuRegla) {
       {"Libre", 0.0, false},      {"Li", 0.0, false},      {"K 2500", 2500.0, false},
       {"k 2500", 2500.0, false},  {" 1.5e3 ", 1500.0, false}, {"0", 0.0, false},
       {"K", 0.0, true},           {"", 0.0, true},         {"muelle", 0.0, true},
+      // A stiff foundation's rotational spring, a pile group: springs of kN/m and kNm/rad up
+      // to the fixed support's 1e30, with or without "K".
+      {"2e9", 2e9, false},        {"K 5e9", 5e9, false},   {"1e10", 1e10, false},
+      {"K 1e12", 1e12, false},    {"1e15", 1e15, false},   {"1e30", 1e30, false},
       // The number is the whole rest of the text, 0 or more and not absurd.
       {"2500 K", 0.0, true},      {"8 0", 0.0, true},      {"K 2500 3", 0.0, true},
-      {"-5", 0.0, true},          {"K -5", 0.0, true},     {"1e300", 0.0, true},
+      {"-5", 0.0, true},          {"K -5", 0.0, true},     {"1e31", 0.0, true},
+      {"1e300", 0.0, true},
   };
   for (const Caso& c : casos) {
     ui::servicios_registrados().limpia();
@@ -204,9 +210,9 @@ TEST_F(PruebaApoyosCargas, LaActualizacionDeCargasAplicaTiposAngulosYValoresPorD
       // A moment uses no angle; its second value copies the first.
       {{"2", "3", "M", "50", "", "", "", "L"}, 'M', 2, 3, 4, 0, 90, 0, 0, 0, 50, 50,
        "2", "", "0", "50"},
-      // A row past the last bar row is brought back to it.
-      {{"9", "0", "m", "5", "7", "", "6", "L"}, 'm', 2, 0, 4, 6, 90, 0, 0, 0, 5, 7,
-       "2", "", "6", "7"},
+      // Zero loads are loads: taken, of no effect.
+      {{"2", "0", "q", "0", "0", "90", "6", "L"}, 'q', 2, 0, 4, 6, h, 0, 0, 0, 0, 0,
+       "2", "90", "6", "0"},
   };
   for (const Caso& c : casos) {
     const std::string nombre = c.fila[2] + " x=" + c.fila[1] + " " + c.fila[7];
@@ -270,11 +276,16 @@ TEST_F(PruebaApoyosCargas, UnaFilaRechazadaDejaLasCargasDeLasBarrasComoEstaban) 
         {"2", "0", "", "1", "1", "90", "6", "L"}},
        {"T17 2", "T17 3"},
        {}},
-      // A bar row below 1 or empty names no row of the frame.
+      // A bar row below 1, empty or past the last names no row of the frame: refused naming the
+      // cell, never moved to another row.
       {{{"0", "0", "q", "1", "1", "90", "6", "L"}, {"", "0", "q", "1", "1", "90", "6", "L"}},
-       {"T17 1", "T17 2"},
+       {prueba_campos::rechazo("Fila de Barras, fila 1", "0", "un número entero de 1 a 2"),
+        prueba_campos::vacio("Fila de Barras, fila 2", "un número entero de 1 a 2")},
        {}},
-      {{{"-3", "0", "P", "1", "1", "90", "", "L"}}, {"T17 1"}, {}},
+      {{{"-3", "0", "P", "1", "1", "90", "", "L"}, {"3", "0", "m", "5", "7", "", "6", "L"}},
+       {prueba_campos::rechazo("Fila de Barras, fila 1", "-3", "un número entero de 1 a 2"),
+        prueba_campos::rechazo("Fila de Barras, fila 2", "3", "un número entero de 1 a 2")},
+       {}},
       // No start: error 75, and the rows after it are not looked at.
       {{{"2", "", "q", "1", "1", "90", "6", "L"}, {"2", "0", "X", "1", "1", "90", "6", "L"}},
        {},
@@ -308,7 +319,10 @@ TEST_F(PruebaApoyosCargas, UnPorticoSinFilasDeBarrasRechazaCadaCarga) {
   anade_carga(cargas, {"1", "0", "q", "1", "1", "90", "6", "L"});
   TCargasP tabla;
   EXPECT_FALSE(app::ActualizaCargasTabla(e, cargas, tabla));
-  EXPECT_EQ(mensajes_de_clase(ui::ClasePedido::Mensaje), std::vector<std::string>{"T17 1"});
+  EXPECT_EQ(mensajes_de_clase(ui::ClasePedido::Mensaje),
+            std::vector<std::string>{"El campo \"Fila de Barras, fila 1\" no admite \"1\": el "
+                                     "pórtico no tiene filas de barras: genere o abra un pórtico "
+                                     "antes de cargarlo."});
 }
 
 // ---------------------------------------------------------------------------------------------

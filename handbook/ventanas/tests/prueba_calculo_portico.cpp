@@ -20,8 +20,11 @@
 #include <vector>
 
 #include "frame/estructura.hpp"
+#include "handbook/ventanas/porticos/apoyos_cargas_portico.hpp"
 #include "handbook/ventanas/tests/ayuda_porticos.hpp"
+#include "ui/aplicacion.hpp"
 #include "ui/campos_numericos.hpp"
+#include "ui/dbgrid.hpp"
 #include "ui/lienzo.hpp"
 #include "ui/servicios.hpp"
 #include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
@@ -259,8 +262,15 @@ TEST_F(CalculoPortico, UnaCeldaMalTecleadaNoCalculaNiEscribeYBorraLosResultados)
   const auto archivo = [this] { return prueba_app::lee(obra / "DATOS" / e().NombreArchivo); };
   ui::DataSet& apoyos = *v.ClientDataSetApoyos1;
   ui::DataSet& cargas = *v.ClientDataSetLoads1;
-  const std::string rigidez =
-      "admite \"Fijo\", \"Libre\", \"K\" y un número o un número, el número mayor o igual que 0";
+  // What a stiffness cell admits: the page's words, and the bounds of the number as the typed-number
+  // reader words them.
+  const auto rigidez = [](const std::string& texto) {
+    const std::string a = app::AdmiteRigidezApoyo(texto);
+    EXPECT_TRUE(a.starts_with("admite \"Fijo\", \"Libre\" o un número, solo o tras \"K\": un "
+                              "número "))
+        << a;
+    return a;
+  };
   struct Caso {
     ui::DataSet* tabla;
     const char* campo;
@@ -269,19 +279,26 @@ TEST_F(CalculoPortico, UnaCeldaMalTecleadaNoCalculaNiEscribeYBorraLosResultados)
   };
   const std::vector<Caso> casos = {
       {&apoyos, "KZ [kN/m]", "abc",
-       "El campo \"KZ [kN/m], fila 2\" no admite \"abc\": " + rigidez + "."},
+       "El campo \"KZ [kN/m], fila 2\" no admite \"abc\": " + rigidez("abc") + "."},
       {&apoyos, "KZ [kN/m]", "8 0",
-       "El campo \"KZ [kN/m], fila 2\" no admite \"8 0\": " + rigidez + "."},
+       "El campo \"KZ [kN/m], fila 2\" no admite \"8 0\": " + rigidez("8 0") + "."},
       {&apoyos, "KZ [kN/m]", "-3",
-       "El campo \"KZ [kN/m], fila 2\" no admite \"-3\": " + rigidez + "."},
-      {&apoyos, "KZ [kN/m]", "", "El campo \"KZ [kN/m], fila 2\" está vacío: " + rigidez + "."},
+       "El campo \"KZ [kN/m], fila 2\" no admite \"-3\": " + rigidez("-3") + "."},
+      {&apoyos, "KZ [kN/m]", "1e31",
+       "El campo \"KZ [kN/m], fila 2\" no admite \"1e31\": " + rigidez("1e31") + "."},
+      {&apoyos, "KZ [kN/m]", "",
+       "El campo \"KZ [kN/m], fila 2\" está vacío: " + rigidez("") + "."},
       {&cargas, "x [m]", "-1",
        prueba_campos::rechazo("x [m], fila 1", "-1", "un número entre 0 y 6")},
       {&cargas, "x [m]", "7",
        prueba_campos::rechazo("x [m], fila 1", "7", "un número entre 0 y 6")},
       {&cargas, "P/M  o q1/m1 [kN,m]", "1e300",
        prueba_campos::rechazo("P/M  o q1/m1 [kN,m], fila 1", "1E300",
-                              "un número no mayor que 1000000000")},
+                              app::AdmiteCargaPortico().descripcion(1e300))},
+      {&cargas, "Fila de Barras", "0",
+       prueba_campos::rechazo("Fila de Barras, fila 1", "0", "un número entero de 1 a 1")},
+      {&cargas, "Fila de Barras", "2",
+       prueba_campos::rechazo("Fila de Barras, fila 1", "2", "un número entero de 1 a 1")},
       {&cargas, "Angulo", "400",
        prueba_campos::rechazo("Angulo, fila 1", "400", "un número entre -360 y 360")},
   };
@@ -313,6 +330,151 @@ TEST_F(CalculoPortico, UnaCeldaMalTecleadaNoCalculaNiEscribeYBorraLosResultados)
   EXPECT_EQ(servicios().avisos(), std::vector<std::string>{});
   EXPECT_FALSE(ui::campo_marcado(*v.DBGridLoads1));
   EXPECT_NEAR(reacciones(*v.ClientDataSetRea1).at(0).Fz, 12.0 * 6.0 / 2, 0.01);
+}
+
+// The values engineers use at their extremes are taken, in their own units: a 300 m span, the
+// springs of a stiff foundation or a pile group (2e9 kN/m, "K 5e9" kN/m, 1e12 kNm/rad) and a
+// point load of 0 beside a uniform one. With the rotational spring at the first support (1e12
+// against 4EI/L of the beam, some thousands of kNm/rad) the beam is a propped cantilever:
+// reactions 5qL/8 at the spring, 3qL/8 at the roller, a support moment of qL²/8 (closed form),
+// and the horizontal reactions add to nothing. The slips beside them are refused by name.
+TEST_F(CalculoPortico, LosValoresLegitimosExtremosSeTomanYLosAbsurdosSeRechazan) {
+  v.Vigadeunvano1->Click();
+  const double q = 10.0, L = 300.0;
+  v.ValueListEditorLi1->SetValue("L1", "300");
+  v.ActualizaGeom0->Click();
+  ASSERT_EQ(servicios().avisos(), std::vector<std::string>{});
+  ui::DataSet& apoyos = *v.ClientDataSetApoyos1;
+  apoyos.First();
+  apoyos.Edit();
+  apoyos.FieldByName("KX [kN/m]").SetAsString("2e9");
+  apoyos.FieldByName("KZ [kN/m]").SetAsString("K 5e9");
+  apoyos.FieldByName("KR [kNm/rad]").SetAsString("1e12");
+  apoyos.Post();
+  carga_uniforme(q);
+  v.TBCargaPuntual1->Click();
+  ui::DataSet& cargas = *v.ClientDataSetLoads1;
+  cargas.Last();
+  cargas.Edit();
+  cargas.FieldByName("P/M  o q1/m1 [kN,m]").SetAsString("0");
+  cargas.Post();
+
+  v.ToolButton43->Click();
+  ASSERT_EQ(servicios().avisos(), std::vector<std::string>{});
+  const TNudo& apoyo = e().Nudos[0];
+  EXPECT_EQ(apoyo.Muelles[0], 2e9);
+  EXPECT_EQ(apoyo.Muelles[2], 5e9);
+  EXPECT_EQ(apoyo.Muelles[4], 1e12);
+  ASSERT_LT(4.0 * ei(1) / L, 1e-6 * 1e12);
+  const std::vector<Reaccion> r = reacciones(*v.ClientDataSetRea1);
+  ASSERT_EQ(r.size(), 2u);
+  EXPECT_NEAR(r[1].X, L, 1e-9);
+  EXPECT_NEAR(r[0].Fz, 5.0 * q * L / 8.0, 1e-3 * q * L);
+  EXPECT_NEAR(r[1].Fz, 3.0 * q * L / 8.0, 1e-3 * q * L);
+  EXPECT_NEAR(r[0].Fz + r[1].Fz, q * L, 0.01);
+  EXPECT_NEAR(std::abs(r[0].M), q * L * L / 8.0, 1e-3 * q * L * L / 8.0);
+  EXPECT_NEAR(r[0].Fx + r[1].Fx, 0.0, 0.01);
+
+  // Beside them, the slips: each refused naming its cell, the file as it was.
+  const auto archivo = [this] { return prueba_app::lee(obra / "DATOS" / e().NombreArchivo); };
+  struct Caso {
+    ui::DataSet* tabla;
+    const char* campo;
+    const char* texto;
+    std::string celda;
+  };
+  const Caso casos[] = {
+      {&apoyos, "KR [kNm/rad]", "-1e12", "KR [kNm/rad], fila 1"},
+      {&apoyos, "KR [kNm/rad]", "K 1e31", "KR [kNm/rad], fila 1"},
+      {&apoyos, "KX [kN/m]", "1e12 K", "KX [kN/m], fila 1"},
+      {&cargas, "P/M  o q1/m1 [kN,m]", "2e9", "P/M  o q1/m1 [kN,m], fila 2"},
+      {&cargas, "Angulo", "-361", "Angulo, fila 2"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.campo) + " = " + c.texto);
+    ui::DataSet& t = *c.tabla;
+    t.Last();
+    if (c.tabla == &apoyos) t.First();
+    t.Edit();
+    const std::string bueno = t.FieldByName(c.campo).AsString();
+    t.FieldByName(c.campo).SetAsString(c.texto);
+    t.Post();
+    const std::string antes = archivo();
+    servicios().limpia();
+    v.ToolButton43->Click();
+    const std::vector<std::string> avisos = servicios().avisos();
+    ASSERT_EQ(avisos.size(), 1u);
+    const std::string texto = t.FieldByName(c.campo).AsString();
+    EXPECT_TRUE(avisos[0].starts_with("El campo \"" + c.celda + "\" no admite \"" + texto +
+                                      "\": admite "))
+        << avisos[0];
+    EXPECT_EQ(archivo(), antes);
+    EXPECT_TRUE(v.ClientDataSetRea1->IsEmpty());
+    t.Edit();
+    t.FieldByName(c.campo).SetAsString(bueno);
+    t.Post();
+  }
+}
+
+// "Fila de Barras" names a bar row of the frame on screen (the portal has three): 0 and 4 are
+// refused by "Calcular" and "Actualiza Cargas" naming the cell and the rows there are, before
+// anything is written or loaded; "abc" is refused as it is typed, and the row keeps its number.
+TEST_F(CalculoPortico, UnaFilaDeBarrasQueElPorticoNoTieneSeRechazaSinEscribirNada) {
+  v.PrticoPlano1->Click();
+  carga_uniforme(10.0);  // on bar row 2, the beam
+  v.ToolButton43->Click();
+  ASSERT_EQ(servicios().avisos(), std::vector<std::string>{});
+  ASSERT_FALSE(v.ClientDataSetRea1->IsEmpty());
+  const auto archivo = [this] { return prueba_app::lee(obra / "DATOS" / e().NombreArchivo); };
+  ui::DataSet& cargas = *v.ClientDataSetLoads1;
+  const auto cargas_barras = [this] {
+    std::vector<int> n;
+    for (const TBarra& b : e().Barras) n.push_back(b.NumCargas);
+    return n;
+  };
+  for (const char* fila : {"0", "4"}) {
+    SCOPED_TRACE(fila);
+    cargas.First();
+    cargas.Edit();
+    cargas.FieldByName("Fila de Barras").SetAsString(fila);
+    cargas.Post();
+    const std::string antes = archivo();
+    const std::vector<int> cargadas = cargas_barras();
+    const std::string mensaje =
+        prueba_campos::rechazo("Fila de Barras, fila 1", fila, "un número entero de 1 a 3");
+    for (ui::ToolButton* boton : {v.ToolButton43, v.ToolButton28}) {
+      servicios().limpia();
+      boton->Click();
+      EXPECT_EQ(servicios().avisos(), std::vector<std::string>{mensaje}) << boton->Caption;
+      EXPECT_TRUE(ui::campo_marcado(*v.DBGridLoads1));
+      EXPECT_EQ(archivo(), antes);
+      EXPECT_EQ(cargas_barras(), cargadas);
+      EXPECT_EQ(cargas.FieldByName("Fila de Barras").AsString(), fila);
+    }
+    EXPECT_TRUE(v.ClientDataSetRea1->IsEmpty());
+  }
+
+  cargas.First();
+  cargas.Edit();
+  cargas.FieldByName("Fila de Barras").SetAsInteger(2);
+  cargas.Post();
+  servicios().limpia();
+  EXPECT_FALSE(ui::despacha([this] { v.DBGridLoads1->escribe_celda(0, 1, "abc"); }));
+  const std::vector<std::string> avisos = servicios().avisos();
+  ASSERT_EQ(avisos.size(), 1u);
+  EXPECT_TRUE(avisos[0].starts_with("El campo \"Fila de Barras, fila 1\" no admite \"abc\""))
+      << avisos[0];
+  cargas.CheckBrowseMode();
+  EXPECT_EQ(cargas.FieldByName("Fila de Barras").AsInteger(), 2);
+
+  // The row put right, the frame computes again: the beam's load shared by the two feet.
+  servicios().limpia();
+  v.ToolButton43->Click();
+  EXPECT_EQ(servicios().avisos(), std::vector<std::string>{});
+  EXPECT_FALSE(ui::campo_marcado(*v.DBGridLoads1));
+  const std::vector<Reaccion> r = reacciones(*v.ClientDataSetRea1);
+  ASSERT_EQ(r.size(), 2u);
+  EXPECT_NEAR(r[0].Fz + r[1].Fz, 10.0 * 10.0, 0.01);
 }
 
 }  // namespace

@@ -187,7 +187,7 @@ TEST_F(ComprobacionesELS, ElDiagramaMomentoCurvaturaLeeTodosLosAxilesAntesDeDibu
       {"2,5", prueba_campos::rechazo("N [kN]", "2,5",
                                      "un número (el separador decimal es el punto)")},
       {"100;1e300", prueba_campos::rechazo("N [kN]", "1e300",
-                                           "un número no mayor que 1000000000")},
+                                           "un número no mayor que 1E30")},
       {"", prueba_campos::vacio("N [kN]", "uno o más axiles separados por \";\"")},
       {"100;200;-1000000", prueba_campos::rechazo("N [kN]", "-1000000", limites)},
   };

@@ -1,7 +1,8 @@
 // The section editor's controls and the section files, driven headlessly through the main window:
 // the deletion question of "Gestor Secs." (order, blank line, Cancel, a file that cannot go), the
 // column chooser, the help picture of each part type (the program folder's own pictures), the
-// unlock and accept buttons (interface text 77, a refused new part not kept), opening a section
+// unlock and accept buttons (interface text 77, a refused new part not kept), the bar count and
+// group a bar part takes as they were read (evenly spaced bars by hand), opening a section
 // into the editor (its materials from its own project) and the editor end to end. The project
 // raiz/obra holds the template laws; interface texts are "T0" ... so a message shows its number.
 
@@ -20,6 +21,7 @@
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
 #include "section/materiales.hpp"
 #include "section/seccion.hpp"
+#include "ui/aplicacion.hpp"
 #include "ui/servicios.hpp"
 
 namespace fs = std::filesystem;
@@ -210,6 +212,64 @@ TEST_F(EditorSeccion, UnaParteNuevaRechazadaNoQuedaEnLaSeccion) {
   EXPECT_EQ(app::SeccionGenerica->datos.num_partes, 0);
   EXPECT_EQ(app::ParteEdicion, 0);
   EXPECT_TRUE(v.Desproteger->Enabled);
+}
+
+// The bar count and the group typed for a part are read once, whole, and that reading is what
+// the part takes: "3.0" bars are 3 bars spread evenly from the first to the last row, "1e1" is
+// group 10; a count that is not whole is refused naming its field, and no part is added.
+TEST_F(EditorSeccion, ElNumeroDeBarrasYElGrupoTecleadosSonLosQueTomaLaParte) {
+  v.Genrica2Click();
+  rectangulo();
+  TSeccion& s = *app::SeccionGenerica;
+  const struct {
+    const char* barras;
+    const char* grupo;
+    int n, g;  // 0 bars: refused
+    const char* aviso;
+  } casos[] = {
+      {"3.0", "1e1", 3, 10, nullptr},
+      {" 5 ", "2.0", 5, 2, nullptr},
+      {"3.5", "1", 0, 0,
+       "El campo \"nº Barras\" no admite \"3.5\": admite un número entero mayor o igual que 1."},
+      {"4", "1.5", 0, 0,
+       "El campo \"Grp.\" no admite \"1.5\": admite un número entero mayor o igual que 1."},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.barras) + " / " + c.grupo);
+    servicios().limpia();
+    const int partes = s.datos.num_partes;
+    v.RadioGroup1->ItemIndex = 2;
+    v.NuevaParte1Click();
+    ui::DataSet& d = *v.ClientDataSet5;
+    ASSERT_EQ(d.RecordCount(), 2);
+    // From y 0.05 to y 0.25, 0.05 above the bottom.
+    const char* filas[2][2] = {{"0.05", "0.45"}, {"0.25", "0.45"}};
+    d.First();
+    for (const auto& f : filas) {
+      d.Edit();
+      d.Fields[1].SetAsString(f[0]);
+      d.Fields[2].SetAsString(f[1]);
+      d.Post();
+      d.Next();
+    }
+    v.GenLabeledEdit2->Text = "16";
+    v.GenLabeledEdit3->Text = c.barras;
+    v.LabeledEditGrp1->Text = c.grupo;
+    v.ComboBoxEx2->Text = "B-500-S";
+    ui::despacha([&] { v.CheckInput1->Click(); });
+    if (c.aviso != nullptr) {
+      EXPECT_EQ(servicios().avisos(), Textos{c.aviso});
+      EXPECT_EQ(s.datos.num_partes, partes);
+      continue;
+    }
+    EXPECT_EQ(servicios().avisos(), Textos{});
+    ASSERT_EQ(s.datos.num_partes, partes + 1);
+    const parte& p = s.datos.partes[partes + 1];
+    EXPECT_EQ(p.num_barras, c.n);
+    EXPECT_EQ(p.grupo, c.g);
+    EXPECT_NEAR(p.diametro, 0.016, 1e-12);
+    for (int k = 1; k <= c.n; ++k) EXPECT_NEAR(p.y[k], 0.05 + 0.2 * (k - 1) / (c.n - 1), 1e-12);
+  }
 }
 
 // ------------------------------------------------------------------------------------------------

@@ -6,13 +6,16 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "frame/estructura.hpp"
 #include "handbook/geometria_portico_motor.hpp"
 #include "handbook/ventanas/porticos/apoyos_cargas_portico.hpp"
+#include "handbook/ventanas/porticos/plantillas_portico.hpp"
 #include "handbook/ventanas/tests/ayuda_porticos.hpp"
 #include "report/ventanas/arbol_memoria.hpp"
 #include "ui/campos_numericos.hpp"
@@ -236,6 +239,146 @@ TEST_F(GeometriaPortico, LasSeccionesPasanALasBarrasDeSuGrupoOVanoYLaQueFaltaSeS
   EXPECT_EQ(g.FieldByName("Seccion").AsString(), "DintelTipo");
   ASSERT_TRUE(app::EISeccionProyecto("DintelTipo", app::CarpetaProyectoActual, ei));
   EXPECT_EQ(g.FieldByName("EI [kNm2]").AsString(), formatea_fijo(ei, 2));
+}
+
+// "Calcular" and "Grabar" read the spans and heights on screen first. A span refused ("L1" -12)
+// stops both with its refusal: no file is written (neither the frame's nor the one the user would
+// save to), no former result stays. A good span that was not applied ("Actualizar") stops them
+// too, naming it: the frame on screen is the one computed or saved, never the former one. Once
+// applied, both run on it.
+TEST_F(GeometriaPortico, CalcularYGrabarNoUsanUnaLuzRechazadaNiUnaSinAplicar) {
+  v.PrticoPlano1->Click();  // L1 = 10, H1 = 5
+  v.TBCargaUniforme1->Click();
+  v.ToolButton43->Click();
+  ASSERT_TRUE(ui::servicios_registrados().avisos().empty());
+  ASSERT_FALSE(v.ClientDataSetRea1->IsEmpty());
+  EXPECT_FALSE(v.GeometriaSinAplicar());
+  const std::string antes = archivo_modelo();
+  const fs::path copia = obra / "DATOS" / "Copia.eDAT";
+  const std::string tamano = "un número mayor que 0 y no mayor que 1000";
+  struct Caso {
+    const char* texto;
+    std::string mensaje;
+  };
+  const Caso casos[] = {
+      {"-12", prueba_campos::rechazo("L1", "-12", tamano)},
+      {"1e4", prueba_campos::rechazo("L1", "1e4", tamano)},
+      {"12",
+       "El campo \"L1\" vale 12 y el pórtico está generado con 10: pulse \"Actualizar\" en "
+       "\"Geometría\" para generarlo con los valores de la pantalla, o vuelva a poner el valor "
+       "anterior."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.texto);
+    v.ValueListEditorLi1->SetValue("L1", c.texto);
+    EXPECT_TRUE(v.GeometriaSinAplicar());
+    for (ui::ToolButton* boton : {v.GrabaEstructura1, v.ToolButton43}) {
+      ui::servicios_registrados().limpia();
+      ui::servicios_registrados().archivos.push_back(sistema(copia));
+      boton->Click();
+      EXPECT_EQ(ui::servicios_registrados().avisos(), std::vector<std::string>{c.mensaje})
+          << boton->Caption;
+      EXPECT_TRUE(ui::campo_marcado(*v.ValueListEditorLi1));
+      EXPECT_TRUE(ui::servicios_registrados().de_clase(ui::ClasePedido::Guardar).empty());
+      ui::servicios_registrados().archivos.clear();
+      EXPECT_FALSE(fs::exists(copia));
+      EXPECT_EQ(archivo_modelo(), antes);
+      EXPECT_EQ(x_maximo(), 10.0);
+    }
+    EXPECT_TRUE(v.ClientDataSetRea1->IsEmpty());
+  }
+  // The same value written otherwise is no edit.
+  v.ValueListEditorLi1->SetValue("L1", "10");
+  EXPECT_FALSE(v.GeometriaSinAplicar());
+
+  // Applied, the 12 m frame is the one computed and saved.
+  v.ValueListEditorLi1->SetValue("L1", "12");
+  v.ActualizaGeom0->Click();
+  EXPECT_FALSE(v.GeometriaSinAplicar());
+  ui::servicios_registrados().limpia();
+  v.ToolButton43->Click();
+  EXPECT_TRUE(ui::servicios_registrados().avisos().empty());
+  EXPECT_FALSE(ui::campo_marcado(*v.ValueListEditorLi1));
+  EXPECT_FALSE(v.ClientDataSetRea1->IsEmpty());
+  ui::servicios_registrados().archivos.push_back(sistema(copia));
+  v.GrabaEstructura1->Click();
+  ASSERT_TRUE(fs::exists(copia));
+  EXPECT_NE(prueba_app::lee(copia).find("12.000      0.000      5.000"), std::string::npos);
+}
+
+// "Grabar" saves the supports the table shows, applied or not by "Actualizar": a rotational
+// spring typed into the table is in the saved file, and reopening it shows it again.
+TEST_F(GeometriaPortico, GrabarGuardaLosApoyosDeLaTabla) {
+  v.PrticoPlano1->Click();
+  ui::DataSet& t = *v.ClientDataSetApoyos1;
+  t.First();
+  t.Edit();
+  t.FieldByName("KR [kNm/rad]").SetAsString("K 2e9");
+  t.Post();
+  ui::servicios_registrados().archivos.push_back(sistema(obra / "DATOS" / "muelle"));
+  v.GrabaEstructura1->Click();
+  ASSERT_TRUE(ui::servicios_registrados().avisos().empty());
+  v.Vigadeunvano1->Click();
+  ui::servicios_registrados().archivos.push_back(sistema(obra / "DATOS" / "muelle.eDAT"));
+  v.AbreEstructura1->Click();
+  t.First();
+  EXPECT_EQ(t.FieldByName("KR [kNm/rad]").AsString(), app::TextoRigidezApoyo(2e9));
+  EXPECT_EQ(e().Nudos[0].Muelles[4], 2e9);
+}
+
+// A frame file the readers refuse, opened on the page: one whose bar names a "GEN" square given
+// the other way round (area -4 m2 = -40000 cm2), one whose load row has "abc" for its bar row.
+// The message names the file (and, for the section, the bar and the section's file); the frame on
+// screen stays with its name, bars and loads, and the next "Calcular" writes its own file, never
+// the refused one.
+TEST_F(GeometriaPortico, UnArchivoRechazadoAlAbrirloDejaElPorticoAnterior) {
+  std::ofstream(obra / "Secciones" / "Invertida.SEC", std::ios::binary)
+      << "GOLT\r\n**SECCION\r\nInvertida\r\nGEN\r\n1 numero de partes\r\nX 0.00\r\n"
+         "4 contorno\r\n0 0\r\n2 0\r\n2 2\r\n0 2\r\n0 0\r\nS-275\r\n";
+  v.PrticoPlano1->Click();
+  v.TBCargaUniforme1->Click();
+  v.ToolButton43->Click();
+  ASSERT_TRUE(ui::servicios_registrados().avisos().empty());
+  const std::string nombre = e().NombreArchivo;
+  const int barras = e().NumBarras;
+  const std::string bueno = archivo_modelo();
+  const auto cargas = registros(*v.ClientDataSetLoads1, kCargas);
+  // The saved frame with one change.
+  const auto cambia = [&](const std::string& de, const std::string& a) {
+    std::string texto = bueno;
+    const std::size_t p = texto.find(de);
+    EXPECT_NE(p, std::string::npos) << de;
+    if (p != std::string::npos) texto.replace(p, de.size(), a);
+    return texto;
+  };
+  const fs::path mala = obra / "DATOS" / "mala.eDAT";
+  const std::string ruta_mala = ruta_pantalla(sistema(mala));
+  const struct {
+    std::string texto, mensaje;
+  } casos[] = {
+      {cambia(" 3 PilarTipo PilarTipo PilarTipo ", " 3 Invertida Invertida Invertida "),
+       "Error en Lectura de Estructura del archivo " + ruta_mala +
+           ", barra 1 (línea 1): La sección Invertida del archivo "},
+      {cambia("    1     2 ", "    1   abc "),
+       "Error en la tabla de cargas del archivo " + ruta_mala + ", fila 1: 'abc' no es un valor "
+       "entero válido. La tabla de cargas no se lee."},
+  };
+  for (const auto& c : casos) {
+    std::ofstream(mala, std::ios::binary) << c.texto;
+    ui::servicios_registrados().limpia();
+    ui::servicios_registrados().archivos.push_back(sistema(mala));
+    v.AbreEstructura1->Click();
+    const std::vector<std::string> avisos = ui::servicios_registrados().avisos();
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_TRUE(avisos[0].starts_with(c.mensaje)) << avisos[0];
+    EXPECT_EQ(e().NombreArchivo, nombre);
+    EXPECT_EQ(e().NumBarras, barras);
+    EXPECT_EQ(registros(*v.ClientDataSetLoads1, kCargas), cargas);
+    ui::servicios_registrados().limpia();
+    v.ToolButton43->Click();
+    EXPECT_TRUE(ui::servicios_registrados().avisos().empty());
+    EXPECT_EQ(prueba_app::lee(mala), c.texto);
+  }
 }
 
 TEST_F(GeometriaPortico, ElCalculoNoHaceNadaSinApoyos) {

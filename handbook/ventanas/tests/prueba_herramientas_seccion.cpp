@@ -196,6 +196,26 @@ TEST_F(VentanaTrasladarRotar, LaVentanaNaceConSusTextosYCadaCampoSeLeeEntero) {
     });
 }
 
+// At its opening size every control lies whole inside the window's client area (the desktop
+// gives a captioned window 16 px less width and 39 px less height than its outer size), each
+// inside the box that holds it, and "Aplicar a" has room for its three items.
+TEST_F(VentanaTrasladarRotar, LaVentanaMuestraTodasSusOpcionesASuTamanoInicial) {
+  constexpr int kMarcoAncho = 16, kMarcoAlto = 39;
+  const int ancho = ventana.Width - kMarcoAncho, alto = ventana.Height - kMarcoAlto;
+  const auto dentro = [](const ui::Control& c, int w, int h) {
+    EXPECT_TRUE(c.Left >= 0 && c.Top >= 0 && c.Left + c.Width <= w && c.Top + c.Height <= h)
+        << c.Name << " (" << c.Left << "," << c.Top << " " << c.Width << "x" << c.Height
+        << ") en " << w << "x" << h;
+  };
+  for (const ui::Control* c : ventana.Controls()) {
+    dentro(*c, ancho, alto);
+    for (const ui::Control* h : c->Controls()) dentro(*h, c->Width, c->Height);
+  }
+  ASSERT_EQ(ventana.RadioGroup1->Items.Count(), 3);
+  // The caption's line, then a line of 20 px an item.
+  EXPECT_GE(ventana.RadioGroup1->Height, 16 + 3 * 20);
+}
+
 TEST_F(VentanaTrasladarRotar, UnBotonEscribeLaSeccionAuxiliarYLaVuelveALeer) {
   ventana.LabeledEdit2->Text = "0.3";
   ventana.ToolButtonTraslada1->Click();

@@ -206,6 +206,70 @@ TEST_F(PaginaSecsParam, UnaChapaQueNoEsUnNumeroSeRechazaAntesDeGenerar) {
     }
 }
 
+// A plate is bounded by what the section can hold with the plates before it; a plate past the
+// bound is refused by its cell, saying the bound and what sets it, before the generator runs. At
+// the bound it is taken.
+TEST_F(PaginaSecsParam, UnaChapaQueLaSeccionNoPuedeContenerSeRechazaDiciendoPorQue) {
+  struct Fila {
+    const char *b, *e, *dx;
+  };
+  const struct {
+    int tipo;
+    std::vector<Fila> filas;
+    const char* aviso;  // nullptr: taken
+  } casos[] = {
+      // I section: the web no thicker than either flange is wide.
+      {0, {{"200", "12", "0"}, {"400", "250", "0"}, {"200", "12", "0"}},
+       "El campo \"e [mm], fila 2\" no admite \"250\": admite un número mayor que 0 y no mayor "
+       "que 200, el ancho de la chapa 1, sobre la que apoya el alma."},
+      {0, {{"200", "12", "0"}, {"400", "8", "0"}, {"6", "12", "0"}},
+       "El campo \"b [mm], fila 3\" no admite \"6\": admite un número mayor o igual que 8, el "
+       "espesor del alma que apoya sobre la chapa."},
+      {0, {{"200", "12", "0"}, {"400", "200", "0"}, {"200", "12", "0"}}, nullptr},
+      // Tube: both webs between the edges of plate 1.
+      {1, {{"200", "12", "0"}, {"300", "101", "0"}},
+       "El campo \"e [mm], fila 2\" no admite \"101\": admite un número mayor que 0 y no mayor "
+       "que 100, la mitad del ancho de la chapa 1, entre cuyos bordes caben las dos almas."},
+      {1, {{"200", "12", "0"}, {"300", "100", "0"}}, nullptr},
+      // Two webs: set in from the edges of plate 1 by 0 to (100 - 2 x 20) / 2 = 30, plate 3 as
+      // wide as the webs' outer faces are apart (100 - 2 x 2 = 96).
+      {2, {{"100", "10", "0"}, {"200", "20", "31"}, {"200", "12", "0"}},
+       "El campo \"dx [mm], fila 2\" no admite \"31\": admite un número entre 0 y 30, lo que "
+       "deja las dos almas sobre la chapa 1."},
+      {2, {{"100", "10", "0"}, {"200", "20", "-1"}, {"200", "12", "0"}},
+       "El campo \"dx [mm], fila 2\" no admite \"-1\": admite un número entre 0 y 30, lo que "
+       "deja las dos almas sobre la chapa 1."},
+      {2, {{"100", "10", "0"}, {"200", "20", "2"}, {"90", "12", "0"}},
+       "El campo \"b [mm], fila 3\" no admite \"90\": admite un número mayor o igual que 96, la "
+       "distancia entre las caras exteriores de las almas."},
+      {2, {{"100", "10", "0"}, {"200", "20", "30"}, {"40", "12", "0"}}, nullptr},
+      // Circular tube: the wall no thicker than the radius.
+      {3, {{"100", "51", "0"}},
+       "El campo \"e [mm], fila 1\" no admite \"51\": admite un número mayor que 0 y no mayor "
+       "que 50, el radio exterior."},
+      {3, {{"100", "50", "0"}}, nullptr},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::to_string(c.tipo) + ": " + (c.aviso ? c.aviso : "admitida"));
+    vacia_dataset(chapas());
+    int k = 0;
+    for (const Fila& f : c.filas) fila(++k, f.b, f.e, f.dx);
+    llamadas.clear();
+    fs::remove(seccion("X-Provisional"));
+    ui::servicios_registrados().limpia();
+    ui::despacha([&] { ventana->ConstruyeSeccionParametrica(c.tipo); });
+    if (c.aviso == nullptr) {
+      EXPECT_EQ(ui::servicios_registrados().avisos(), std::vector<std::string>{});
+      EXPECT_EQ(llamadas.size(), 1u);
+      continue;
+    }
+    EXPECT_EQ(ui::servicios_registrados().avisos(), std::vector<std::string>{c.aviso});
+    EXPECT_TRUE(ui::campo_marcado(*ventana->SecsParamDBGrid1));
+    EXPECT_TRUE(llamadas.empty());
+    EXPECT_FALSE(fs::exists(seccion("X-Provisional")));
+  }
+}
+
 TEST_F(PaginaSecsParam, DeLaSeccionEnIAlTuboSeConservanLasChapas1Y2) {
   vacia_dataset(chapas());
   fila(1, "300", "15");
@@ -262,6 +326,46 @@ TEST_F(PaginaSecsParam, GrabarEscribeLaSeccionConElNombreEditadoYLaOfrece) {
   const ui::Cadenas& lista = ventana->ListaSeccionesProyecto;
   EXPECT_GE(lista.IndexOf("MiViga"), 0);
   EXPECT_LT(lista.IndexOf("X-Provisional"), 0);
+}
+
+// "Grabar" saves the section the grid shows: a plate changed after the build is built into it,
+// a cell the build refuses refuses the save by its name, and nothing is written.
+TEST_F(PaginaSecsParam, GrabarGuardaLaSeccionDeLaTablaYRechazaLaCeldaQueLaConstruccionRechaza) {
+  ventana->SecParamIToolButton1Click();
+  ventana->SecsParamLabeledEdit1->Text = "MiViga";
+  ui::DataSet& t = chapas();
+  t.First();
+  t.Edit();
+  t.FieldByName("b [mm]").SetAsString("-17.2");
+  t.Post();
+  ui::servicios_registrados().limpia();
+  llamadas.clear();
+  ui::despacha([&] { ventana->ToolButton57->Click(); });
+  EXPECT_EQ(ui::servicios_registrados().avisos(),
+            std::vector<std::string>{
+                "El campo \"b [mm], fila 1\" no admite \"-17.2\": admite un número mayor que 0."});
+  EXPECT_TRUE(ui::campo_marcado(*ventana->SecsParamDBGrid1));
+  EXPECT_FALSE(fs::exists(seccion("MiViga")));
+  EXPECT_TRUE(llamadas.empty());
+
+  t.First();
+  t.Edit();
+  t.FieldByName("b [mm]").SetAsString("300");
+  t.Post();
+  ventana->ToolButton57->Click();
+  ASSERT_EQ(llamadas.size(), 1u);
+  EXPECT_EQ(llamadas[0].b, (std::vector<double>{0.3, 0.2, 0.2}));
+  // The stand-in builds a rectangle of the first plate: 300 x 12 mm.
+  EXPECT_NEAR(lee("MiViga").CalculaArea(), 0.3 * 0.012, 1e-12);
+  EXPECT_EQ(lee("MiViga").datos.tipo, "IPM");
+  EXPECT_EQ(ventana->SecsParamLabeledEdit1->Text, "MiViga");
+}
+
+TEST_F(PaginaSecsParam, GrabarSinSeccionGeneradaLoDiceYNoEscribeNada) {
+  ventana->SecsParamLabeledEdit1->Text = "Nada";
+  ventana->ToolButton57->Click();
+  EXPECT_EQ(errores().size(), 1u);
+  EXPECT_FALSE(fs::exists(seccion("Nada")));
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -332,6 +436,36 @@ TEST_F(SeccionPorRigidez, UnValorQueNoEsPositivoSeRechazaYNoHaceNingunaSeccion) 
           EXPECT_FALSE(fs::exists(seccion("Auxiliar")));
           EXPECT_EQ(app::SeccionParametrica->datos.num_partes, 1);
         });
+}
+
+// The rectangle's one plate row is its width and depth: a width edited to a negative value is
+// refused by "Grabar" naming its cell (the former section is not saved), a width edited to 300 mm
+// saves the rectangle 300 x 500 mm (A = b h, Iy = b h^3 / 12).
+TEST_F(SeccionPorRigidez, GrabarGuardaElRectanguloDeLaTablaOLaRechaza) {
+  eif.ToolButton1->Click();
+  ventana->SecsParamLabeledEdit1->Text = "Rigidez";
+  ui::DataSet& t = chapas();
+  t.First();
+  t.Edit();
+  t.FieldByName("b [mm]").SetAsString("-17.2");
+  t.Post();
+  ui::servicios_registrados().limpia();
+  ui::despacha([&] { ventana->ToolButton57->Click(); });
+  EXPECT_EQ(ui::servicios_registrados().avisos(),
+            std::vector<std::string>{
+                "El campo \"b [mm], fila 1\" no admite \"-17.2\": admite un número mayor que 0."});
+  EXPECT_FALSE(fs::exists(seccion("Rigidez")));
+
+  t.First();
+  t.Edit();
+  t.FieldByName("b [mm]").SetAsString("300");
+  t.Post();
+  ventana->ToolButton57->Click();
+  const TSeccion s = lee("Rigidez");
+  ASSERT_EQ(s.datos.num_partes, 1);
+  EXPECT_EQ(s.datos.partes[1].material, "S-275");
+  EXPECT_NEAR(s.CalculaArea(), 0.3 * 0.5, 1e-9);
+  EXPECT_NEAR(s.CalculaInerciaY(), 0.3 * 0.5 * 0.5 * 0.5 / 12, 1e-9);
 }
 
 TEST_F(SeccionPorRigidez, ElBotonEIYElMenuMuestranLaVentanaModal) {

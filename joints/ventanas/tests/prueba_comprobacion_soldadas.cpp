@@ -2,8 +2,10 @@
 // suite's "\GOLT\DimPorticosTipo.Txt" (or a weld without seams) are put in the frame, the material
 // and forces tables filled, the check button's handler run, and the results table and summary
 // read. Expected values come from the weld object's own stress routines, the limit from
-// fu / (beta_w gamma_M2) with fy 235 (beta_w 0.80) and GammaM2 1.25. The forces and the flange
-// ordinates typed into the frame are read as typed numbers: a slip refuses the check by name.
+// fu / (beta_w gamma_M2) with fy 235 (beta_w 0.80) and GammaM2 1.25; a bracket typed into the
+// lateral page is checked against the elastic vector method worked here, its table and its
+// stress charts alike. The forces and the flange ordinates typed into the frame are read as typed
+// numbers: a slip refuses the check by name.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,7 @@
 #include "joints/tests/ayuda_uniones.hpp"
 #include "joints/ventanas/marco_soldadas.hpp"
 #include "section/tensiones_soldadura.hpp"
+#include "section/tests/ayuda_soldaduras.hpp"
 #include "ui/campos_numericos.hpp"
 #include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
@@ -95,9 +98,12 @@ TEST_F(ComprobacionSoldadas, UnaFuerzaQueNoEsUnNumeroNoCompruebaYBorraLosResulta
   EXPECT_EQ(m.ClientDataSet3->RecordCount(), 5);
 
   for (const char* campo : {"Nsd [kN]", "My,Sd [kNm]", "Vz,Sd [kN]"}) {
-    const prueba_campos::CampoTecleado c =
-        prueba_campos::cualquiera(std::string(campo) + ", fila 1");
-    for (const auto& [texto, mensaje] : prueba_campos::deslices(c)) {
+    const std::string admite = "un número entre -10000000 y 10000000";
+    const prueba_campos::CampoTecleado c{std::string(campo) + ", fila 1", admite, admite, true,
+                                         true};
+    auto casos = prueba_campos::deslices(c);
+    casos.emplace_back("-2e7", prueba_campos::rechazo(c.campo, "-2e7", admite));
+    for (const auto& [texto, mensaje] : casos) {
       SCOPED_TRACE(std::string(campo) + " = \"" + texto + "\"");
       fuerzas(f, "-5", "-7", "3");
       m.ToolButton4->Click();  // a good check first: its results are there
@@ -122,13 +128,119 @@ TEST_F(ComprobacionSoldadas, UnaFuerzaQueNoEsUnNumeroNoCompruebaYBorraLosResulta
   EXPECT_FALSE(ui::campo_marcado(*m.DBGrid4));
 }
 
+// A check that is refused (a force that is no number, a flange ordinate, a seam cell of the update)
+// clears every result it would have replaced: the results table, the summary, the three stress
+// pictures and the read-outs, and the pointer over an empty picture reads nothing. A check that
+// runs afterwards leaves nothing of the former one. On both pages.
+TEST_F(ComprobacionSoldadas, UnaComprobacionRechazadaBorraTablasDiagramasYLecturas) {
+  TFrameUnionesSoldFr& m = *marco;
+  struct Pagina {
+    const char* nombre;
+    ui::DataSet *mat, *fza, *res;
+    ui::Label* resumen;
+    std::vector<ui::Image*> imagenes;
+    std::vector<ui::LabeledEdit*> lecturas;
+    std::function<void()> comprueba;
+    std::vector<std::function<void()>> rechazos;  // each a check or an update that is refused
+  };
+  const auto celda = [](ui::DataSet& t, const char* campo, const char* texto) {
+    t.SetFiltered(false);
+    t.First();
+    t.Edit();
+    t.FieldByName(campo).SetAsString(texto);
+    t.Post();
+  };
+  const std::vector<Pagina> paginas{
+      {"frontal",
+       m.ClientDataSet5,
+       m.ClientDataSet4,
+       m.ClientDataSet3,
+       m.StaticText1,
+       {m.ImageELUN1, m.ImageELUN2, m.ImageELUN3},
+       {m.LabeledEditELU3, m.LabeledEditELU4, m.LabeledEditELU5},
+       [&] { m.ToolButton4->Click(); },
+       {[&] {
+          fuerzas(*m.ClientDataSet4, "40", "abc", "30");
+          m.ToolButton4->Click();
+        },
+        [&] {
+          celda(*m.ClientDataSet1, "a [mm]", "1e8");
+          m.ToolButton3->Click();
+        }}},
+      {"lateral",
+       m.ClientDataSetLT5,
+       m.ClientDataSetLT4,
+       m.ClientDataSetLT3,
+       m.StaticTextLT1,
+       {m.ImageELUNLT1, m.ImageELUNLT2, m.ImageELUNLT3},
+       {m.LabeledEditELULT3, m.LabeledEditELULT4, m.LabeledEditELULT5},
+       [&] { m.ToolButtonLT4->Click(); },
+       {[&] {
+          fuerzas(*m.ClientDataSetLT4, "40", "25", "8 0");
+          m.ToolButtonLT4->Click();
+        },
+        [&] {
+          m.LabeledEdit3->Text = "1e5";
+          m.ToolButtonLT4->Click();
+        },
+        [&] {
+          celda(*m.ClientDataSetLat1, "L [mm]", "-1");
+          m.ToolButton8->Click();
+        }}}};
+  for (const Pagina& p : paginas) {
+    const auto vacia = [&p] {
+      bool v = p.res->IsEmpty() && p.resumen->Caption.empty();
+      for (ui::Image* i : p.imagenes) v = v && i->Picture.Empty();
+      for (ui::LabeledEdit* e : p.lecturas) v = v && e->Text.empty();
+      return v;
+    };
+    for (std::size_t k = 0; k < p.rechazos.size(); ++k) {
+      SCOPED_TRACE(std::string(p.nombre) + " " + std::to_string(k));
+      m.CargaSoldaduraFrontal();
+      m.CargaSoldaduraLateral("[SOLDADURA LATERAL TIPO 4]");
+      m.LabeledEdit1->Text = joints::texto_fijo(m.SoldaduraLateral->zTF, 1);
+      m.LabeledEdit3->Text = joints::texto_fijo(m.SoldaduraLateral->zBF, 1);
+      material(*p.mat, "360");
+      fuerzas(*p.fza, "40", "25", "30");
+      p.comprueba();
+      ASSERT_FALSE(p.res->IsEmpty());
+      for (ui::Image* i : p.imagenes) EXPECT_FALSE(i->Picture.Empty()) << i->Name;
+      p.imagenes[1]->OnMouseMove({}, 100, 100);
+      EXPECT_FALSE(p.lecturas[0]->Text.empty());
+
+      ui::servicios_registrados().limpia();
+      p.rechazos[k]();
+      EXPECT_EQ(ui::servicios_registrados().avisos().size(), 1u);
+      EXPECT_TRUE(vacia());
+      p.imagenes[1]->OnMouseMove({}, 100, 100);
+      EXPECT_TRUE(p.lecturas[0]->Text.empty());
+    }
+  }
+  // A check that runs replaces every former result: new forces, new rows and pictures, the
+  // read-outs of the former forces gone.
+  fuerzas(*m.ClientDataSet4, "0", "10", "0");
+  m.CargaSoldaduraFrontal();
+  m.ToolButton4->Click();
+  m.ImageELUN2->OnMouseMove({}, 100, 100);
+  ASSERT_FALSE(m.LabeledEditELU4->Text.empty());
+  const std::vector<std::string> antes = columna(*m.ClientDataSet3, "Von Mises [MPa]");
+  fuerzas(*m.ClientDataSet4, "0", "20", "0");
+  m.ToolButton4->Click();
+  EXPECT_TRUE(m.LabeledEditELU4->Text.empty());
+  const std::vector<std::string> despues = columna(*m.ClientDataSet3, "Von Mises [MPa]");
+  ASSERT_EQ(despues.size(), antes.size());
+  for (std::size_t i = 0; i < antes.size(); ++i)
+    EXPECT_NEAR(std::stod(despues[i]), 2 * std::stod(antes[i]), 0.016) << i;  // M doubled
+}
+
 // The lateral check reads the flange ordinates as their edits show them: a text that is no number
 // refuses it by the edit's label; a new ordinate moves the flange seams before the check.
 TEST_F(ComprobacionSoldadas, LaComprobacionLateralLeeLasCotasDeLasAlas) {
   TFrameUnionesSoldFr& m = *marco;
   material(*m.ClientDataSetLT5, "360");
   fuerzas(*m.ClientDataSetLT4, "0", "20", "0");
-  const prueba_campos::CampoTecleado cota = prueba_campos::cualquiera("z,TF [mm]");
+  const std::string admite = "un número entre -10000 y 10000";
+  const prueba_campos::CampoTecleado cota{"z,TF [mm]", admite, admite, true, true};
   for (const auto& [texto, mensaje] : prueba_campos::deslices(cota)) {
     SCOPED_TRACE(texto);
     m.LabeledEdit1->Text = texto;
@@ -203,6 +315,116 @@ TEST_F(ComprobacionSoldadas, LaComprobacionLateralNumeraTodosLosCordones) {
     EXPECT_EQ(r.FieldByName("Tau [MPa]").AsString(), formatea_fijo(w.TensionCordon(i, 30), 2));
   }
   EXPECT_EQ(m.N, 50.0);
+}
+
+// A bracket welded on three sides, typed into the lateral page: two web seams along x at
+// z = -100 and 100 (L 120, from x = 120 to 0) and one along z at x = 120 (L 200), all a = 6, under
+// N = -150 kN and M = 20 kN m, worked by the elastic vector method: A = 2640 mm2, xg = 87.27 mm,
+// zg = 0, Ip = Ix + Iz = 22.48e6 mm4; at a point the stress is N / A along x plus 1e6 M / Ip
+// (z - zg, 0, -(x - xg)). Along the top seam it is -56.82 - 88.95 = -145.77 MPa; across it (along
+// +z) -1e6 M (x - xg) / Ip, from -29.11 at x = 120 to 77.63 at x = 0, where the equivalent stress
+// is sqrt(2 x 77.63^2 + 3 x 145.77^2) = 275.3 MPa, the worst of the group. Across the vertical seam
+// (along +x) -145.77 at z = -100, -56.82 at z = 0 and 32.13 at z = 100. The table lists those
+// stresses at the seams' ends, and its charts draw them along each seam, the middle too; under
+// V = 100 kN every throat takes V / A = 37.88 MPa.
+TEST_F(ComprobacionSoldadas, LosDiagramasLateralesDibujanLasTensionesDeSuTabla) {
+  TFrameUnionesSoldFr& m = *marco;
+  ui::DataSet& cordones = *m.ClientDataSetLat1;
+  cordones.SetFiltered(false);
+  cordones.EmptyDataSet();
+  const struct {
+    const char *z, *beta, *L;
+  } mensula[] = {{"-100", "0", "120"}, {"100", "0", "120"}, {"-100", "90", "200"}};
+  for (const auto& c : mensula) {
+    cordones.Append();
+    cordones.FieldByName("Situacion").SetAsString("T116");
+    cordones.FieldByName("SitInteger").SetAsInteger(1);
+    cordones.FieldByName("Simetria").SetAsString("N");  // not the yes text's first letter
+    for (const auto& [campo, texto] :
+         {std::pair{"xi [mm]", "120"}, {"yi [mm]", "0"}, {"zi [mm]", c.z}, {"beta", c.beta},
+          {"L [mm]", c.L}, {"a [mm]", "6"}, {"e [mm]", "0"}})
+      cordones.FieldByName(campo).SetAsString(texto);
+    cordones.Post();
+  }
+  m.ToolButton8Click();
+  ASSERT_EQ(m.SoldaduraLateral->NumCordones, 3);
+  material(*m.ClientDataSetLT5, "360");
+  fuerzas(*m.ClientDataSetLT4, "-150", "20", "0");
+  m.ToolButtonLT4Click();
+
+  const double A = 2640, xg = (2 * 720 * 60 + 1200 * 120.0) / A;
+  const double Ip = 2 * 6 * 120.0 * 120 * 120 / 12 + 2 * 720 * (60 - xg) * (60 - xg) +
+                    1200 * (120 - xg) * (120 - xg) + 2 * 720 * 100.0 * 100 +
+                    6 * 200.0 * 200 * 200 / 12;
+  const double N = -150, M = 20;
+  const double k = 1e6 * M / Ip;
+  const double a_lo_largo = 1000 * N / A - k * 100;  // top seam, along x
+  const double peor = std::sqrt(2 * std::pow(k * xg, 2) + 3 * a_lo_largo * a_lo_largo);
+  EXPECT_NEAR(peor, 275.3, 0.05);
+  // Across each seam at its start, middle and end (MPa).
+  const double a_traves[3][3] = {{-k * (120 - xg), -k * (60 - xg), k * xg},
+                                 {-k * (120 - xg), -k * (60 - xg), k * xg},
+                                 {1000 * N / A - k * 100, 1000 * N / A, 1000 * N / A + k * 100}};
+  EXPECT_NEAR(a_traves[2][0], -145.77, 0.005);
+  EXPECT_NEAR(a_traves[0][2], 77.63, 0.005);
+
+  ui::DataSet& r = *m.ClientDataSetLT3;
+  const std::vector<std::string> vm = columna(r, "Von Mises [MPa]");
+  const std::vector<std::string> zi = columna(r, "Sigma,zi [MPa]");
+  const std::vector<std::string> zf = columna(r, "Sigma,zf [MPa]");
+  ASSERT_EQ(vm.size(), 3u);
+  EXPECT_EQ(vm[0], formatea_fijo(peor, 2));
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(zi[i], formatea_fijo(a_traves[i][0], 2)) << i;
+    EXPECT_EQ(zf[i], formatea_fijo(a_traves[i][2], 2)) << i;
+  }
+
+  // The Sigma chart: one named line per seam, each along its seam, through the table's values at
+  // its ends and the hand value in its middle, within a pixel.
+  const prueba_soldaduras::LecturaDiagrama d =
+      prueba_soldaduras::lee_diagrama(*m.ImageELUNLT2->Canvas());
+  EXPECT_EQ(d.titulo, "Sigma [MPa]");
+  EXPECT_TRUE(d.eje_s_titulado);
+  ASSERT_EQ(d.leyenda.size(), 3u);
+  ASSERT_EQ(d.series.size(), 3u);
+  const double largos[] = {120, 120, 200};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(d.leyenda[i].first, std::to_string(i + 1) + "-W");
+    EXPECT_EQ(d.series[i]->pluma.Color, d.leyenda[i].second);
+    const std::vector<ui::Punto>& p = d.series[i]->puntos;
+    ASSERT_EQ(p.size(), 101u);
+    EXPECT_NEAR(d.s(p.back().X), largos[i], 1.0);
+    const double esperados[] = {std::stod(zi[i]), a_traves[i][1], std::stod(zf[i])};
+    const std::size_t puntos[] = {0, 50, 100};
+    for (int j = 0; j < 3; ++j)
+      EXPECT_NEAR(p[puntos[j]].Y, d.fila(esperados[j]), 1.0)
+          << "drawn " << d.valor(p[puntos[j]].Y) << " MPa, expected " << esperados[j];
+  }
+  // The two horizontal seams carry the same stresses: the first, covered by the second, is drawn
+  // wider so that both show.
+  EXPECT_EQ(d.series[0]->pluma.Width, d.series[1]->pluma.Width + 2);
+  EXPECT_EQ(d.series[2]->pluma.Width, d.series[1]->pluma.Width);
+  // The pointer on the vertical seam's start reads the table's values there.
+  const ui::Punto inicio = d.series[2]->puntos.front();
+  m.ImageELUNLT2->OnMouseMove({}, inicio.X, inicio.Y);
+  EXPECT_EQ(m.LabeledEditELULT3->Text, "-100.00");
+  EXPECT_EQ(m.LabeledEditELULT4->Text, zi[2]);
+  EXPECT_EQ(m.LabeledEditELULT5->Text, "0.00");
+
+  // The Tau chart under V = 100 kN: the table's Tau, V / A, flat along every seam.
+  fuerzas(*m.ClientDataSetLT4, "-150", "20", "100");
+  m.ToolButtonLT4Click();
+  const std::string tau = formatea_fijo(100000 / A, 2);
+  ASSERT_EQ(tau, "37.88");
+  EXPECT_EQ(columna(r, "Tau [MPa]"), std::vector<std::string>(3, tau));
+  const prueba_soldaduras::LecturaDiagrama t =
+      prueba_soldaduras::lee_diagrama(*m.ImageELUNLT3->Canvas());
+  EXPECT_EQ(t.titulo, "Tau [MPa]");
+  ASSERT_EQ(t.series.size(), 3u);
+  for (const ui::Trazo* serie : t.series)
+    for (const std::size_t j : {0, 50, 100})
+      EXPECT_NEAR(serie->puntos[j].Y, t.fila(100000 / A), 1.0);
 }
 
 // The standard frontal weld of an I section under Vz = 100 kN alone: flange seams along y (seams 1,

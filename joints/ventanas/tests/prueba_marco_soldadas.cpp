@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "estado_prontuario/estado_golt.hpp"
 #include "joints/tests/ayuda_uniones.hpp"
@@ -153,6 +154,16 @@ TEST_F(PruebaMarcoSoldadas, SteelStandardRefillsGradesAndLooksUpTheSelectedOne) 
   EXPECT_EQ(celda(m, "fy [MPa]"), "275");
   EXPECT_EQ(celda(m, "fu [MPa]"), "");
   EXPECT_NEAR(marco->SoldaduraFrontal->fvw, 1.1 * 275.0 / 1.25 / 0.85, 1e-9);
+
+  // Under the CTE the table holds fy by thickness and then fu: S 275 takes fu 410 MPa (not the
+  // 265 MPa of fy for t <= 40 mm in the column where the EN table keeps fu).
+  app::CodigoCTE = 1;
+  marco->ComboBoxEx1->escribe("CT-SE-A Tabla 4.1");
+  grado.elige(1);
+  ASSERT_EQ(grado.Text, "S 275");
+  m.First();
+  EXPECT_EQ(celda(m, "fu [MPa]"), "410");
+  EXPECT_NEAR(marco->SoldaduraFrontal->fvw, 410.0 / 1.25 / 0.85, 1e-9);
 }
 
 TEST_F(PruebaMarcoSoldadas, LateralTableShowsThePageSituationAndEditsItsSeams) {
@@ -237,7 +248,8 @@ TEST_F(PruebaMarcoSoldadas, FlangeOrdinateEditsMoveTheirFlangeSeams) {
   marco->ToolButton8->Click();
   EXPECT_EQ(ui::servicios_registrados().avisos(),
             std::vector<std::string>{
-                "El campo \"z,TF [mm]\" no admite \"abc\": admite un número."});
+                "El campo \"z,TF [mm]\" no admite \"abc\": admite un número entre -10000 y "
+                "10000."});
   EXPECT_DOUBLE_EQ(cota(u'S'), -120.0);
   marco->LabeledEdit1->escribe("-110");
   EXPECT_FALSE(ui::campo_marcado(*marco->LabeledEdit1));
@@ -265,25 +277,35 @@ TEST_F(PruebaMarcoSoldadas, CadaCeldaTecleadaDeLosCordonesFrontalesSeLeeEnteraYE
   EXPECT_EQ(propiedad("Iz [cm4]"), "1646");
   const double inercia = marco->SoldaduraFrontal->InerciaZ;
 
+  // Each cell's range in its own words: ends, gaps and lengths within 10 m, throats up to 100 mm.
   using prueba_campos::CampoTecleado;
-  const CampoTecleado angulo{"", "un número entre -360 y 360", "un número entre -360 y 360",
-                             true, true};
+  const auto rango = [](const std::string& admite, bool cero, bool negativo) {
+    return CampoTecleado{"", admite, admite, cero, negativo};
+  };
+  // Beyond each bound too: a throat of 1e8 mm, a seam or an end 10 km away.
   const struct {
     int fila;
     const char* campo;
     CampoTecleado tipo;
-  } celdas[] = {{1, "z0 [mm]", prueba_campos::cualquiera("")},
-                {2, "e [mm]", prueba_campos::no_negativo("")},
-                {1, "alpha", angulo},
-                {2, "L [mm]", prueba_campos::positivo("")},
-                {1, "a [mm]", prueba_campos::positivo("")}};
+    std::vector<std::string> fuera;
+  } celdas[] = {
+      {1, "z0 [mm]", rango("un número entre -10000 y 10000", true, true), {"10001", "-1e8"}},
+      {2, "e [mm]", rango("un número entre 0 y 10000", true, false), {"10001"}},
+      {1, "alpha", rango("un número entre -360 y 360", true, true), {"360.5", "-361"}},
+      {2, "L [mm]", rango("un número mayor que 0 y no mayor que 10000", false, false),
+       {"10001", "1e8"}},
+      {1, "a [mm]", rango("un número mayor que 0 y no mayor que 100", false, false),
+       {"100.001", "1e8"}}};
   ui::DataSet& t = *marco->ClientDataSet1;
   for (const auto& c : celdas) {
     CampoTecleado campo = c.tipo;
     campo.campo = std::string(c.campo) + ", fila " + std::to_string(c.fila);
     t.SetRecNo(c.fila);
     const std::string bueno = celda(t, c.campo);
-    for (const auto& [texto, mensaje] : prueba_campos::deslices(campo)) {
+    auto casos = prueba_campos::deslices(campo);
+    for (const std::string& f : c.fuera)
+      casos.emplace_back(f, prueba_campos::rechazo(campo.campo, f, campo.admite));
+    for (const auto& [texto, mensaje] : casos) {
       SCOPED_TRACE(campo.campo + " = \"" + texto + "\"");
       t.SetRecNo(c.fila);
       t.Edit();
@@ -313,6 +335,19 @@ TEST_F(PruebaMarcoSoldadas, CadaCeldaTecleadaDeLosCordonesFrontalesSeLeeEnteraYE
   marco->ToolButton3->Click();
   EXPECT_FALSE(ui::campo_marcado(*marco->DBGrid1));
   EXPECT_EQ(propiedad("Iz [cm4]"), "2042");
+
+  // The largest throat and the longest seam are taken.
+  t.First();
+  t.Edit();
+  t.FieldByName("a [mm]").SetAsString("100");
+  t.FieldByName("L [mm]").SetAsString("10000");
+  t.Post();
+  ui::servicios_registrados().limpia();
+  marco->ToolButton3->Click();
+  EXPECT_TRUE(ui::servicios_registrados().avisos().empty());
+  EXPECT_EQ(marco->SoldaduraFrontal->a[0], 100.0);
+  EXPECT_EQ(marco->SoldaduraFrontal->L[0], 10000.0);
+  EXPECT_EQ(propiedad("A [cm2]"), "10014.00");  // 100 x 10000 + 1400 mm2
 }
 
 // A lateral seam refused on another situation's page: that page is shown, its grid marked and the
@@ -330,7 +365,7 @@ TEST_F(PruebaMarcoSoldadas, UnCordonLateralRechazadoSeMuestraEnSuPagina) {
   marco->ToolButton8->Click();
   EXPECT_EQ(ui::servicios_registrados().avisos(),
             std::vector<std::string>{"El campo \"a [mm], fila 2\" no admite \"-7\": admite un "
-                                     "número mayor que 0."});
+                                     "número mayor que 0 y no mayor que 100."});
   EXPECT_EQ(marco->PageControl2->ActivePageIndex(), 1);
   EXPECT_EQ(marco->PageControl3->ActivePageIndex(), 1);
   EXPECT_TRUE(ui::campo_marcado(*marco->LTDBGrid2));
@@ -380,11 +415,14 @@ TEST_F(PruebaMarcoSoldadas, InitialisationFormatsGridsPanelsButtonsAndTabs) {
   EXPECT_EQ(marco->FRGeometria1->ImageIndex, 41);
 }
 
+// The read-outs follow the pointer over the pictures of a check; before any check the pictures
+// are empty and there is nothing to read.
 TEST_F(PruebaMarcoSoldadas, PointerOverAResultPictureShowsTheOrdinate) {
   marco->CargaSoldaduraFrontal();
-  marco->N = 100;
-  marco->My = 20;
-  marco->Vz = 50;
+  marco->ImageELUN1->OnMouseMove({}, 150, 150);
+  EXPECT_TRUE(marco->LabeledEditELU3->Text.empty());
+  EXPECT_TRUE(marco->LabeledEditELU4->Text.empty());
+  marco->ToolButton4Click();  // the default forces 0, 10, 10
   marco->ImageELUN1->OnMouseMove({}, 150, 150);
   EXPECT_FALSE(marco->LabeledEditELU3->Text.empty());
   EXPECT_FALSE(marco->LabeledEditELU4->Text.empty());

@@ -327,9 +327,13 @@ TEST_F(PlantillasUniones, LoQueEscribeCadaPlantillaSePuedeTeclearYUnDesliceSeRec
     if (rejilla.Columns[i].FieldName == "sValor") columna = i;
   ASSERT_GE(columna, 0);
   const double t = modulo.ChapaUnion.t;
-  const prueba_campos::CampoTecleado espesor = prueba_campos::positivo("t [mm]");
-  for (const auto& [texto, mensaje] : prueba_campos::deslices(espesor)) {
+  // No thinner than the template's flange weld throat, af 7 mm, which the refusal names.
+  ASSERT_EQ(modulo.ChapaUnion.af, 7.0);
+  const std::string desde_af = "un número entre 7 y 10000";
+  const prueba_campos::CampoTecleado espesor{"t [mm]", desde_af, desde_af};
+  for (auto [texto, mensaje] : prueba_campos::deslices(espesor)) {
     SCOPED_TRACE(texto);
+    mensaje += " La chapa no puede ser más delgada que la garganta \"af [mm]\" de su soldadura.";
     ui::servicios_registrados().limpia();
     ui::despacha([&] {
       rejilla.escribe_celda(2, columna, texto);

@@ -102,7 +102,7 @@ class AnalisisSecF : public PruebaUi {
     fija(1, "-500");
     fija(2, "100");
   }
-  void fija(int fila, const std::string& valor) { ventana->ValueListEditor1->SetCell(1, fila, valor); }
+  void fija(int fila, const std::string& valor) { ventana->ValueListEditor1->edita(1, fila, valor); }
   // Opens another section of the project's section folder through the dialog.
   void abre_otra(const std::string& nombre) {
     registro.archivos.push_back(sistema("Proy\\Secciones\\" + nombre));
@@ -402,14 +402,19 @@ TEST_F(AnalisisSecF, CalculaSuDeUnaTraccionEsElAgotamientoDeLasBarras) {
   const std::string nu = formatea_fijo(as_fyd, 2) + " (" + formatea_fijo(as_fyd / 200, 2) + ")";
   EXPECT_EQ(nu, "448.02 (2.24)");
   EXPECT_EQ(v.StringGrid3->Cells(1, 1), nu);
-  EXPECT_EQ(v.StringGrid3->Cells(2, 1).substr(v.StringGrid3->Cells(2, 1).find(" (")), " (9999.00)");
+  // Md = 0: the moment has no factor, and the grid says so instead of a sentinel.
+  EXPECT_EQ(v.StringGrid3->Cells(2, 1).substr(v.StringGrid3->Cells(2, 1).find(" (")),
+            " (sin factor)");
   EXPECT_EQ(v.StringGrid3->Cells(3, 1), nu);
   EXPECT_EQ(v.StringGrid3->Cells(0, 1), "2.24");
 }
 
+// A force of 0 has no factor: its row says so, and no cell shows the 9999 of an undefined factor.
 TEST_F(AnalisisSecF, CalculaSuFactoresYErrores) {
-  abre();
+  abre_viga();
   TAnalisisSecF& v = *ventana;
+  fija(1, "-200");
+  fija(2, "80");
   ejecuta(v.CalculaSu1);
   EXPECT_EQ(v.PageControl1->ActivePage(), v.TabSheetEsfUltimos);
   EXPECT_FALSE(v.StringGrid3->Cells(0, 1).empty());
@@ -421,8 +426,8 @@ TEST_F(AnalisisSecF, CalculaSuFactoresYErrores) {
     std::string esperado;  // text inside the cell, or the message
   };
   const Caso casos[] = {
-      {"0", "100", 1, "(9999.00)"},
-      {"-500", "0", 2, "(9999.00)"},
+      {"0", "80", 1, "(sin factor)"},
+      {"-200", "0", 2, "(sin factor)"},
   };
   for (const Caso& c : casos) {
     fija(1, c.nd);
@@ -430,6 +435,8 @@ TEST_F(AnalisisSecF, CalculaSuFactoresYErrores) {
     ejecuta(v.CalculaSu1);
     EXPECT_NE(v.StringGrid3->Cells(c.columna, 1).find(c.esperado), std::string::npos)
         << c.nd << " " << c.md << ": " << v.StringGrid3->Cells(c.columna, 1);
+    for (int col = 0; col < 5; ++col)
+      EXPECT_EQ(v.StringGrid3->Cells(col, 1).find("9999"), std::string::npos) << col;
   }
 }
 

@@ -2,8 +2,9 @@
 // parameter and cell of the SLS and ULS runs refused with a message naming it when it is not a
 // number within its range, nothing computed, the results on screen cleared and the result files
 // left as they were; a run the engine refuses (a footing not sized, a combination without
-// reinforcement) does not replace its file either. A good run is checked against the soil
-// pressure worked by hand.
+// reinforcement) does not replace its file either; a refused run empties the listings and the
+// drawing it would have replaced, and the values at the edges of a footing are accepted. A good run
+// is checked against the soil pressure worked by hand.
 
 #include <gtest/gtest.h>
 
@@ -247,4 +248,66 @@ TEST_F(CamposZapatas, UnEsfuerzoDelLoteQueNoEsUnNumeroNoCalculaNingunaFila) {
                           "El campo \"My [kNm], fila 2\" no admite \"7 .5\": admite un número."});
   EXPECT_EQ(llamadas, 0);
   EXPECT_EQ(v->WindowState, ui::EstadoVentana::wsMaximized);
+}
+
+// A refused run empties every page that showed what it would have replaced: the SLS run its
+// grid's results, its summary and its listing on "Resultados Numéricos ASCII" (and the ULS run,
+// which needs that summary, is asked for again); the ULS run its results, its listing and the
+// drawing of the reinforced footings.
+TEST_F(CamposZapatas, UnaEjecucionRechazadaVaciaElListadoYElDibujoDeLaAnterior) {
+  CarpetaPrograma = ruta_sistema(std::filesystem::path(RAIZ_FUENTES) / "data");
+  ASSERT_TRUE(dimensiona_els().empty());
+  ASSERT_GT(v->RichEditELS->Lines.Count(), 0);
+  v->ValueListEditor2->SetCell(1, 1, "x");
+  ASSERT_EQ(dimensiona_els().size(), 1u);
+  EXPECT_EQ(v->RichEditELS->Lines.Count(), 0);
+  EXPECT_EQ(v->ResumenDimZapatas->RowCount(), 1);
+  EXPECT_EQ(v->TensionesELS->Cells(9, 2), "");
+  EXPECT_EQ(dimensiona_elu(),
+            std::vector<std::string>{
+                "Hay que llevar a cabo el cálculo el ELS antes del dimensionamiento de la armadura"});
+
+  v->ValueListEditor2->SetCell(1, 1, "250");
+  ASSERT_TRUE(dimensiona_els().empty());
+  ASSERT_TRUE(dimensiona_elu().empty());
+  ASSERT_GT(v->RichEditELU->Lines.Count(), 0);
+  ASSERT_TRUE(v->TabSheet1->Enabled);
+  v->TabSheet1Enter();
+  ASSERT_FALSE(v->Planta1->Picture.Empty());
+  ASSERT_NE(v->Label2->Caption, "");
+  v->DatosELU->SetCell(1, 2, "x");
+  ASSERT_EQ(dimensiona_elu().size(), 1u);
+  EXPECT_EQ(v->RichEditELU->Lines.Count(), 0);
+  EXPECT_EQ(v->ResArm1->RowCount(), 1);
+  EXPECT_EQ(v->DimEluZap2->Cells(12, 2), "");
+  EXPECT_FALSE(v->TabSheet1->Enabled);
+  EXPECT_TRUE(v->Planta1->Picture.Empty());
+  EXPECT_EQ(v->Label2->Caption, "");
+  v->TabSheet1Enter();  // nothing reinforced: nothing drawn
+  EXPECT_TRUE(v->Planta1->Picture.Empty());
+}
+
+// Loads and parameters engineers type at the edges, accepted by the SLS and ULS runs (nothing
+// refused): a combination without horizontal loads or moments and one of no load at all beside
+// the footing's own weight, a rock's allowable pressure, a footing twice as long as wide.
+TEST_F(CamposZapatas, LosValoresLegitimosDeLosBordesSeAceptan) {
+  const CasoCampo casos[] = {
+      {v->TensionesELS, 3, 3, "0", "", ""},      {v->TensionesELS, 4, 3, "0", "", ""},
+      {v->TensionesELS, 6, 3, "0", "", ""},      {v->TensionesELS, 6, 3, "-50", "", ""},
+      {v->TensionesELS, 8, 2, "2", "", ""},      {v->ValueListEditor2, 1, 1, "5000", "", ""},
+      {v->DimEluZap2, 5, 3, "0", "", ""},        {v->DimEluZap2, 8, 3, "0", "", ""},
+      {v->DimEluZap2, 3, 2, "2.0", "", ""},
+  };
+  for (const CasoCampo& c : casos) {
+    SCOPED_TRACE(c.control->Name + " (" + std::to_string(c.col) + ", " + std::to_string(c.fila) +
+                 ") <- \"" + c.texto + "\"");
+    const std::string antes = pon(c, c.texto);
+    for (const std::string& m : dimensiona_els())
+      EXPECT_EQ(m.find("El campo"), std::string::npos) << m;
+    EXPECT_NE(v->TensionesELS->Cells(9, 2), "");
+    for (const std::string& m : dimensiona_elu())
+      EXPECT_EQ(m.find("El campo"), std::string::npos) << m;
+    EXPECT_NE(v->DimEluZap2->Cells(12, 2), "");
+    pon(c, antes);
+  }
 }

@@ -1,11 +1,14 @@
 // The integral-support window driven headless: the stepwise analysis filling one row a
 // displacement, the sectional analysis of an uncracked section against its closed form, the ratio
 // search at the target stress, and every typed number refused, naming its row or cell, when it is
-// not a number within its range (the results of an earlier run cleared, nothing computed).
+// not a number within its range (the results of an earlier run cleared, nothing computed, no
+// column of a former dimensioning left), beside the legitimate values at the edges, accepted (no
+// axial load, springs to 1e15, a 300 m pier, a moment of either sense).
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,7 +92,8 @@ TEST_F(VentanaIntegral, ElCalculoSeccionalDeUnaSeccionSinFisurarEsElDeLaSeccionH
   v->ValueListEditor2->SetCell(1, 1, "mucho");
   EXPECT_EQ(pulsa(*v->EjecutaCalculoSec1),
             std::vector<std::string>{
-                "El campo \"Momento [kNm]\" no admite \"mucho\": admite un número mayor que 0."});
+                "El campo \"Momento [kNm]\" no admite \"mucho\": admite un número entre "
+                "-100000000 y 100000000."});
   for (int f = 1; f <= 6; ++f) EXPECT_EQ(v->ValueListEditor3->Cells(1, f), "");
 }
 
@@ -113,6 +117,16 @@ TEST_F(VentanaIntegral, ElDimensionadoBuscaLaCuantiaDeLaTensionObjetivo) {
                                                "2000."});
   EXPECT_EQ(v->StringGrid2->RowCount(), 2);
   EXPECT_EQ(v->StringGrid2->Cells(3, 1), "");
+  // Nor the ratio's column: a refused run leaves it out, empty or not.
+  EXPECT_EQ(v->StringGrid2->ColCount(), 9);
+
+  // A stepwise analysis after a dimensioning shows its own nine columns alone.
+  v->ValueListEditor4->SetCell(1, 1, "250");
+  v->Dimensiona1->Click();
+  ASSERT_EQ(v->StringGrid2->ColCount(), 11);
+  EXPECT_TRUE(pulsa(*v->BitBtn3).empty());
+  EXPECT_EQ(v->StringGrid2->ColCount(), 9);
+  EXPECT_NE(v->StringGrid2->Cells(4, 1), "");
 }
 
 // Every row of the support's data and every cell of the layers against the texts a careless user
@@ -135,7 +149,8 @@ TEST_F(VentanaIntegral, CadaDatoDelSoporteSeRechazaNombrandoseEnLasTresOrdenes) 
        "El campo \"Módulo Hormigón Ec [MPa]\" no admite \"0\": admite un número entre 1000 y "
        "100000."},
       {5, 0, "637.5",
-       "El campo \"Nk [kN] (Comp.<0)\" no admite \"637.5\": admite un número menor que 0."},
+       "El campo \"Nk [kN] (Comp.<0)\" no admite \"637.5\": admite un número entre -100000000 "
+       "y 0."},
       {1, 0, "1 50", ""},
       {1, 0, "2", ""},
       {3, 0, "0,3", ""},
@@ -190,5 +205,71 @@ TEST_F(VentanaIntegral, CadaDatoDelSoporteSeRechazaNombrandoseEnLasTresOrdenes) 
         v->ValueListEditor1->SetCell(1, c.fila, bueno);
       }
     }
+  }
+}
+
+// Values engineers type at the edges of what a support takes, each accepted on its own by the runs
+// that read it (nothing refused, results shown), beside values just outside, refused naming their
+// row: a support without axial load, springs from none to a fixed top, a 300 m pier, a moment of
+// either sense on the section page.
+TEST_F(VentanaIntegral, LosValoresLegitimosDeLosBordesSeAceptanYLosDeFueraSeRechazan) {
+  struct Caso {
+    ui::ValueListEditor* lista;
+    int fila;
+    const char* texto;
+    bool aceptado;
+  };
+  const Caso casos[] = {
+      {v->ValueListEditor1, 5, "0", true},      {v->ValueListEditor1, 5, "-1e6", true},
+      {v->ValueListEditor1, 5, "0.5", false},   {v->ValueListEditor1, 6, "0", true},
+      {v->ValueListEditor1, 6, "2e9", true},    {v->ValueListEditor1, 6, "1e12", true},
+      {v->ValueListEditor1, 6, "1e15", true},   {v->ValueListEditor1, 6, "-1", false},
+      {v->ValueListEditor1, 7, "300", true},    {v->ValueListEditor1, 7, "600", false},
+      {v->ValueListEditor1, 4, "100000", true}, {v->ValueListEditor2, 1, "-150", true},
+      {v->ValueListEditor2, 1, "0", false},     {v->ValueListEditor2, 1, "-1e9", false},
+  };
+  for (const Caso& c : casos) {
+    for (ui::BitBtn* boton : {v->BitBtn3, v->EjecutaCalculoSec1}) {
+      if (c.lista == v->ValueListEditor2 && boton == v->BitBtn3) continue;  // not read there
+      SCOPED_TRACE(boton->Name + ": " + c.lista->Cells(0, c.fila) + " <- \"" + c.texto + "\"");
+      const std::string bueno = c.lista->Cells(1, c.fila);
+      c.lista->SetCell(1, c.fila, c.texto);
+      const std::vector<std::string> a = pulsa(*boton);
+      const std::string campo = "El campo \"" + ui::nombre_fila_lista(*c.lista, c.fila) + "\"";
+      if (c.aceptado) {
+        for (const std::string& m : a) EXPECT_EQ(m.find("El campo"), std::string::npos) << m;
+        EXPECT_NE(boton == v->BitBtn3 ? v->StringGrid2->Cells(4, 1)
+                                      : v->ValueListEditor3->Cells(1, 1),
+                  "");
+      } else {
+        ASSERT_EQ(a.size(), 1u);
+        EXPECT_EQ(a[0].rfind(campo + " no admite \"" + c.texto + "\": ", 0), 0u) << a[0];
+      }
+      c.lista->SetCell(1, c.fila, bueno);
+    }
+  }
+  // Nothing bends a section without moment: its refusal says why.
+  v->ValueListEditor2->SetCell(1, 1, "0");
+  EXPECT_EQ(pulsa(*v->EjecutaCalculoSec1),
+            std::vector<std::string>{
+                "El campo \"Momento [kNm]\" no admite \"0\": admite un número distinto de 0 y de "
+                "valor absoluto no mayor que 100000000 (se toma su valor absoluto; sin momento la "
+                "sección no flecta ni tiene fibra neutra)."});
+}
+
+// The section page takes the moment's size: -150 and 150 give the same section, with and without
+// an axial force.
+TEST_F(VentanaIntegral, UnMomentoNegativoDaLaSeccionDeSuValorAbsoluto) {
+  for (const char* Nk : {"-637.5", "0"}) {
+    SCOPED_TRACE(Nk);
+    v->ValueListEditor1->SetCell(1, 5, Nk);
+    std::vector<std::string> resultados[2];
+    for (int k = 0; k < 2; ++k) {
+      v->ValueListEditor2->SetCell(1, 1, k == 0 ? "150" : "-150");
+      ASSERT_TRUE(pulsa(*v->EjecutaCalculoSec1).empty());
+      for (int f = 1; f <= 6; ++f) resultados[k].push_back(v->ValueListEditor3->Cells(1, f));
+    }
+    EXPECT_EQ(resultados[0], resultados[1]);
+    EXPECT_NE(resultados[0][0], "");
   }
 }

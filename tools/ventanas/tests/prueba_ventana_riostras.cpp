@@ -1,7 +1,8 @@
 // The cross-beam window driven headless through "Calcular": the results of the default data
 // against the statics and the flexural formula worked by hand, every entry refused with a message
 // that names it when its text is not a number within its range (nothing computed, earlier results
-// cleared, the entry marked and kept), and the checks of the data ending only the command.
+// cleared, the entry marked and kept), the values at the edges of a cross-beam accepted, and the
+// checks of the data ending only the command.
 
 #include <gtest/gtest.h>
 
@@ -158,4 +159,24 @@ TEST_F(VentanaRiostras, UnaComprobacionDeLosDatosTerminaSoloLaOrden) {
   EXPECT_EQ(avisos(),
             std::vector<std::string>{"La riostra de pila 2 solo puede tener 1 o 2 apoyos"});
   EXPECT_EQ(resultados(), std::vector<std::string>(8, ""));
+}
+
+// Values at the edges of what a cross-beam takes, each accepted on its own: the vehicle on the
+// pier's axis, no load beside the vehicle's 900 kN, a heavy pier, wide supports, a strong concrete.
+TEST_F(VentanaRiostras, LosValoresLegitimosDeLosBordesSeAceptan) {
+  const struct {
+    ui::Edit* edit;
+    const char* texto;
+  } casos[] = {{v.Edit4, "0"}, {v.Edit3, "900"}, {v.Edit3, "1e5"}, {v.Edit5, "30"},
+               {v.Edit18, "100"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.edit->Name + " <- \"" + c.texto + "\"");
+    const std::string bueno = c.edit->Text;
+    c.edit->Text = c.texto;
+    ui::servicios_registrados().limpia();
+    v.Button1->Click();
+    EXPECT_EQ(avisos(), std::vector<std::string>{});
+    EXPECT_NE(v.Edit10->Text, "");
+    c.edit->Text = bueno;
+  }
 }

@@ -214,10 +214,31 @@ TEST_F(CabecerasVasmo, DefLinesAccumulateTheStrainsOfEachSection) {
   EXPECT_THROW(escribe_deformacion_seccion_def(1, 1801, true, 0, 0, 0, 0), ErrorRango);
 }
 
+// A step that is not an output time writes nothing, and the next lines written carry its
+// increments in their totals (their own increments are their step's).
+TEST_F(CabecerasVasmo, DefTotalsIncludeTheStepsNotWritten) {
+  SalidaResultados[2] = true;
+  NumBarras = 1;
+  escribe_bytes("obra.DEF", "");
+  TiempoActual = 28.0;
+  escribe_deformacion_seccion_def(1, 1, true, -10e-6, 2e-6, -5e-6, 1e-6);
+  acumula_deformacion_seccion_def(1, -1e-6, 0.25e-6, -3e-6, 0.75e-6);
+  acumula_deformacion_seccion_def(1, 0.0, 0.0, -2e-6, 0.5e-6);
+  EXPECT_EQ(lee_bytes("obra.DEF").size(), 138u);  // the two lines of day 28 only
+  TiempoActual = 35.5;
+  escribe_deformacion_seccion_def(1, 1, true, -2.5e-6, 0.0, 0.0, 0.5e-6);
+  // -15 - 1 - 3 - 2 = -21 before the step, 3 + 0.25 + 0.75 + 0.5 = 4.5.
+  EXPECT_EQ(lee_bytes("obra.DEF").substr(138),
+            "   35.50       1         -2.500    -23.500       0.000        4.500\r\n               "
+            "           0.000    -23.500       0.500        5.000\r\n");
+  EXPECT_THROW(acumula_deformacion_seccion_def(1801, 0, 0, 0, 0), ErrorRango);
+}
+
 TEST_F(CabecerasVasmo, DefWithItsSwitchOffWritesAndAccumulatesNothing) {
   NumBarras = 1;
   escribe_bytes("obra.DEF", "anterior\r\n");
   escribe_deformacion_seccion_def(1, 1, true, 1e-6, 1e-6, 1e-6, 1e-6);
+  acumula_deformacion_seccion_def(1, 1e-6, 1e-6, 1e-6, 1e-6);
   EXPECT_EQ(lee_bytes("obra.DEF"), "anterior\r\n");
   EXPECT_EQ(std::as_const(DeformacionAcumulada)[1], 0.0);
   EXPECT_EQ(std::as_const(CurvaturaAcumulada)[1], 0.0);

@@ -487,7 +487,7 @@ TEST_F(NumerosPropiedadesDxf, LaCabeceraTecleadaLlegaAlDibujoComoNumerosYUnDesli
   ventana->SpeedButton2->Click();
   EXPECT_EQ(srv.avisos(), std::vector<std::string>{prueba_campos::rechazo(
                               "$INSBASE (Y), página Hoja 1", "1e300",
-                              "un número no mayor que 1000000000")});
+                              "un número no mayor que 1E30")});
   EXPECT_TRUE(srv.de_clase(ui::ClasePedido::Guardar).empty());
   EXPECT_EQ(lee_bytes("formato.had"), formato);
 

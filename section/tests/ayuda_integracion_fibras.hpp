@@ -1,0 +1,331 @@
+#pragma once
+// A strip integration of our own, to check the ultimate states and the moment-curvature relation
+// of the section engine without its routines: a section of polygons and bars, each with the law
+// of its material file as the file gives it (ayuda_ley_archivo.hpp), cut into thin horizontal
+// strips, each strip at the stress of the strain at its middle.
+//
+// Frame and signs: y horizontal, z upwards, as a "Gen" section file holds it; compression
+// negative; a positive moment compresses the top (the largest z), as the engine's positive sense
+// does once it has turned the file over. Moments are taken about the horizontal axis through the
+// homogenised centroid (areas weighted by the moduli of their laws). Units: kN, m.
+//
+// Failure: the strain plane, scaled from its shape, reaches the last strain of the branch of some
+// fibre's law (the concrete's -3.5 per mille at its most compressed fibre, the bars' +-10 per
+// mille), and, with `pivote_c`, the strain -2 per mille at 3/7 of the concrete's depth from its
+// most compressed fibre (the code's limit for a section wholly in compression). Concrete limits
+// nothing in tension. Only the positive sense is worked out: the cases bend that way.
+//
+// The section is also written as a "Gen" file (seccion_gen), so that the engine reads the very
+// section that is integrated here.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "section/tests/ayuda_ley_archivo.hpp"
+
+namespace integracion_fibras {
+
+// The law of a material of the program folder (data/Materiales).
+inline LeyArchivoPrueba ley_material(const std::string& material) {
+  return lee_ley_archivo_prueba(std::filesystem::path(RAIZ_FUENTES) / "data" / "Materiales" /
+                                (material + ".MAT"));
+}
+
+struct Poligono {
+  std::string material;
+  std::vector<std::pair<double, double>> puntos;  // (y, z), not closed
+  // A circle of `lados` sides (written as the file's circle, its first point at angle 0).
+  int lados = 0;
+};
+
+struct Barras {
+  std::string material;
+  double diametro = 0.0;
+  std::vector<std::pair<double, double>> puntos;
+};
+
+inline Poligono rectangulo(const std::string& material, double y0, double z0, double b, double h) {
+  return {material, {{y0, z0}, {y0 + b, z0}, {y0 + b, z0 + h}, {y0, z0 + h}}};
+}
+
+inline Poligono circulo(const std::string& material, double yc, double zc, double r, int lados) {
+  Poligono p{material, {}, lados};
+  for (int k = 0; k < lados; ++k) {
+    const double a = 2.0 * std::numbers::pi * k / lados;
+    p.puntos.push_back({yc + r * std::cos(a), zc + r * std::sin(a)});
+  }
+  return p;
+}
+
+// n bars of diameter d evenly on the circle of radius r about (yc, zc), the first at angle a0.
+inline Barras corona(const std::string& material, double d, int n, double yc, double zc, double r,
+                     double a0 = 0.0) {
+  Barras b{material, d, {}};
+  for (int k = 0; k < n; ++k) {
+    const double a = a0 + 2.0 * std::numbers::pi * k / n;
+    b.puntos.push_back({yc + r * std::cos(a), zc + r * std::sin(a)});
+  }
+  return b;
+}
+
+struct Plano {
+  double arriba = 0.0, abajo = 0.0;  // strains of the top and bottom fibres
+};
+
+class Seccion {
+ public:
+  Seccion(std::vector<Poligono> poligonos, std::vector<Barras> barras, bool pivote_c = false)
+      : poligonos_(std::move(poligonos)), barras_(std::move(barras)), pivote_c_(pivote_c) {
+    for (const Poligono& p : poligonos_)
+      for (const auto& [y, z] : p.puntos) extremos(z);
+    for (const Barras& b : barras_)
+      for (const auto& [y, z] : b.puntos) extremos(z);
+    prepara();
+  }
+
+  // The section file, type "Gen", z upwards.
+  std::string seccion_gen(const std::string& nombre) const {
+    std::string t = "Zeb 3.0\r\n**SECCION\r\n" + nombre + "\r\nGen\r\n" +
+                    std::to_string(poligonos_.size() + barras_.size()) + " partes\r\n";
+    for (const Poligono& p : poligonos_) {
+      if (p.lados > 0) {
+        const double yc = centro(p, 0), zc = centro(p, 1);
+        const double r = std::hypot(p.puntos[0].first - yc, p.puntos[0].second - zc);
+        t += "C 0.00\r\n" + std::to_string(p.lados) + " lados\r\n" + numero(r) + "\r\n" +
+             numero(yc) + " " + numero(zc) + "\r\n";
+      } else {
+        t += "X 0.00\r\n" + std::to_string(p.puntos.size()) + " puntos\r\n";
+        for (const auto& [y, z] : p.puntos) t += numero(y) + " " + numero(z) + "\r\n";
+      }
+      t += "0 0\r\n" + p.material + "\r\n";
+    }
+    for (const Barras& b : barras_) {
+      t += "P " + numero(b.diametro) + "\r\n" + std::to_string(b.puntos.size()) + " barras\r\n";
+      for (const auto& [y, z] : b.puntos) t += numero(y) + " " + numero(z) + "\r\n";
+      t += "0 0\r\n" + b.material + "\r\n";
+    }
+    return t;
+  }
+
+  double deformacion(const Plano& p, double z) const {
+    return p.arriba + (p.abajo - p.arriba) * (ztop_ - z) / (ztop_ - zbot_);
+  }
+
+  double axil(const Plano& p) const {
+    double n = 0.0;
+    for (const Fibra& f : fibras_) n += leyes_[f.ley].tension(deformacion(p, f.z)) * f.area;
+    return n;
+  }
+  double momento(const Plano& p) const {
+    double m = 0.0;
+    for (const Fibra& f : fibras_)
+      m -= leyes_[f.ley].tension(deformacion(p, f.z)) * f.area * (f.z - zg_);
+    return m;
+  }
+
+  // The failure plane of the shape (cos psi, sin psi) (top, bottom strains): psi from 45 degrees
+  // (uniform tension) through 135 (symmetric bending) to 225 (uniform compression), the top
+  // always the more compressed.
+  Plano rotura(double psi) const {
+    const double a = std::cos(psi), b = std::sin(psi);
+    double lambda = 1e30;
+    const Plano forma{a, b};
+    for (const Limite& l : limites_) {
+      const double e = deformacion(forma, l.z);
+      if (e < 0.0 && l.compresion < 0.0) lambda = std::min(lambda, l.compresion / e);
+      if (e > 0.0 && l.traccion > 0.0) lambda = std::min(lambda, l.traccion / e);
+    }
+    // Just inside, so that the limiting fibre's rounding never takes it past its law's end.
+    lambda *= 1.0 - 1e-9;
+    return {lambda * a, lambda * b};
+  }
+
+  // The failure plane that carries N in the positive sense (the axial force falls as psi grows).
+  Plano rotura_para_axil(double N) const {
+    double lo = std::numbers::pi / 4, hi = 5 * std::numbers::pi / 4;
+    for (int k = 0; k < 40; ++k) {
+      const double m = 0.5 * (lo + hi);
+      (axil(rotura(m)) > N ? lo : hi) = m;
+    }
+    return rotura(0.5 * (lo + hi));
+  }
+  double momento_ultimo(double N) const { return momento(rotura_para_axil(N)); }
+  double axil_compresion() const { return axil(rotura(5 * std::numbers::pi / 4)); }
+  double axil_traccion() const { return axil(rotura(std::numbers::pi / 4)); }
+
+  // The factor t by which the design forces (Nd, Md > 0) reach the boundary, the point t = 1
+  // being inside: bisection on the ray, inside while the ultimate moment at t Nd exceeds t Md.
+  double factor_radial(double Nd, double Md) const {
+    const double limite = Nd < 0 ? axil_compresion() : axil_traccion();
+    double dentro = 1.0, fuera = limite / Nd;
+    EXPECT_GE(momento_ultimo(Nd), Md) << "el punto de cálculo no está dentro";
+    for (int k = 0; k < 30; ++k) {
+      const double t = 0.5 * (dentro + fuera);
+      (momento_ultimo(t * Nd) >= t * Md ? dentro : fuera) = t;
+    }
+    return 0.5 * (dentro + fuera);
+  }
+
+  // The compression nearest the uniform capacity that carries the moment M > 0.
+  double axil_compresion_con_momento(double M) const {
+    const double Nc = axil_compresion();
+    double fuera = Nc, dentro = Nc;
+    for (int k = 1; k <= 200 && momento_ultimo(dentro) < M; ++k) {
+      fuera = dentro;
+      dentro = Nc * (1.0 - k / 200.0);
+    }
+    for (int k = 0; k < 30; ++k) {
+      const double n = 0.5 * (dentro + fuera);
+      (momento_ultimo(n) >= M ? dentro : fuera) = n;
+    }
+    return 0.5 * (dentro + fuera);
+  }
+
+  // The moment of the plane of curvature kappa (> 0: top compressed) that carries N, every fibre
+  // within the ends of its law.
+  double momento_para_curvatura(double kappa, double N) const {
+    const double d = kappa * (ztop_ - zbot_);
+    double lo = -1.0, hi = 1.0;  // strain of the top fibre
+    for (const Limite& l : limites_) {
+      if (l.compresion < 0.0) lo = std::max(lo, l.compresion - kappa * (ztop_ - l.z));
+      if (l.traccion > 0.0) hi = std::min(hi, l.traccion - kappa * (ztop_ - l.z));
+    }
+    for (int k = 0; k < 50; ++k) {
+      const double m = 0.5 * (lo + hi);
+      (axil({m, m + d}) > N ? hi : lo) = m;
+    }
+    const double e = 0.5 * (lo + hi);
+    return momento({e, e + d});
+  }
+
+ private:
+  struct Fibra {
+    double z, area;
+    std::size_t ley;  // in leyes_
+  };
+  struct Limite {
+    double z, compresion, traccion;  // 0: no limit
+  };
+
+  static std::string numero(double v) {
+    char t[40];
+    std::snprintf(t, sizeof t, "%.9f", v);
+    return t;
+  }
+  static double centro(const Poligono& p, int eje) {
+    double s = 0.0;
+    for (const auto& q : p.puntos) s += eje == 0 ? q.first : q.second;
+    return s / p.puntos.size();
+  }
+  void extremos(double z) {
+    ztop_ = std::max(ztop_, z);
+    zbot_ = std::min(zbot_, z);
+  }
+  // The last strains of a law's branches; a branch that carries no stress limits nothing (the
+  // concrete's in tension).
+  static Limite limite(const LeyArchivoPrueba& ley, double z) {
+    auto lleva = [](const std::vector<std::pair<double, double>>& rama) {
+      for (const auto& [e, s] : rama)
+        if (s != 0.0) return true;
+      return false;
+    };
+    return {z, lleva(ley.compresion) ? ley.compresion.back().first : 0.0,
+            lleva(ley.traccion) ? ley.traccion.back().first : 0.0};
+  }
+  // The chord of a polygon at height z.
+  static double ancho(const Poligono& p, double z) {
+    std::vector<double> cortes;
+    const std::size_t n = p.puntos.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      const auto [y0, z0] = p.puntos[i];
+      const auto [y1, z1] = p.puntos[(i + 1) % n];
+      if ((z0 - z) * (z1 - z) < 0.0) cortes.push_back(y0 + (y1 - y0) * (z - z0) / (z1 - z0));
+    }
+    std::sort(cortes.begin(), cortes.end());
+    double b = 0.0;
+    for (std::size_t i = 0; i + 1 < cortes.size(); i += 2) b += cortes[i + 1] - cortes[i];
+    return b;
+  }
+  static double area_poligono(const Poligono& p, double& momento_z) {
+    double a = 0.0, s = 0.0;
+    const std::size_t n = p.puntos.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      const auto [y0, z0] = p.puntos[i];
+      const auto [y1, z1] = p.puntos[(i + 1) % n];
+      const double c = y0 * z1 - y1 * z0;
+      a += c;
+      s += c * (z0 + z1);
+    }
+    // Either way round: the area comes out positive, the moment keeps the sign of z.
+    if (a < 0.0) {
+      a = -a;
+      s = -s;
+    }
+    momento_z = s / 6.0;
+    return a / 2.0;
+  }
+
+  void prepara() {
+    constexpr int kTiras = 500;
+    for (const Poligono& p : poligonos_) leyes_.push_back(ley_material(p.material));
+    for (const Barras& b : barras_) leyes_.push_back(ley_material(b.material));
+    double ea = 0.0, eaz = 0.0;
+    double zc_min = 1e30, zc_max = -1e30;
+    for (std::size_t i = 0; i < poligonos_.size(); ++i) {
+      const Poligono& p = poligonos_[i];
+      const LeyArchivoPrueba& ley = leyes_[i];
+      double zmin = 1e30, zmax = -1e30;
+      for (const auto& q : p.puntos) {
+        zmin = std::min(zmin, q.second);
+        zmax = std::max(zmax, q.second);
+      }
+      const double dz = (zmax - zmin) / kTiras;
+      for (int k = 0; k < kTiras; ++k) {
+        const double z = zmin + (k + 0.5) * dz;
+        fibras_.push_back({z, ancho(p, z) * dz, i});
+      }
+      double sz = 0.0;
+      const double a = area_poligono(p, sz);
+      ea += ley.modulo * a;
+      eaz += ley.modulo * sz;
+      limites_.push_back(limite(ley, zmin));
+      limites_.push_back(limite(ley, zmax));
+      zc_min = std::min(zc_min, zmin);
+      zc_max = std::max(zc_max, zmax);
+    }
+    for (std::size_t i = 0; i < barras_.size(); ++i) {
+      const Barras& b = barras_[i];
+      const std::size_t l = poligonos_.size() + i;
+      const LeyArchivoPrueba& ley = leyes_[l];
+      const double a = std::numbers::pi * b.diametro * b.diametro / 4.0;
+      for (const auto& [y, z] : b.puntos) {
+        fibras_.push_back({z, a, l});
+        ea += ley.modulo * a;
+        eaz += ley.modulo * a * z;
+        limites_.push_back(limite(ley, z));
+      }
+    }
+    if (pivote_c_ && !poligonos_.empty())
+      limites_.push_back({zc_max - 3.0 / 7.0 * (zc_max - zc_min), -0.002, 0.0});
+    zg_ = eaz / ea;
+  }
+
+  std::vector<Poligono> poligonos_;
+  std::vector<Barras> barras_;
+  bool pivote_c_;
+  std::vector<LeyArchivoPrueba> leyes_;  // one per polygon, then one per group of bars
+  std::vector<Fibra> fibras_;
+  std::vector<Limite> limites_;
+  double ztop_ = -1e30, zbot_ = 1e30, zg_ = 0.0;
+};
+
+}  // namespace integracion_fibras

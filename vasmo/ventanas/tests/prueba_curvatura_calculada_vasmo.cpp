@@ -1,0 +1,138 @@
+// The curvature history window on the listing of a run started from the analysis's main window,
+// as a user sees it: the simply supported 10 m bar of the engine's tests (two bars of 5 m, 1.25
+// t/m of its own weight from day 28 to day 10000), run with results at load times and with
+// results at every step. The midspan curvature is held against beam theory with the run's own
+// deflections: a curvature that follows the parabola of the moment deflects the midspan by
+// δ = 5 κ L²/48.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/lstcondp.hpp"
+#include "ui/tests/ayuda_ui.hpp"
+#include "vasmo/engine/modelo_vasmo.hpp"
+#include "vasmo/engine/trabajo_vasmo.hpp"
+#include "vasmo/ventanas/ficha_resultados_vasmo.hpp"
+#include "vasmo/ventanas/historias_tensiones_vasmo.hpp"
+#include "vasmo/ventanas/tests/ayuda_ventanas_vasmo.hpp"
+#include "vasmo/ventanas/vasmo_form1.hpp"
+#include "ventanas_comunes/pantalla_rud.hpp"
+
+namespace {
+
+using namespace vasmo_ventanas;
+using namespace vasmo_ventanas_pruebas;
+
+std::filesystem::path datos_flexion(const std::string& nombre) {
+  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
+         "engine/tests/data/formas_cerradas" / nombre;
+}
+
+std::string lee_host(const std::filesystem::path& ruta) {
+  std::ifstream f(ruta, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// Vertical displacement (m) of node 2 in the .DES block of time t (as written).
+double flecha_nudo2(const std::string& des, const std::string& t) {
+  std::istringstream in(des);
+  std::string linea;
+  while (std::getline(in, linea)) {
+    std::istringstream campos(linea);
+    std::string tiempo;
+    int nudo = 0;
+    double u = 0, v = 0;
+    if (campos >> tiempo >> nudo >> u >> v && tiempo == t && nudo == 2) return v;
+  }
+  ADD_FAILURE() << "sin flecha del nudo 2 a " << t;
+  return 0.0;
+}
+
+class CurvaturaCalculada : public PruebaUi {
+ protected:
+  void SetUp() override {
+    PruebaUi::SetUp();
+    reinicia_modelo_vasmo();
+    pantalla_ = std::make_unique<TPantallaRUd>();
+    PantallaRUd = pantalla_.get();
+    ficha_ = std::make_unique<TFichaResultadosVasmo>();
+    FichaResultadosVasmo = ficha_.get();
+  }
+  void TearDown() override {
+    FichaResultadosVasmo = nullptr;
+    PantallaRUd = nullptr;
+    VasmoForm1 = nullptr;
+    reinicia_modelo_vasmo();
+    TituloObra.clear();
+    ArchivoVmr.clear();
+    CarpetaVmr.clear();
+    NombreVmr.clear();
+    PruebaUi::TearDown();
+  }
+
+  // The job in the folder `sub` with the output setting `ajuste`, opened in the main window and
+  // run from its menu ("Cálculo" > "Vasmo"); then the curvature of bar 1, section 3 (midspan) in
+  // the history window: the chart's points.
+  Puntos calcula_y_muestra(const std::string& sub, const std::string& ajuste) {
+    std::filesystem::create_directories(host(sub));
+    for (const char* ext : {".VMR", ".MTA", "1.hip"}) {
+      std::string bytes = lee_host(datos_flexion(std::string("flexion") + ext));
+      const std::string clave = "**RESULTADOS_SI_T_CARGA\r\n1\r\n";
+      if (const auto p = bytes.find(clave); p != std::string::npos)
+        bytes.replace(p, clave.size(), "**RESULTADOS_SI_T_CARGA\r\n" + ajuste + "\r\n");
+      escribe_bytes(sub + "/flexion" + ext, bytes);
+    }
+    reinicia_modelo_vasmo();
+    TVasmoForm1 principal;
+    principal.inicia();
+    fija_trabajo_vasmo(sistema(sub + "\\flexion.VMR"));
+    principal.Vasmo1->Click();
+    VasmoForm1 = nullptr;
+    EXPECT_TRUE(registro.avisos().empty());
+
+    TVasmoForm6 w;
+    VasmoForm6 = &w;
+    w.Show();
+    w.Edit1->Text = "1";
+    w.Edit2->Text = "3";
+    w.Button1->Click();
+    VasmoForm6 = nullptr;
+    EXPECT_TRUE(registro.avisos().empty());
+    return puntos_serie(*PantallaRUd->Grafico, 0);
+  }
+
+  std::unique_ptr<TPantallaRUd> pantalla_;
+  std::unique_ptr<TFichaResultadosVasmo> ficha_;
+};
+
+TEST_F(CurvaturaCalculada, LaCurvaturaFinalEsLaDeCadaPasoConCualquierSalida) {
+  constexpr double L = 10.0;  // m
+  const Puntos en_cargas = calcula_y_muestra("cargas", "1");
+  const Puntos cada_paso = calcula_y_muestra("pasos", "0");
+  ASSERT_EQ(en_cargas.size(), 2u);  // half a day after the load, and the final time
+  ASSERT_GT(cada_paso.size(), 10u);
+  for (const auto& [t, kappa] : en_cargas) {
+    bool hallado = false;
+    for (const auto& [t0, kappa0] : cada_paso) {
+      if (t0 != t) continue;
+      hallado = true;
+      EXPECT_EQ(kappa, kappa0) << "t = " << t;
+    }
+    EXPECT_TRUE(hallado) << "t = " << t;
+  }
+  EXPECT_EQ(en_cargas.back().first, 10000.0);
+  const double d = -flecha_nudo2(lee_host(host("cargas/flexion.DES")), "10000.00");
+  const double kappa = 48 * d / (5 * L * L) * 1e6;  // 1e-6/m
+  EXPECT_NEAR(en_cargas.back().second, kappa, 0.002 * kappa);
+  EXPECT_NEAR(en_cargas.back().second, 280.61, 0.005);  // the table's two decimals
+}
+
+}  // namespace
