@@ -4,13 +4,15 @@
 
 #include <string>
 
-#include "common/archivo_texto.hpp"
-#include "common/archivos.hpp"
 #include "common/avisos.hpp"
 #include "common/bloques_clave.hpp"
+#include "common/campos.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/lstcondp.hpp"
 #include "common/texto.hpp"
+#include "walls/bloque_datos_muros.hpp"
+#include "walls/diseno_muros.hpp"
+#include "walls/encaje_muros.hpp"
 
 namespace walls {
 
@@ -20,9 +22,6 @@ DatosMuro Muro;
 
 namespace {
 
-// The log name handed to the header search (not used by it).
-const std::string kLog = "RUD.LOG";
-
 // In place: a whole group is too large for a temporary on the stack.
 void reinicia_grupo(GrupoEjes& g) {
   g.num_ejes_planta = 0;
@@ -31,50 +30,41 @@ void reinicia_grupo(GrupoEjes& g) {
   for (int k = 1; k <= kMaxEjesAlzado; ++k) g.ejes_alzado[k] = eje_alzado{};
 }
 
-// ArchivoDatos open at the line after the block's header.
-struct Bloque {
-  TArchivoTexto f;
-  explicit Bloque(const std::string& cab) {
-    abre_lectura_zir(f, ArchivoDatos);
-    cabecera(cab, f, kLog);
-  }
+// A block of ArchivoDatos, open at the line after its header.
+struct Bloque : BloqueDatos {
+  explicit Bloque(const std::string& cab) : BloqueDatos(ArchivoDatos, cab) {}
 };
 
-std::string en_muro(int n, const std::string& cab) {
-  return " en el muro " + entero_a_texto(n) + " en " + cab;
-}
-
-// An integer outside minimo .. maximo: "<que> <valor> fuera de rango (<minimo> a <maximo>)" +
-// donde, and the run stops.
-void comprueba_rango(int valor, int minimo, int maximo, const std::string& que,
-                     const std::string& donde) {
-  if (valor < minimo || valor > maximo)
-    detiene_con_mensaje(que + " " + entero_a_texto(valor) + " fuera de rango (" +
-                        entero_a_texto(minimo) + " a " + entero_a_texto(maximo) + ")" + donde);
-}
+std::string en_el_muro(int n) { return " en el muro " + entero_a_texto(n); }
+std::string en_el_terreno(int k) { return " en el terreno " + entero_a_texto(k); }
+std::string en_muro(int n, const std::string& cab) { return en_el_muro(n) + " en " + cab; }
 
 // Skips n lines of the block (none for n <= 0) to the line a reader wants (with `y_la_siguiente`,
 // that line must be there too); the file ending first: "Final inesperado del archivo" + donde, and
 // the run stops. Wide, so that a line number computed from a wall or terrain number cannot wrap.
-void salta_lineas_bloque(TArchivoTexto& f, std::int64_t n, const std::string& donde,
+void salta_lineas_bloque(BloqueDatos& b, std::int64_t n, const std::string& donde,
                          bool y_la_siguiente = true) {
   for (std::int64_t i = 0; i < n; ++i) {
-    if (f.fin_archivo()) detiene_con_mensaje("Final inesperado del archivo" + donde);
-    f.salta_linea();
+    if (b.fin_archivo()) detiene_con_mensaje("Final inesperado del archivo" + donde);
+    b.salta_linea();
   }
-  if (y_la_siguiente && f.fin_archivo())
+  if (y_la_siguiente && b.fin_archivo())
     detiene_con_mensaje("Final inesperado del archivo" + donde);
 }
 
+// The count of terrain pairs of wall n, on its own line.
+int lee_numero_terrenos(BloqueDatos& b, int n) {
+  return b.en_rango(b.entero_linea(), "Número de terrenos", entre(0, kMaxTerrenosMuro),
+                    en_el_muro(n));
+}
+
 // One axis line of "**IDENTIFICACION_EJES": axis number, a, b.
-void lee_eje_identificacion(TArchivoTexto& f, identificacion_eje& eje, const std::string& donde) {
+void lee_eje_identificacion(BloqueDatos& b, identificacion_eje& eje, int n) {
   // Checked before it is kept: a refused number must not stay in the wall's values.
-  const int numero = f.lee_entero();
-  comprueba_rango(numero, 1, kMaxEjesPlanta, "Número de eje", donde);
-  eje.eje = numero;
-  eje.a = f.lee_real();
-  eje.b = f.lee_real();
-  f.salta_linea();
+  eje.eje = b.en_rango(b.entero(), "Número de eje", entre(1, kMaxEjesPlanta), en_el_muro(n));
+  eje.a = b.real();
+  eje.b = b.real();
+  b.salta_linea();
 }
 
 // A search bound: the field as a number; absent, not a number or -1000 gives `defecto`.
@@ -96,30 +86,28 @@ void reinicia_datos_muros() {
 
 void lee_numero_muros() {
   Bloque b("**ESTRIBOS");
-  b.f.salta_linea();
-  const int num = lee_entero_linea(b.f);
-  if (num < 0)
-    detiene_con_mensaje("Número de muros " + entero_a_texto(num) +
-                        " fuera de rango (0 o más) en **ESTRIBOS");
-  ObraMuros.numero_muros = num;
+  b.salta_linea();
+  ObraMuros.numero_muros = b.en_rango(b.entero_linea(), "Número de muros", desde(0));
 }
 
 void lee_coeficientes_materiales_muros() {
   Bloque b("**COEFICIENTES_DE_MAYORACION_Y_MATERIALES");
-  ObraMuros.gamma_g = b.f.lee_real();
-  ObraMuros.gamma_e = b.f.lee_real();
-  ObraMuros.gamma_3 = lee_real_linea(b.f);
-  ObraMuros.fck = b.f.lee_real();
-  ObraMuros.gamma_c = lee_real_linea(b.f);
-  ObraMuros.fyk = b.f.lee_real();
-  ObraMuros.gamma_s = lee_real_linea(b.f);
+  ObraMuros.gamma_g = b.en_rango(b.real(), "Coeficiente gamma_g", mayor_que(0));
+  ObraMuros.gamma_e = b.en_rango(b.real(), "Coeficiente gamma_e", mayor_que(0));
+  ObraMuros.gamma_3 = b.real_linea();  // it multiplies the additional load, always 0
+  ObraMuros.fck = b.en_rango(b.real(), "Resistencia fck", mayor_que(0));
+  ObraMuros.gamma_c = b.en_rango(b.real_linea(), "Coeficiente gamma_c", mayor_que(0));
+  ObraMuros.fyk =
+      b.en_rango(b.real(), "Límite elástico fyk", mayor_que_y_menor_que(0, kFykMaximoMuros));
+  ObraMuros.gamma_s = b.en_rango(b.real_linea(), "Coeficiente gamma_s", mayor_que(0));
 }
 
 void lee_sc_coronacion_muro(int n) {
   const std::string cab = "**SC_CORONACION_MURO";
   Bloque b(cab);
-  salta_lineas_bloque(b.f, std::int64_t{n} - 1, en_muro(n, cab));
-  Muro.sc_coronacion = lee_real_linea(b.f);
+  salta_lineas_bloque(b, std::int64_t{n} - 1, en_muro(n, cab));
+  Muro.sc_coronacion =
+      b.en_rango(b.real_linea(), "Sobrecarga de coronación", desde(0), en_el_muro(n));
 }
 
 void lee_definicion_terrenos(int n) {
@@ -129,43 +117,65 @@ void lee_definicion_terrenos(int n) {
   const int max_tipo = ObraMuros.num_terrenos > 0 ? ObraMuros.num_terrenos : kMaxTerrenos;
   for (int m = 1; m < n; ++m) {
     const std::string en_m = en_muro(m, cab);
-    salta_lineas_bloque(b.f, 0, en_m);
-    salta_lineas_bloque(b.f, lee_cuenta_en_rango(b.f, kMaxTerrenosMuro, "terrenos", en_m), en_m,
-                        false);
+    salta_lineas_bloque(b, 0, en_m);
+    salta_lineas_bloque(b, lee_numero_terrenos(b, m), en_m, false);
   }
-  const std::string donde = en_muro(n, cab);
-  salta_lineas_bloque(b.f, 0, donde);
-  const int num = lee_cuenta_en_rango(b.f, kMaxTerrenosMuro, "terrenos", donde);
+  salta_lineas_bloque(b, 0, en_muro(n, cab));
+  const int num = lee_numero_terrenos(b, n);
   Muro.num_terrenos = num;
   for (int j = 1; j <= num; ++j) {
-    Muro.pk_terreno[j] = b.f.lee_real();
-    const int tipo = lee_entero_linea(b.f);
-    comprueba_rango(tipo, 1, max_tipo, "Tipo de terreno", donde);
-    Muro.tipo_terreno[j] = tipo;
+    Muro.pk_terreno[j] = b.real();
+    Muro.tipo_terreno[j] =
+        b.en_rango(b.entero_linea(), "Tipo de terreno", entre(1, max_tipo), en_el_muro(n));
+  }
+}
+
+void comprueba_terrenos_muro() {
+  const std::string cab = "**TERRENO";
+  // Each soil's values stand on its first line: after the header and the count, each soil before
+  // it takes its own line, its count of strata and a line per stratum.
+  const int linea_bloque = linea_cabecera(ArchivoDatos, cab);
+  for (int j = 1; j <= Muro.num_terrenos; ++j) {
+    const int k = Muro.tipo_terreno[j];
+    int linea = linea_bloque + 2;
+    for (int i = 1; i < k; ++i) linea += 2 + ObraMuros.terrenos[i].estr;
+    const terreno& t = ObraMuros.terrenos[k];
+    const LugarDato lugar{ArchivoDatos, cab, linea, en_el_terreno(k)};
+    dato_en_rango(t.gamma, "Peso específico gamma", mayor_que(0), lugar);
+    dato_en_rango(t.fi, "Ángulo de rozamiento interno fi", desde_y_menor_que(0, 90), lugar);
+    dato_en_rango(t.sadm, "Tensión admisible sadm", mayor_que(0), lugar);
+    dato_en_rango(t.rzap, "Rozamiento zapata-terreno rzap", desde(0), lugar);
+    // The soil cannot hold on the wall more than on itself.
+    dato_en_rango(t.pt, "Ángulo de rozamiento muro-tierras pt", entre(-t.fi, t.fi), lugar);
   }
 }
 
 void lee_geometria_muros_m(int k) {
   const std::string cab = "**GEOMETRIA_MUROS_M";
   Bloque b(cab);
-  ObraMuros.BS = b.f.lee_real();
-  ObraMuros.P = lee_real_linea(b.f);
-  salta_lineas_bloque(b.f, 3 * (std::int64_t{k} - 1),
-                      " en el terreno " + entero_a_texto(k) + " en " + cab);
-  ObraMuros.k_LP = b.f.lee_real();
-  ObraMuros.LP_min = lee_real_linea(b.f);
-  ObraMuros.k_LT = b.f.lee_real();
-  ObraMuros.LT_min = lee_real_linea(b.f);
-  ObraMuros.k_HZ = b.f.lee_real();
-  ObraMuros.HZ_min = lee_real_linea(b.f);
+  ObraMuros.BS = b.en_rango(b.real(), "Ancho de coronación BS", mayor_que(kAnchoMinimoAlzado));
+  ObraMuros.P = b.en_rango(b.real_linea(), "Talud del trasdós P", mayor_que(0));
+  const std::string en_k = en_el_terreno(k);
+  salta_lineas_bloque(b, 3 * (std::int64_t{k} - 1), en_k + " en " + cab);
+  // Ratios to the height and minima: neither may take a length below nothing.
+  const auto lee = [&b, &en_k](bool fin_linea, const char* que) {
+    return b.en_rango(fin_linea ? b.real_linea() : b.real(), que, desde(0), en_k);
+  };
+  ObraMuros.k_LP = lee(false, "Coeficiente k_LP");
+  ObraMuros.LP_min = lee(true, "Puntera mínima LP_min");
+  ObraMuros.k_LT = lee(false, "Coeficiente k_LT");
+  ObraMuros.LT_min = lee(true, "Talón mínimo LT_min");
+  ObraMuros.k_HZ = lee(false, "Coeficiente k_HZ");
+  ObraMuros.HZ_min = lee(true, "Canto mínimo HZ_min");
 }
 
 void lee_tipo_muro(int n) {
   const std::string cab = "**TIPO_MURO";
   Bloque b(cab);
-  salta_lineas_bloque(b.f, std::int64_t{n} - 1, en_muro(n, cab));
+  salta_lineas_bloque(b, std::int64_t{n} - 1, en_muro(n, cab));
   int num = 0;
-  const TCampos campos = separa_linea(b.f, num);
+  TCampos campos;
+  separa_campos(b.linea(), ' ', num, campos);
   Muro.escalonado = 0;
   Muro.altura_escalon = 0.0;
   if (num < 1 || !empieza_por_letra(campos[1], 'E', 'e')) return;
@@ -176,7 +186,7 @@ void lee_tipo_muro(int n) {
   double h = 0.0;
   lee_real_flag(campo, h, ok);
   if (ok) {
-    Muro.altura_escalon = h;
+    Muro.altura_escalon = b.en_rango(h, "Altura de escalón", mayor_que(0), en_el_muro(n));
   } else {
     muestra_mensaje("Error al convertir " + campo);
   }
@@ -184,56 +194,57 @@ void lee_tipo_muro(int n) {
 
 void lee_incremento_altura_muros() {
   Bloque b("**INCREMENTO_ALTURA_MUROS_TIPO");
-  ObraMuros.incremento_altura = lee_real_linea(b.f);
+  ObraMuros.incremento_altura = b.en_rango(b.real_linea(), "Incremento de altura", mayor_que(0));
 }
 
 void lee_bermas() {
   Bloque b("**BERMAS");
-  ObraMuros.berma1 = b.f.lee_real();
-  ObraMuros.berma2 = lee_real_linea(b.f);
+  ObraMuros.berma1 = b.en_rango(b.real(), "Berma berma1", desde(0));
+  ObraMuros.berma2 = b.real_linea();  // not used
 }
 
 void lee_altura_minima_muro() {
   Bloque b("**ALTURA_MINIMA_MURO");
-  ObraMuros.altura_minima = lee_real_linea(b.f);
+  // The search for the ends of a wall takes heights up to kAlturaMaximaBusqueda.
+  ObraMuros.altura_minima =
+      b.en_rango(b.real_linea(), "Altura mínima", entre(0, kAlturaMaximaBusqueda));
 }
 
 void lee_talud_tierras_muro() {
   Bloque b("**TALUD_TIERRAS_MURO");
-  ObraMuros.talud = lee_real_linea(b.f);
+  ObraMuros.talud = b.en_rango(b.real_linea(), "Talud", mayor_que(0));
 }
 
 void lee_resguardos_muro() {
   Bloque b("**RESGUARDOS_MURO");
-  ObraMuros.resguardo1 = b.f.lee_real();
-  ObraMuros.resguardo2 = lee_real_linea(b.f);
+  ObraMuros.resguardo1 = b.en_rango(b.real(), "Resguardo resguardo1", desde(0));
+  ObraMuros.resguardo2 = b.en_rango(b.real_linea(), "Resguardo resguardo2", desde(0));
 }
 
 void lee_prof_cuneta(int n) {
   const std::string cab = "**PROF_CUNETA";
   Bloque b(cab);
-  salta_lineas_bloque(b.f, std::int64_t{n} - 1, en_muro(n, cab));
-  Muro.prof_cuneta = lee_real_linea(b.f);
+  salta_lineas_bloque(b, std::int64_t{n} - 1, en_muro(n, cab));
+  Muro.prof_cuneta = b.en_rango(b.real_linea(), "Profundidad de cuneta", desde(0), en_el_muro(n));
 }
 
 void lee_identificacion_ejes(int n) {
   const std::string cab = "**IDENTIFICACION_EJES";
   Bloque b(cab);
-  const std::string donde = en_muro(n, cab);
-  salta_lineas_bloque(b.f, 5 * (std::int64_t{n} - 1), donde);
-  lee_eje_identificacion(b.f, Muro.eje_superior, donde);
-  lee_eje_identificacion(b.f, Muro.eje_inferior, donde);
-  const std::string referencia = copia(b.f.lee_linea(), 1, 10);
+  salta_lineas_bloque(b, 5 * (std::int64_t{n} - 1), en_muro(n, cab));
+  lee_eje_identificacion(b, Muro.eje_superior, n);
+  lee_eje_identificacion(b, Muro.eje_inferior, n);
+  const std::string referencia = copia(b.linea(), 1, 10);
   const auto contiene = [&referencia](const char* t) {
     return referencia.find(t) != std::string::npos;
   };
   Muro.sup = (contiene("SUP") || contiene("sup") || contiene("Sup")) ? 1 : 0;
-  Muro.desplazamiento_muro = lee_real_linea(b.f);
-  Muro.pk_inicial = b.f.lee_real();
-  Muro.pk_final = b.f.lee_real();
+  Muro.desplazamiento_muro = b.real_linea();
+  Muro.pk_inicial = b.real();
+  Muro.pk_final = b.real();
   int num = 0;
   TCampos campos;
-  separa_campos(b.f.lee_linea(), ' ', num, campos);
+  separa_campos(b.linea(), ' ', num, campos);
   Muro.pk_min_busqueda = limite_busqueda(num >= 1 ? campos[1] : std::string(), 0.0);
   Muro.pk_max_busqueda = limite_busqueda(num >= 2 ? campos[2] : std::string(), 1000000.0);
 }

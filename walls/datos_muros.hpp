@@ -8,9 +8,17 @@
 //
 // Every reader opens ArchivoDatos and finds its block (a missing file or block halts with the
 // header search's message); a field that is not a number ends the run with the input/output
-// error. Values outside the model's limits (more than 10 terrain pairs, a terrain type outside
-// 1 .. 14, an axis number outside 1 .. 30, a negative number of walls) are refused while reading
-// with a message naming the block, the wall and the value, and the run stops. A reader that skips
+// error. A value its quantity does not admit is refused while reading, before it is kept, naming
+// the value, the bounds, the wall or terrain type, the block, the line and the file
+// (walls/bloque_datos_muros.hpp), and the run stops: counts and indices outside the model's tables
+// (more than 10 terrain pairs, a terrain type outside 1 .. 14 or beyond the terrains read, an
+// axis number outside 1 .. 30, a negative number of walls); what would divide by zero, give a
+// negative size or leave the design's formulas (an earth slope `talud` or a stem slope P of 0 or
+// less, a stem top width of 0.1 m or less, a height increment or a step height of 0 or less, fck,
+// fyk and the factors gamma_g, gamma_e, gamma_c and gamma_s of 0 or less, fyk of 80000 t/m2 or
+// more; negative ratios and minima of the footing, berm, freeboards, ditch depth and crown
+// surcharge; a minimum height outside 0 .. 30 m). A berm, a surcharge, a ditch or a freeboard of 0
+// is admitted. The soils a wall names are checked by comprueba_terrenos_muro. A reader that skips
 // the lines of earlier walls (or terrain types) to reach its own stops with "Final inesperado del
 // archivo en el muro <n> en <block>" (" en el terreno <k> en <block>") when the file ends first.
 
@@ -91,6 +99,11 @@ void lee_numero_muros();
 void lee_coeficientes_materiales_muros();
 void lee_sc_coronacion_muro(int n);
 void lee_definicion_terrenos(int n);
+// The soils of "**TERRENO" (ObraMuros.terrenos, read by lee_terreno) that the terrain list of the
+// wall read last names, against what the design admits: gamma and sadm above 0, fi from 0 to less
+// than 90 degrees, rzap 0 or more, the wall friction pt no larger than fi either way. A value
+// refused names the soil, its line in "**TERRENO" and the file, and the run stops.
+void comprueba_terrenos_muro();
 // For terrain type k.
 void lee_geometria_muros_m(int k);
 void lee_tipo_muro(int n);

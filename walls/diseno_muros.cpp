@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/avisos.hpp"
+#include "common/numeros.hpp"
 
 namespace walls {
 
@@ -18,6 +19,22 @@ const char* const kTextoSinSolucion =
     "Dimensionando a flexión simple.La ecuación de segundo grado no tiene solución...";
 const char* const kTextoInsuficiente =
     "Dimensionando a flexión simple.Sección Insuficiente. Imposible realizar el armado";
+
+// "Muro <n>: <causa>. Se abandona el cálculo de este muro", shown, then MuroDetenido.
+[[noreturn]] void abandona_muro(int muro, const std::string& causa) {
+  const std::string texto = "Muro " + std::to_string(muro) + ": " + causa;
+  muestra_mensaje(texto + ". Se abandona el cálculo de este muro");
+  throw MuroDetenido(texto);
+}
+
+// Soil pressures exist only while the resultant stays on the footing (e < B / 2, that is while
+// the moments that hold the wall exceed the one that overturns it).
+void exige_resultante_en_zapata(const TensionesTerreno& t, double H, const char* cual, int muro) {
+  if (t.x > 0.0) return;
+  abandona_muro(muro, "en el muro tipo de " + formatea_fijo(H, 2) + " m la resultante" + cual +
+                          " cae fuera de la zapata y no hay tensiones del terreno " +
+                          "(el muro vuelca)");
+}
 
 }  // namespace
 
@@ -44,6 +61,9 @@ PesosMuro calcula_pesos_muro(int tipo_terreno, const TTerrenosCpa& terrenos, dou
   r.Pm = W1 + W2 + W3;
   r.MPm = W1 * B / 2.0 + W2 * (LP + BS / 2.0) + W3 * (LP + BS + t_inc / 3.0);
 
+  // A slope of no width, or of less than none (the earth face at or inside the berm's edge), is
+  // level ground at the crown, as both thrusts take it.
+  distmax = std::max(0.0, distmax);
   const double W4 = g * H * t_inc / 2.0;
   const double x4 = LP + BS + 2.0 * t_inc / 3.0;
   double W5, x5, W6 = 0.0, x6 = 0.0, W7, x7;
@@ -107,6 +127,7 @@ EmpujeMuro calcula_empuje_cuna(double theta, double W, const DatosEmpuje& d) {
   EmpujeMuro r;
   r.W = W;
   r.theta = theta;
+  r.delta = d.pt;
   r.E = W / (std::cos(ad) / tangente(radianes(theta - d.fi)) + std::sin(ad));
   r.Eh = r.E * std::cos(ad);
   r.Ev = r.E * std::sin(ad);
@@ -149,12 +170,8 @@ EmpujeMuro calcula_empuje_activo(const DatosEmpuje& d, int muro) {
     hay = true;
     anterior = e.E;
   }
-  if (!hay || !(mayor.E > 0.0) || !std::isfinite(mayor.E) || !std::isfinite(mayor.MEh)) {
-    muestra_mensaje("Muro " + std::to_string(muro) +
-                    ": el terreno no da ningún empuje activo positivo. Se abandona el cálculo "
-                    "de este muro");
-    throw MuroDetenido("Muro " + std::to_string(muro) + " sin empuje activo");
-  }
+  if (!hay || !(mayor.E > 0.0) || !std::isfinite(mayor.E) || !std::isfinite(mayor.MEh))
+    abandona_muro(muro, "el terreno no da ningún empuje activo positivo");
   return mayor;
 }
 
@@ -344,6 +361,10 @@ bool resuelve_ecuacion_segundo_grado(double a, double b, double c, double& x1, d
 
 DisenoMuroTipo disena_muro_tipo(double H, double distmax, int tipo_terreno,
                                 const DatosObraMuros& obra, double sc_coronacion, int muro) {
+  // The type height comes from the placed sections: one at 0 or below has no wall to design.
+  if (!(H > 0.0))
+    abandona_muro(muro, "la altura del muro tipo es " + formatea_fijo(H, 2) +
+                            " m; el muro baja a 0 o menos entre sus extremos");
   const terreno& te = obra.terrenos[tipo_terreno];
   DisenoMuroTipo r;
   r.H = H;
@@ -370,6 +391,7 @@ DisenoMuroTipo disena_muro_tipo(double H, double distmax, int tipo_terreno,
 
   r.servicio = calcula_tensiones_terreno(p.Pm, p.MPm, p.Pt, p.MPt, p.V_add, p.M_add, e.Eh, e.Ev,
                                          e.MEh, r.B, p.xE);
+  exige_resultante_en_zapata(r.servicio, H, "", muro);
   r.gd = calcula_seguridad_deslizamiento(te, p.Pm, p.Pt, e.Ev, e.Eh);
   r.gv = calcula_seguridad_vuelco(p.MPm, p.MPt, e.MEh, e.Ev, p.xE);
   r.marca_s_max = marca_incumplimiento('!', r.servicio.s_max / 10.0, 1.25 * te.sadm);
@@ -381,6 +403,7 @@ DisenoMuroTipo disena_muro_tipo(double H, double distmax, int tipo_terreno,
   const double gg = obra.gamma_g, ge = obra.gamma_e, g3 = obra.gamma_3;
   r.diseno = calcula_tensiones_terreno(gg * p.Pm, gg * p.MPm, ge * p.Pt, ge * p.MPt, g3 * p.V_add,
                                        g3 * p.M_add, ge * e.Eh, ge * e.Ev, ge * e.MEh, r.B, p.xE);
+  exige_resultante_en_zapata(r.diseno, H, " mayorada", muro);
   const TensionesTerreno& sd = r.diseno;
   r.puntera = dimensiona_puntera(H, r.LP, r.HZ, r.BS, r.P, sd.s_max, sd.s_min, sd.x, obra.fck,
                                  obra.gamma_c, obra.fyk, obra.gamma_s);
@@ -416,6 +439,7 @@ ValoresServicioMuro valores_servicio_muro(const DisenoMuroTipo& d) {
   v.MPt = d.pesos.MPt;
   v.Eh = d.empuje.Eh;
   v.Ev = d.empuje.Ev;
+  v.delta = d.empuje.delta;
   v.Kah = d.empuje.Kah;
   v.Kav = d.Kav;
   v.s_max = d.servicio.s_max;

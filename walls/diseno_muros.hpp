@@ -28,7 +28,9 @@
 // sloping 1 horizontal to P vertical (base width t = BS + H / P); toe LP in front of the stem, heel
 // LT behind it, footing depth HZ; footing width B = LP + LT + t. Distances along the footing are
 // measured from the toe edge. The earth surface starts at the back edge of the crown and rises
-// 1 vertical per `talud` horizontal over the horizontal width `distmax`, then runs level.
+// 1 vertical per `talud` horizontal over the horizontal width `distmax`, then runs level. A width
+// of 0 or less (the earth face of the wall at or inside the edge of the berm, where the placement
+// measures it negative) is level ground at the crown, in the weights and in both thrusts.
 
 #include <string>
 
@@ -42,6 +44,11 @@ namespace walls {
 constexpr double kPiMuros = 3.1416;
 constexpr double kPesoHormigonMuros = 2.5;       // t/m3
 constexpr double kModuloAceroMuros = 2100000.0;  // kg/cm2
+// The stem's section has a cover of 0.05 m on each face: a narrower stem has no lever arm.
+constexpr double kAnchoMinimoAlzado = 0.1;  // m
+// The minimum steel ratios of the concrete code, interpolated in fyk, fall to nothing for the stem
+// at 80000 t/m2 (800 MPa): a steel that strong is outside them.
+constexpr double kFykMaximoMuros = 80000.0;  // t/m2
 
 // Thrown when the design of a wall cannot go on (the message has been shown): the run leaves
 // that wall and goes on with the next.
@@ -78,6 +85,7 @@ struct EmpujeMuro {
   double W = 0.0;      // weight of the wedge (t)
   double theta = 0.0;  // angle of the trial plane from the horizontal (degrees)
   double E = 0.0, Eh = 0.0, Ev = 0.0, MEh = 0.0, Kah = 0.0;
+  double delta = 0.0;  // the wall friction the thrust was taken with (degrees)
 };
 
 double tangente(double angulo);
@@ -175,7 +183,10 @@ struct DisenoMuroTipo {
 // Designs the wall type of height H, slope width distmax and terrain type `tipo_terreno` with the
 // project values of `obra` (soil table, factors, materials, and the geometry of
 // "**GEOMETRIA_MUROS_M" already read for that terrain type) and the crown surcharge of wall
-// `muro`. Throws MuroDetenido (message shown) when no positive thrust is found.
+// `muro`. Throws MuroDetenido after its message ("Muro <n>: <cause>. Se abandona el cálculo de
+// este muro") when the type height is 0 or less, when no positive thrust is found, and when the
+// resultant, in service or factored, falls off the footing (e >= B / 2: the wall overturns and
+// the soil has no pressure to give).
 DisenoMuroTipo disena_muro_tipo(double H, double distmax, int tipo_terreno,
                                 const DatosObraMuros& obra, double sc_coronacion, int muro);
 

@@ -146,6 +146,7 @@ void escribe_quarn_muro(int n, const std::string& descripcion, const UnidadesMed
 bool calcula_muro(int n, const std::string& descripcion, const DatosCalculo& c) {
   lee_identificacion_ejes(n);
   lee_definicion_terrenos(n);
+  comprueba_terrenos_muro();
   lee_sc_coronacion_muro(n);
   lee_tipo_muro(n);
   const EjesMuro ejes = resuelve_ejes_muro(Muro, EjesSuperiores, EjesInferiores);

@@ -397,7 +397,7 @@ void escribe_linea_ser(TArchivoTexto& f, const std::string& tramo, const Valores
   escribe_linea_margen(f, tramo + " " + F(v.hmax, 9, 2) + F(10 * v.Pm, 11, 2) +
                               F(10 * v.MPm, 11, 2) + F(10 * v.Pt, 10, 2) + F(10 * v.MPt, 12, 2) +
                               F(10 * v.Eh, 8, 2) + F(10 * v.Ev, 8, 2));
-  escribe_linea_margen(f, "     " + F(10 * t.gamma, 9, 2) + F(t.fi, 11, 2) + F(t.pt, 11, 2) +
+  escribe_linea_margen(f, "     " + F(10 * t.gamma, 9, 2) + F(t.fi, 11, 2) + F(v.delta, 11, 2) +
                               F(t.rzap, 10, 2) + F(v.Kah, 12, 3) + F(v.Kav, 8, 3) +
                               F(100 * t.sadm, 8, 2));
   escribe_linea_margen(f, "     " + F(10 * v.s_max, 9, 2) + v.marca_s_max + F(10 * v.s_min, 10, 2) +

@@ -146,9 +146,11 @@ void escribe_cabecera_ser(TArchivoTexto& f, int n, const eje_planta& eje_sup,
                           const eje_planta& eje_inf, const std::string& DescripcionObra);
 // Values in t, t m, t/m3, t/m2 and degrees; the terrain's sadm in kg/cm2. Pm, MPm, Pt, MPt, Eh,
 // Ev, gamma and the three pressures are written times 10 (kN, kN m, kN/m3, kN/m2), sadm times
-// 100 (kN/m2). The marks are a blank or one of "!", "#", "*", "@".
+// 100 (kN/m2). The marks are a blank or one of "!", "#", "*", "@". The terrain gives dens, fi, mu
+// and s_adm; the column delta is the wall friction of the thrust whose Eh, Ev, Kah and Kav the
+// line shows, `delta` (0 for the thrust on the virtual back of the stability checks).
 struct ValoresServicioMuro {
-  double hmax = 0.0, Pm = 0.0, MPm = 0.0, Pt = 0.0, MPt = 0.0, Eh = 0.0, Ev = 0.0;
+  double hmax = 0.0, Pm = 0.0, MPm = 0.0, Pt = 0.0, MPt = 0.0, Eh = 0.0, Ev = 0.0, delta = 0.0;
   double Kah = 0.0, Kav = 0.0;
   double s_max = 0.0, s_min = 0.0, s_med = 0.0, x = 0.0, gd = 0.0, gv = 0.0, theta = 0.0;
   char marca_s_max = ' ', marca_s_med = ' ', marca_gd = ' ', marca_gv = ' ';

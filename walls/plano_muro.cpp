@@ -5,6 +5,7 @@
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
 #include "common/listados.hpp"
+#include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "walls/dxf_muros.hpp"
 #include "walls/ejes_muros.hpp"

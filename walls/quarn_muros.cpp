@@ -15,6 +15,7 @@
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
+#include "walls/bloque_datos_muros.hpp"
 
 namespace walls {
 
@@ -231,12 +232,11 @@ void lee_unidades_medicion(const std::string& archivo_datos, const std::string& 
 }
 
 void lee_excavacion_uni(double& sobreancho, double& talud) {
-  TArchivoTexto f;
-  abre_bloque_uni(f, "**EXCAVACION");
-  f.salta_linea();  // chapter and item
-  sobreancho = f.lee_real();
-  talud = f.lee_real();
-  f.cierra();
+  BloqueDatos b(BaseObra + ".uni", "**EXCAVACION");
+  b.salta_linea();  // chapter and item
+  // Widths of the excavation: a vertical side (a slope of 0) and no over-width are admitted.
+  sobreancho = b.en_rango(b.real(), "Sobreancho de excavación", desde(0));
+  talud = b.en_rango(b.real(), "Talud de excavación", desde(0));
 }
 
 void define_archivo_medicion(partida& p, const std::string& archivo, int unidad, int palabra) {

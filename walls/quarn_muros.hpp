@@ -74,7 +74,9 @@ void lee_descripcion_partida(const std::string& carpeta, int capitulo, int numer
                              unidad_medicion& item);
 
 // The two reals of "**EXCAVACION" in BaseObra + ".uni" (the line after the chapter and item):
-// the over-width of the excavation and its side slope (horizontal per vertical).
+// the over-width of the excavation and its side slope (horizontal per vertical). Either one
+// negative is refused naming the file, the block and the line (walls/bloque_datos_muros.hpp), and
+// the run stops.
 void lee_excavacion_uni(double& sobreancho, double& talud);
 
 void define_archivo_medicion(partida& p, const std::string& archivo, int unidad, int palabra);

@@ -1,9 +1,10 @@
 // Design of a wall type, checked by hand: the trial-wedge thrust against Rankine and Coulomb and
 // the crown surcharge; the wedge area against the earlier piecewise construction where it holds
-// and against polygons drawn by hand where it does not; the halt of a wall with no
-// positive thrust; predimensioning, weights and moments about the toe, soil pressures in their
-// three regimes, the marks at their strict limits, the toe tie and the heel moment in cm2/m, the
-// minima, and the rectangular-block bending design with and without compression steel.
+// and against polygons drawn by hand where it does not; the halt of a wall with no positive
+// thrust, no height or a resultant off its footing; a slope width below nothing as level ground;
+// tall walls; predimensioning, weights and moments about the toe, soil pressures in their three
+// regimes, the marks at their strict limits, the toe tie and the heel moment in cm2/m, the minima,
+// and the rectangular-block bending design with and without compression steel.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "common/avisos.hpp"
+#include "common/numeros.hpp"
 #include "walls/diseno_muros.hpp"
 #include "walls/tests/ayuda_estatica_muros.hpp"
 
@@ -480,6 +482,11 @@ TEST_F(DisenoMuros, MuroTipoCompletoAMano) {
   EXPECT_DOUBLE_EQ(areas[10], r.alzado.A10);
   const ValoresServicioMuro v = valores_servicio_muro(r);
   EXPECT_DOUBLE_EQ(v.theta, e.theta);
+  // The listing's delta is that of the thrust its Eh, Ev, Kah and Kav describe: none on the
+  // virtual back, the soil's 20 degrees on the stem.
+  EXPECT_EQ(e.delta, 0.0);
+  EXPECT_EQ(v.delta, 0.0);
+  EXPECT_EQ(r.empuje_alzado.delta, 20.0);
   EXPECT_DOUBLE_EQ(v.s_max, r.servicio.s_max);
   EXPECT_TRUE(textos().empty());
 }
@@ -521,6 +528,8 @@ TEST_F(DisenoMuros, EstabilidadConLasTierrasDelTalonContadasUnaVez) {
       {"talud que acaba sobre el talón", 4.0, 1.0, 1.5, 0.0, 0.5, 1.7, 0.6, 0.0, 0.0},
       {"talud 1:2 que sigue tras el talón", 4.0, 50.0, 2.0, 0.0, 0.5, 1.7, 0.6, 0.0, 0.0},
       {"sobrecarga de 1 t/m2", 7.5, 0.0, 1.5, 1.0, 0.8, 3.1, 0.8, 0.0, 0.0},
+      // The earth face inside the berm: level ground at the crown, as with no slope.
+      {"ancho de talud negativo", 4.0, -1.0, 1.5, 0.0, 0.5, 1.7, 0.6, 1.740, 3.672},
   };
   const double g = 2.0, fi = std::numbers::pi / 6.0, mu = 0.5;
   for (const Caso& c : casos) {
@@ -599,6 +608,96 @@ TEST_F(DisenoMuros, DeslizamientoBajoElLimiteSeMarcaYLaZapataNoCambia) {
   EXPECT_NEAR(r.LT, 3.1, 1e-12);
   EXPECT_NEAR(r.HZ, 0.8, 1e-12);
   EXPECT_NEAR(r.B, 4.95, 1e-12);
+}
+
+// A slope width below nothing (the placement measures it so when the wall's earth face stands
+// inside the berm) is level ground at the crown for the weights as for both thrusts: the soil
+// over the heel is the 4 m block over the heel and the back face, whatever the width, and the
+// wall type is that of no slope at all. (Taken as a slope falling away from the crown, the
+// weights gave 11.73 t for 1 m while the thrusts took the ground level.)
+TEST_F(DisenoMuros, UnAnchoDeTaludNegativoEsTerrenoHorizontalEnPesosYEmpujes) {
+  const DatosObraMuros obra = obra_ejemplo(1.5, 0.5);
+  const DisenoMuroTipo llano = disena_muro_tipo(4.0, 0.0, 1, obra, 0.0, 1);
+  // H 4, toe 0.5, crown 0.3, back face 0.4, heel 1.7: x from the toe edge, y from the footing top.
+  const double triangulo = 4.0 * 0.4 / 2.0, bloque = 4.0 * 1.7;
+  const double Pt = 2.0 * (triangulo + bloque);  // 15.2 t
+  const double MPt = 2.0 * (triangulo * (0.8 + 1.2 + 1.2) / 3.0 + bloque * (1.2 + 1.7 / 2.0));
+  for (const double ancho : {-0.3, -1.0, -5.0}) {
+    SCOPED_TRACE(ancho);
+    const DisenoMuroTipo r = disena_muro_tipo(4.0, ancho, 1, obra, 0.0, 1);
+    EXPECT_NEAR(r.pesos.Pt, Pt, 1e-9);
+    EXPECT_NEAR(r.pesos.MPt, MPt, 1e-9);
+    // Rankine on the virtual back of 4.6 m, Ka = 1/3.
+    EXPECT_NEAR(r.empuje.Eh, 2.0 * 4.6 * 4.6 / 6.0, 1e-4);
+    EXPECT_NEAR(r.empuje_alzado.Eh, llano.empuje_alzado.Eh, 1e-12);
+    EXPECT_NEAR(r.gd, llano.gd, 1e-12);
+    EXPECT_NEAR(r.gv, llano.gv, 1e-12);
+    EXPECT_NEAR(r.servicio.s_max, llano.servicio.s_max, 1e-12);
+    EXPECT_NEAR(r.talon.Md, llano.talon.Md, 1e-12);
+    EXPECT_NEAR(r.alzado.A6, llano.alzado.A6, 1e-12);
+  }
+}
+
+// A type height of 0 or less, and a resultant off the footing (the wall overturns, in service or
+// only under the factored loads), leave no pressures to list: the wall is abandoned with its
+// message. Statics by hand say which of them overturns.
+TEST_F(DisenoMuros, UnMuroTipoSinAlturaOQueVuelcaSeAbandonaConSuMensaje) {
+  const std::string abandono = ". Se abandona el cálculo de este muro";
+  for (const double H : {0.0, -0.5}) {
+    avisos_registrados().limpia();
+    EXPECT_THROW(disena_muro_tipo(H, 0.0, 1, obra_ejemplo(1.5, 0.5), 0.0, 5), MuroDetenido);
+    ASSERT_EQ(textos().size(), 1u);
+    EXPECT_EQ(textos()[0], "Muro 5: la altura del muro tipo es " +
+                               std::string(H == 0.0 ? "0.00" : "-0.50") +
+                               " m; el muro baja a 0 o menos entre sus extremos" + abandono);
+  }
+
+  struct Caso {
+    double H, LP_min, LP, LT, HZ;
+    const char* cual;
+  };
+  // An 8 m stem on a footing of 1.3 m; a 5 m stem whose factored moments overturn it while those
+  // of service hold it (gv 1.036 against 0.966 with concrete by 1.35, soil and thrust by 1.5).
+  for (const Caso& c :
+       {Caso{8.0, 0.0, 0.1, 0.1, 1.0, ""}, Caso{5.0, 1.2, 1.2, 0.1, 0.6, " mayorada"}}) {
+    SCOPED_TRACE(c.H);
+    DatosObraMuros obra = obra_ejemplo(1.5, 0.5);
+    obra.k_LP = 0.0, obra.LP_min = c.LP_min, obra.k_LT = 0.0, obra.LT_min = 0.0;
+    const prueba::EstaticaMuro m =
+        prueba::estatica_muro({c.H, c.LP, c.LT, c.HZ, 0.3, 10.0, 0.0, 1.5, 2.0, 30.0, 0.5, 0.0});
+    const double gv_mayorado = (1.35 * m.MPm + 1.5 * m.MPt) / (1.5 * m.MEh);
+    if (*c.cual == '\0') {
+      EXPECT_LT(m.gv, 1.0);
+    } else {
+      EXPECT_GT(m.gv, 1.0);
+      EXPECT_LT(gv_mayorado, 1.0);
+    }
+    avisos_registrados().limpia();
+    EXPECT_THROW(disena_muro_tipo(c.H, 0.0, 1, obra, 0.0, 5), MuroDetenido);
+    ASSERT_EQ(textos().size(), 1u);
+    EXPECT_EQ(textos()[0], "Muro 5: en el muro tipo de " + formatea_fijo(c.H, 2) +
+                               " m la resultante" + c.cual +
+                               " cae fuera de la zapata y no hay tensiones del terreno (el muro "
+                               "vuelca)" +
+                               abandono);
+  }
+}
+
+// Tall walls are designed as any other: with the example's ratios, a wall of 30.5 m (the tallest
+// type of a wall whose ends the placement finds) and one of 60 m in its middle agree with statics.
+TEST_F(DisenoMuros, UnMuroAltoSeCalculaComoLosDemas) {
+  for (const double H : {30.5, 60.0}) {
+    SCOPED_TRACE(H);
+    const DisenoMuroTipo r = disena_muro_tipo(H, 0.0, 1, obra_ejemplo(1.5, 0.5), 0.0, 1);
+    const prueba::EstaticaMuro m = prueba::estatica_muro(
+        {H, r.LP, r.LT, r.HZ, 0.3, 10.0, 0.0, 1.5, 2.0, 30.0, 0.5, 0.0});
+    EXPECT_NEAR(r.pesos.Pt, m.Pt, 1e-9 * m.Pt);
+    EXPECT_NEAR(r.empuje.Eh, m.Eh, 1e-4 * m.Eh);
+    EXPECT_NEAR(r.gd, m.gd, 1e-4 * m.gd);
+    EXPECT_NEAR(r.gv, m.gv, 1e-4 * m.gv);
+    EXPECT_TRUE(std::isfinite(r.alzado.A6) && std::isfinite(r.talon.A2)) << r.alzado.A6;
+  }
+  EXPECT_TRUE(textos().empty());
 }
 
 }  // namespace

@@ -227,6 +227,7 @@ TEST_F(ListadosMuros, LaComprobacionConvierteUnidadesYMarcaLosLimites) {
   v.MPt = 30.25;
   v.Eh = 4.4;
   v.Ev = 1.1;
+  v.delta = 12.5;  // the thrust's own, not the soil's 20
   v.Kah = 0.297;
   v.Kav = 0.108;
   v.s_max = 20.0;
@@ -249,7 +250,7 @@ TEST_F(ListadosMuros, LaComprobacionConvierteUnidadesYMarcaLosLimites) {
   EXPECT_EQ(datos("M.SER"),
             (std::vector<std::string>{M + "3- 1 " + "     5.50" + "     101.23" + "     205.00" +
                                           "     80.00" + "      302.50" + "   44.00" + "   11.00",
-                                      M + "     " + "    18.00" + "      30.00" + "      20.00" +
+                                      M + "     " + "    18.00" + "      30.00" + "      12.50" +
                                           "      0.60" + "       0.297" + "   0.108" + "  250.00",
                                       M + "     " + "   200.00" + "!" + "     50.00" +
                                           "     125.00" + " " + "     3.20" + "        1.40" + "*" +

@@ -1,6 +1,7 @@
 // The measurement items and the Quarn work file of a wall: the 44 items read from the stored
 // project item file and description file of tests/data/quarn (repeated keywords, item 0, an item
-// missing from the description file, the stored description lines), their halts; and the work
+// missing from the description file, the stored description lines), their halts, the widths of the
+// excavation admitted and refused; and the work
 // file of a wall written from quantity listings made by the listing writers, read back record by
 // record: its fixed head, the items of each unit, their lines and the bar weights
 // d² π/4 · 7.85/1000 kg/m.
@@ -126,6 +127,33 @@ TEST_F(QuarnMuros, UnBloqueQueFaltaOUnNumeroMalFormadoDetienenLaLectura) {
   double sa = 0.0, te = 0.0;
   EXPECT_EQ(detencion([&] { lee_excavacion_uni(sa, te); }),
             "No se encontró **EXCAVACION en " + uni);
+}
+
+// The excavation's widths: none is admitted (no over-width, vertical sides); a negative one is
+// refused at its line, and nothing is kept.
+TEST_F(QuarnMuros, LaExcavacionNoAdmiteAnchosNegativos) {
+  const std::string uni = ruta_pantalla(sistema("obra.uni"));
+  struct Caso {
+    std::string linea, mensaje;
+  };
+  const std::vector<Caso> casos = {
+      {"0 0", ""},
+      {"-0.50 1.25", "Sobreancho de excavación -0.5 fuera de rango (0 o más)"},
+      {"0.50 -1", "Talud de excavación -1 fuera de rango (0 o más)"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.linea);
+    copia_fixture("quarn/obra.uni", {{"0.50 1.25", c.linea}});
+    double sa = 9.0, te = 9.0;
+    EXPECT_EQ(detencion([&] { lee_excavacion_uni(sa, te); }),
+              c.mensaje.empty() ? "" : c.mensaje + " en **EXCAVACION, línea 38 de " + uni);
+    if (c.mensaje.empty()) {
+      EXPECT_EQ(sa, 0.0);
+      EXPECT_EQ(te, 0.0);
+    } else {
+      EXPECT_EQ(te, 9.0);
+    }
+  }
 }
 
 TEST_F(QuarnMuros, LasLineasDeDescripcionMasAllaDeLaTablaSeSaltan) {

@@ -236,11 +236,12 @@ TEST_F(VentanaMuros, CalculoEscribeListadosMedicionesYObraQuarnDeCadaMuro) {
   EXPECT_NE(lee_bytes("OBRAASCI.1MU").find("**FIN"), std::string::npos);
 }
 
-// A wall whose design finds no positive thrust (a weightless soil) is stopped with its message;
-// none of the files the run began for it stays (those of the placement do), the next wall is
-// designed in full, and the status line names the wall stopped.
+// A wall whose design finds no positive thrust (a soil of 89.5 degrees, which leaves no trial
+// plane below the vertical) is stopped with its message; none of the files the run began for it
+// stays (those of the placement do), the next wall is designed in full, and the status line names
+// the wall stopped.
 TEST_F(VentanaMuros, UnMuroDetenidoDejaSeguirAlSiguiente) {
-  cambia_datos("2.0 30.0 2.0 0.5 20.0 0", "0.0 30.0 2.0 0.5 20.0 0");
+  cambia_datos("2.0 30.0 2.0 0.5 20.0 0", "2.0 89.5 2.0 0.5 20.0 0");
   cambia_datos("2\r\n100.0 1\r\n200.0 2", "1\r\n200.0 2");
   ejecuta(0);
   const std::size_t previos = resultados().size();
@@ -348,6 +349,58 @@ TEST_F(VentanaMuros, UnaEjecucionDetenidaNoDejaSusArchivos) {
   EXPECT_EQ(lee_bytes("obra2M.DIM"), "de una ejecución anterior");
   EXPECT_EQ(v->StatusBar2->Panels[0].Text.rfind("Mensaje: Cálculo de muros detenido (", 0), 0u)
       << v->StatusBar2->Panels[0].Text;
+}
+
+// Data the design cannot take, met at each stage of the design (the start common to every option,
+// the data read once, a wall's soils, a stretch's geometry, the second wall's surcharge after the
+// first wall is done): each stops the run with its message, which names the value, its bounds,
+// the block, the line and the file; none of the run's files stays, and the status line says why
+// it stopped.
+TEST_F(VentanaMuros, DatosFueraDeRangoDetienenElCalculoSinDejarArchivos) {
+  ejecuta(0);
+  ASSERT_TRUE(avisos().avisos.empty()) << ultimo_aviso();
+  const std::vector<std::string> antes = resultados();
+  const std::string cpa = lee_bytes("obra.CPA"), uni = lee_bytes("obra.uni");
+  struct Caso {
+    const char *archivo, *de, *a;
+    std::string mensaje;
+    int linea;
+  };
+  const std::vector<Caso> casos = {
+      {"obra.CPA", "**TALUD_TIERRAS_MURO\r\n1.5", "**TALUD_TIERRAS_MURO\r\n0",
+       "Talud 0 fuera de rango (mayor que 0) en **TALUD_TIERRAS_MURO", 50},
+      {"obra.uni", "0.5 1.0", "0.5 -1.0",
+       "Talud de excavación -1 fuera de rango (0 o más) en **EXCAVACION", 36},
+      {"obra.CPA", "2.0 30.0 2.0 0.5 20.0 0", "-2.0 30.0 2.0 0.5 20.0 0",
+       "Peso específico gamma -2 fuera de rango (mayor que 0) en el terreno 1 en **TERRENO", 79},
+      {"obra.CPA", "0.3 10.0   BS P", "0.3 0   BS P",
+       "Talud del trasdós P 0 fuera de rango (mayor que 0) en **GEOMETRIA_MUROS_M", 86},
+      {"obra.CPA", "1.0\r\n0.0\r\n**DATOS", "1.0\r\n-1.0\r\n**DATOS",
+       "Sobrecarga de coronación -1 fuera de rango (0 o más) en el muro 2 en **SC_CORONACION_MURO",
+       107},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.mensaje);
+    escribe_bytes("obra.CPA", cpa);
+    escribe_bytes("obra.uni", uni);
+    const std::string original = lee_bytes(c.archivo);
+    std::string cambiado = original;
+    const std::size_t p = cambiado.find(c.de);
+    ASSERT_NE(p, std::string::npos) << c.de;
+    escribe_bytes(c.archivo, cambiado.replace(p, std::string(c.de).size(), c.a));
+    avisos_registrados().limpia();
+    v->RadioGroup1->ItemIndex = 2;
+    EXPECT_THROW(v->Button1Click(), Detencion);
+    const std::string mensaje = c.mensaje + ", línea " + std::to_string(c.linea) + " de " +
+                                host(c.archivo).string();
+    EXPECT_EQ(ultimo_aviso(), mensaje);
+    EXPECT_EQ(resultados(), antes);
+    EXPECT_EQ(v->StatusBar2->Panels[0].Text.rfind("Mensaje: Cálculo de muros detenido (" +
+                                                      mensaje + "): ",
+                                                  0),
+              0u)
+        << v->StatusBar2->Panels[0].Text;
+  }
 }
 
 // The data file named on the command line: read, it becomes the project's and the status bar
@@ -459,6 +512,8 @@ TEST_F(VentanaMuros, EjemploEstabilidadYTensionesDeCadaTramoAMano) {
       EXPECT_TRUE(cerca(s1[4].x, 10 * m.MPt)) << s1[4].x << " " << 10 * m.MPt;
       EXPECT_TRUE(cerca(s1[5].x, 10 * m.Eh, 2e-3)) << s1[5].x << " " << 10 * m.Eh;
       EXPECT_EQ(s1[6].x, 0.0);  // Ev: the thrust on the virtual back is horizontal
+      EXPECT_EQ(s2[1].x, su.fi);
+      EXPECT_EQ(s2[2].x, 0.0);  // delta: that of this thrust, not the soil's 20 or 18
       EXPECT_TRUE(cerca(s2[4].x, m.Kah, 2e-3)) << s2[4].x << " " << m.Kah;
       EXPECT_EQ(s2[5].x, 0.0);  // Kav
       EXPECT_NEAR(s3[6].x, m.theta, 1.0);
