@@ -22,7 +22,30 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class AnalisisSeccional : public prueba::Escritorio {};
+class AnalisisSeccional : public prueba::Escritorio {
+ protected:
+  void SetUp() override {
+    prueba::Escritorio::SetUp();
+    proyecto_antes = CarpetaProyecto;
+  }
+  void TearDown() override {
+    reinicia_carpeta_actual();
+    CarpetaProyecto = proyecto_antes;
+    prueba::Escritorio::TearDown();
+  }
+  // The window with `seccion` opened as the user opens it ("Abrir Sección"), the tests' folder
+  // as its working one.
+  section_ventanas::TAnalisisSecF* abre(const fs::path& seccion) {
+    fija_carpeta_actual(ruta_sistema(carpeta));
+    section_ventanas::TAnalisisSecF* ventana = nullptr;
+    ui::Application().CreateForm(ventana);
+    if (ventana == nullptr) return nullptr;
+    ui::servicios_registrados().archivos.push_back(ruta_sistema(seccion));
+    ventana->AbreSeccion1->Click();
+    return ventana;
+  }
+  std::string proyecto_antes;
+};
 
 TEST_F(AnalisisSeccional, LaVentanaTrasElDiagramaSePuedeFotografiar) {
   const fs::path raiz = fs::path(__FILE__).parent_path().parent_path().parent_path();
@@ -32,15 +55,8 @@ TEST_F(AnalisisSeccional, LaVentanaTrasElDiagramaSePuedeFotografiar) {
   fs::copy_file(datos / "Mixta.sec", carpeta / "Proy" / "Secciones" / "Mixta.sec");
   for (const char* m : {"HA-30.MAT", "S355.MAT", "B-500-S.MAT"})
     fs::copy_file(datos / m, carpeta / "Proy" / "Materiales" / m);
-  const std::string proyecto_antes = CarpetaProyecto;
-  fija_carpeta_actual(ruta_sistema(carpeta));
-
-  section_ventanas::TAnalisisSecF* ventana = nullptr;
-  ui::Application().CreateForm(ventana);
+  section_ventanas::TAnalisisSecF* ventana = abre(carpeta / "Proy" / "Secciones" / "Mixta.sec");
   ASSERT_NE(ventana, nullptr);
-  ui::servicios_registrados().archivos.push_back(
-      ruta_sistema(carpeta / "Proy" / "Secciones" / "Mixta.sec"));
-  ventana->AbreSeccion1->Click();
   ventana->ValueListEditor1->SetCell(1, 1, "-500");
   // A moment the fixture section takes: the cantilever's table starts from its plane.
   ventana->ValueListEditor1->SetCell(1, 2, "40");
@@ -73,24 +89,14 @@ TEST_F(AnalisisSeccional, LaVentanaTrasElDiagramaSePuedeFotografiar) {
   const QImage leida(QString::fromStdString(archivo.string()));
   EXPECT_EQ(leida.size(), w->size());
   EXPECT_TRUE(prueba::tiene_dibujo(leida, 4));
-
-  reinicia_carpeta_actual();
-  CarpetaProyecto = proyecto_antes;
 }
 
 TEST_F(AnalisisSeccional, CalculaSuSinSolucionSeLeeEnPantalla) {
   const fs::path raiz = fs::path(__FILE__).parent_path().parent_path().parent_path();
   fs::copy(raiz / "data" / "ejemplos" / "analisis-seccional", carpeta / "Viga",
            fs::copy_options::recursive);
-  const std::string proyecto_antes = CarpetaProyecto;
-  fija_carpeta_actual(ruta_sistema(carpeta));
-
-  section_ventanas::TAnalisisSecF* ventana = nullptr;
-  ui::Application().CreateForm(ventana);
+  section_ventanas::TAnalisisSecF* ventana = abre(carpeta / "Viga" / "Secciones" / "Viga-Z1.sec");
   ASSERT_NE(ventana, nullptr);
-  ui::servicios_registrados().archivos.push_back(
-      ruta_sistema(carpeta / "Viga" / "Secciones" / "Viga-Z1.sec"));
-  ventana->AbreSeccion1->Click();
   // The window's own forces, -1840 kN and 466 kNm: a moment no axial force lets the beam carry.
   ventana->CalculaSu1->Click();
   EXPECT_EQ(ventana->StringGrid3->Cells(1, 1), "Sin solución");
@@ -116,9 +122,6 @@ TEST_F(AnalisisSeccional, CalculaSuSinSolucionSeLeeEnPantalla) {
   for (const std::string& t : prueba::textos_recortados(*ventana))
     ADD_FAILURE() << "recortado " << t;
   EXPECT_TRUE(prueba::foto_con_dibujo(*ventana, carpeta / "calcula_su.png"));
-
-  reinicia_carpeta_actual();
-  CarpetaProyecto = proyecto_antes;
 }
 
 }  // namespace

@@ -19,6 +19,20 @@ using joints::TChapa;
 using joints::TPerfil;
 using joints::TTornilloTR;
 
+// Types `texto` into the "sValor" cell of the current row of a value table; the refusal's text,
+// or "" when it is taken.
+std::string escribe_valor(ui::DataSet& t, const char* texto) {
+  t.Edit();
+  try {
+    t.FieldByName("sValor").SetAsString(texto);
+  } catch (const ui::CampoRechazado& e) {
+    return e.what();
+  } catch (const ErrorPeticion&) {
+    // Taken: the readers after it lack the bolt rows this fixture leaves out.
+  }
+  return "";
+}
+
 class PruebaTablasUniones : public PruebaUniones {
  protected:
   void SetUp() override {
@@ -360,15 +374,7 @@ TEST_F(PruebaTablasUniones, LasGargantasDeLaChapaFrontalNoPasanDeLasChapasQueUne
     dm->ChapaUnion.t = c.t;
     t.SetRecNo(c.fila);
     const std::string antes = t.FieldByName("sValor").AsString();
-    std::string rechazado;
-    t.Edit();
-    try {
-      t.FieldByName("sValor").SetAsString(c.texto);
-    } catch (const ui::CampoRechazado& e) {
-      rechazado = e.what();
-    } catch (const ErrorPeticion&) {
-      // Taken: the readers after it lack the bolt rows this fixture leaves out.
-    }
+    const std::string rechazado = escribe_valor(t, c.texto);
     EXPECT_EQ(rechazado, c.rechazo);
     EXPECT_EQ(t.State(), ui::EstadoDataSet::dsBrowse);
     EXPECT_EQ(t.FieldByName("sValor").AsString(), c.rechazo.empty() ? c.texto : antes);
@@ -405,15 +411,7 @@ TEST_F(PruebaTablasUniones, LaChapaFrontalNoSeAdelgazaBajoSusGargantas) {
     dm->ChapaUnion.aw = c.aw;
     t.SetRecNo(3);
     const std::string antes = t.FieldByName("sValor").AsString();
-    std::string rechazado;
-    t.Edit();
-    try {
-      t.FieldByName("sValor").SetAsString(c.texto);
-    } catch (const ui::CampoRechazado& e) {
-      rechazado = e.what();
-    } catch (const ErrorPeticion&) {
-      // Taken: the readers after it lack the bolt rows this fixture leaves out.
-    }
+    const std::string rechazado = escribe_valor(t, c.texto);
     EXPECT_EQ(t.State(), ui::EstadoDataSet::dsBrowse);
     if (c.garganta == nullptr) {
       EXPECT_EQ(rechazado, "");

@@ -328,4 +328,26 @@ class Seccion {
   double ztop_ = -1e30, zbot_ = 1e30, zg_ = 0.0;
 };
 
+// A T-beam of the cases: flange 0.80 x 0.12 over a web 0.30 x 0.68, HA-30; 6 bars of 32 mm in two
+// layers 0.06 and 0.12 m above the bottom. `vuelta`: upside down (its positive sense is the beam's
+// negative one, and its moments change sign).
+inline Seccion viga_t(bool vuelta = false) {
+  const double signo = vuelta ? -1.0 : 1.0;
+  Poligono t{"HA-30",
+             {{-0.15, 0.0},
+              {0.15, 0.0},
+              {0.15, 0.68},
+              {0.40, 0.68},
+              {0.40, 0.80},
+              {-0.40, 0.80},
+              {-0.40, 0.68},
+              {-0.15, 0.68}}};
+  Barras b{"B-500-S", 0.032, {}};
+  for (const double z : {0.06, 0.12})
+    for (const double y : {-0.1, 0.0, 0.1}) b.puntos.push_back({y, z});
+  for (auto& p : t.puntos) p.second *= signo;
+  for (auto& p : b.puntos) p.second *= signo;
+  return Seccion({t}, {b});
+}
+
 }  // namespace integracion_fibras

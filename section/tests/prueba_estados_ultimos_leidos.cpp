@@ -36,27 +36,6 @@ fib::Seccion cuadrado_en_masa() {
   return fib::Seccion({fib::rectangulo("HA-30", 0.0, 0.0, 2.0, 2.0)}, {}, true);
 }
 
-fib::Seccion viga_t(double sentido_z = 1.0) {
-  // Flange 0.80 x 0.12 over a web 0.30 x 0.68, HA-30; 6 bars of 32 mm in two layers 0.06 and
-  // 0.12 m above the bottom. With sentido_z = -1 it is turned upside down (its positive sense is
-  // the beam's negative one, and its moments change sign).
-  fib::Poligono t{"HA-30",
-                  {{-0.15, 0.0},
-                   {0.15, 0.0},
-                   {0.15, 0.68},
-                   {0.40, 0.68},
-                   {0.40, 0.80},
-                   {-0.40, 0.80},
-                   {-0.40, 0.68},
-                   {-0.15, 0.68}}};
-  fib::Barras b{"B-500-S", 0.032, {}};
-  for (const double z : {0.06, 0.12})
-    for (const double y : {-0.1, 0.0, 0.1}) b.puntos.push_back({y, z});
-  for (auto& p : t.puntos) p.second *= sentido_z;
-  for (auto& p : b.puntos) p.second *= sentido_z;
-  return fib::Seccion({t}, {b});
-}
-
 // Circular column D 0.80 of HA-30 (the file's circle of 72 sides) with 12 bars of 25 mm on a
 // radius of 0.33, the first at angle a0.
 fib::Seccion pilar_circular(double a0 = 0.0) {
@@ -129,7 +108,7 @@ TEST_F(EstadosUltimosLeidos, CalculaSuComoLaIntegracion) {
       {"cuadrado", cuadrado_en_masa, -1840.0, 466.0, 0.01, 0.05, 0.02},
       // Tension and bending: the bars 0.68 and 0.74 below the top, in both layers within their
       // failure strain.
-      {"viga_t", [] { return viga_t(); }, 500.0, 200.0, 0.005, 0.01, 0.0},
+      {"viga_t", [] { return fib::viga_t(); }, 500.0, 200.0, 0.005, 0.01, 0.0},
       {"pilar", [] { return pilar_circular(); }, -8000.0, 500.0, 0.005, 0.01, 0.0},
       {"barras", barras_solas, -300.0, 20.0, 0.005, 0.01, 0.0},
       // The example beam where the engine was already right (Mu 186.96).
@@ -176,7 +155,7 @@ TEST_F(EstadosUltimosLeidos, LaIntegracionDelCuadradoDaLasCifrasDeLaNorma) {
 // 0.74 m below the origin, a band 0.06 deep), the bars alone As fyd both ways (not the 400 MPa of
 // a concrete's -2 per mille), wherever the origin stands.
 TEST_F(EstadosUltimosLeidos, CapacidadesUniformesDeLasBarras) {
-  TSeccion t = lee("viga_t.sec", viga_t());
+  TSeccion t = lee("viga_t.sec", fib::viga_t());
   TSeccion b = lee("barras.sec", barras_solas());
   const double t_as_fyd = 6 * area_de_barra(0.032) * kFydB500S;
   const double b_as_fyd = 4 * area_de_barra(0.025) * kFydB500S;
@@ -202,15 +181,15 @@ TEST_F(EstadosUltimosLeidos, CapacidadesUniformesDeLasBarras) {
 // the branch of the other sense (bottom compressed), at the tension at which that branch carries
 // 200 kNm: the integration of the beam turned upside down gives -200 there.
 TEST_F(EstadosUltimosLeidos, AxilDeTraccionConMomentoEnLaOtraRama) {
-  TSeccion s = lee("viga_t.sec", viga_t());
+  TSeccion s = lee("viga_t.sec", fib::viga_t());
   bool encontrado = false;
   const double N = calcula_axil_ultimo_seccion(s.datos, s.materiales.leyes, true, -99, 0, 200.0,
                                                encontrado);
   EXPECT_TRUE(encontrado);
   EXPECT_GT(N, 0.0);
   EXPECT_LT(N, 2098.04);
-  EXPECT_NEAR(viga_t(-1.0).momento_ultimo(N), -200.0, 1.0);
-  EXPECT_GT(viga_t().momento_ultimo(N), 200.0);
+  EXPECT_NEAR(fib::viga_t(true).momento_ultimo(N), -200.0, 1.0);
+  EXPECT_GT(fib::viga_t().momento_ultimo(N), 200.0);
 }
 
 // The searches say when they find no force. The example beam carries at most some 279 kNm at any

@@ -40,26 +40,6 @@ fib::Seccion viga_z1(bool vuelta = false, bool pivote_c = false) {
                       pivote_c);
 }
 
-// Flange 0.80 x 0.12 over a web 0.30 x 0.68, HA-30; 6 bars of 32 mm in two layers 0.06 and 0.12
-// above the bottom; `vuelta`: upside down.
-fib::Seccion viga_t(bool vuelta = false) {
-  const double signo = vuelta ? -1.0 : 1.0;
-  fib::Poligono t{"HA-30",
-                  {{-0.15, 0.0},
-                   {0.15, 0.0},
-                   {0.15, 0.68},
-                   {0.40, 0.68},
-                   {0.40, 0.80},
-                   {-0.40, 0.80},
-                   {-0.40, 0.68},
-                   {-0.15, 0.68}}};
-  fib::Barras b{"B-500-S", 0.032, {}};
-  for (const double z : {0.06, 0.12})
-    for (const double y : {-0.1, 0.0, 0.1}) b.puntos.push_back({y, z});
-  for (auto& p : t.puntos) p.second *= signo;
-  for (auto& p : b.puntos) p.second *= signo;
-  return fib::Seccion({t}, {b});
-}
 
 // The factor t at which the ray t (Nd, Md) leaves the interaction diagram of the integration,
 // either branch: inside while t Nd lies within the uniform capacities and t Md between the
@@ -268,17 +248,17 @@ TEST_F(AgotamientoSeccionF, SeccionesDeComprobacionEnPantalla) {
   EXPECT_EQ(celda(0), formatea_fijo(mu.factor, 2));
   EXPECT_TRUE(motivos().empty()) << motivos()[0];
 
-  abre("viga_t.sec", viga_t());
+  abre("viga_t.sec", fib::viga_t());
   calcula_su("500", "200");
   ASSERT_TRUE(registro.avisos().empty()) << registro.avisos()[0];
   const Celda tn = lee_celda(celda(1)), tm = lee_celda(celda(2)), te = lee_celda(celda(4));
   EXPECT_NEAR(te.factor, 3.885, 0.02 * 3.885);
   EXPECT_NEAR(te.valor, 200.0 * te.factor, 200.0 * 0.005 + 0.01);  // the factor to 2 decimals
-  const double tm_ref = viga_t().momento_ultimo(500.0);
+  const double tm_ref = fib::viga_t().momento_ultimo(500.0);
   EXPECT_NEAR(tm.valor, tm_ref, 0.005 * tm_ref);
   EXPECT_GT(tn.valor, 0.0);
   EXPECT_LT(tn.valor, 2098.04);
-  EXPECT_NEAR(viga_t(true).momento_ultimo(tn.valor), -200.0, 1.0);
+  EXPECT_NEAR(fib::viga_t(true).momento_ultimo(tn.valor), -200.0, 1.0);
   EXPECT_TRUE(motivos().empty()) << motivos()[0];
 }
 
