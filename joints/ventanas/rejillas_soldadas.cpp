@@ -29,16 +29,6 @@ bool dice_si(const std::string& celda, const std::string& texto_si) {
   return !c.empty() && c == mayusculas_ansi(caracter(texto_si, 1));
 }
 
-std::vector<CeldaCordon> celdas_frontal(ui::DataSet& t, const std::string& texto_si) {
-  std::vector<CeldaCordon> c = {{"z0 [mm]", coordenada()}};
-  if (dice_si(t.FieldByName("Simetria").AsString(), texto_si))
-    c.push_back({"e [mm]", separacion()});
-  c.push_back({"alpha", angulo()});
-  c.push_back({"L [mm]", largo()});
-  c.push_back({"a [mm]", garganta()});
-  return c;
-}
-
 bool es_alma(ui::DataSet& t) { return situacion_cordon(t) == 1; }
 
 }  // namespace
@@ -147,6 +137,16 @@ void reparte_paneles(ui::Panel& base, ui::Panel& p1, ui::Panel& p2, ui::Panel& p
     p->SetBounds(izquierda, 0, h, h);
     izquierda += h;
   }
+}
+
+std::vector<CeldaCordon> celdas_frontal(ui::DataSet& t, const std::string& texto_si) {
+  std::vector<CeldaCordon> c = {{"z0 [mm]", coordenada()}};
+  if (dice_si(t.FieldByName("Simetria").AsString(), texto_si))
+    c.push_back({"e [mm]", separacion()});
+  c.push_back({"alpha", angulo()});
+  c.push_back({"L [mm]", largo()});
+  c.push_back({"a [mm]", garganta()});
+  return c;
 }
 
 int situacion_cordon(ui::DataSet& t) {
