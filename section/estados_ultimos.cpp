@@ -356,6 +356,7 @@ void anade_parte(Huella& h, const parte& p) {
   h.anade(p.tipo);
   h.anade(p.predef_eps);
   h.anade(p.predef_curv);
+  h.anade(p.predef_curv_y);
   h.anade(p.def_adic_eps);
   h.anade(p.def_adic_curv);
   h.anade(p.num_barras);
