@@ -19,6 +19,43 @@ double lado(const parte& p, int i) {
   return distancia_puntos(p.y[i], p.z[i], p.y[i + 1], p.z[i + 1]);
 }
 
+// The two ends of a plate drawn with more than four corners: the points of its long axis (the
+// principal axis of its outline along which it spreads most, through its centroid) at the plate's
+// total width chapa_bt apart, centred on the outline's extent along that axis; the whole extent
+// when there is no total width or it is longer. The long axis of a web drawn with its root fillets
+// and the flanges' core runs along the web, and its ends stand at the ends of the web's straight
+// panel. False for an outline without area.
+bool extremos_eje_largo(const parte& p, double& ya, double& za, double& yb, double& zb) {
+  const int n = p.num_puntos;
+  const auto momento = [&](int i, int j) {
+    return calcula_momento_parte(p.tipo, n, p.y, p.diametro, p.z, i, j);
+  };
+  const double a = momento(0, 0);
+  if (a == 0.0 || !std::isfinite(a)) return false;
+  const double yg = momento(1, 0) / a, zg = momento(0, 1) / a;
+  const auto centrado = [&](int i, int j) {
+    return calcula_momento_parte_respecto(p.tipo, n, p.y, p.diametro, p.z, i, j, yg, zg) / a;
+  };
+  // Spread along y, along z and their product; the long axis makes the angle theta with y.
+  const double syy = centrado(2, 0), szz = centrado(0, 2), syz = centrado(1, 1);
+  const double theta = 0.5 * std::atan2(2.0 * syz, syy - szz);
+  const double c = std::cos(theta), s = std::sin(theta);
+  double smin = 0.0, smax = 0.0;
+  for (int k = 1; k <= n; ++k) {
+    const double t = (p.y[k] - yg) * c + (p.z[k] - zg) * s;
+    if (k == 1 || t < smin) smin = t;
+    if (k == 1 || t > smax) smax = t;
+  }
+  const double medio = 0.5 * (smin + smax);
+  const double semi =
+      p.chapa_bt > 0.0 && p.chapa_bt < smax - smin ? 0.5 * p.chapa_bt : 0.5 * (smax - smin);
+  ya = yg + (medio - semi) * c;
+  za = zg + (medio - semi) * s;
+  yb = yg + (medio + semi) * c;
+  zb = zg + (medio + semi) * s;
+  return true;
+}
+
 // Moves every point one place forward so that the outline starts at its second point. A closed
 // outline (more than four points) is closed again on its new first point; an open one of four
 // points or fewer turns round.
@@ -318,9 +355,15 @@ bool calcula_extremos_chapa(const parte& p, double& zmin, double& zmax, double& 
     return false;
   }
   // The ends are the midpoints of the short sides: 2-3 and 4-1 when side 1-2 is the longer of
-  // the first two, else 1-2 and 3-4.
+  // the first two, else 1-2 and 3-4. An outline of more points (a web drawn with its root
+  // fillets and the flanges' core) has its ends on its long axis instead (extremos_eje_largo).
   double ya, za, yb, zb;
-  if (lado(p, 1) > lado(p, 2)) {
+  if (p.num_puntos > 5) {
+    if (!extremos_eje_largo(p, ya, za, yb, zb)) {
+      zmin = zmax = ymin = ymax = -99.0;
+      return false;
+    }
+  } else if (lado(p, 1) > lado(p, 2)) {
     ya = (p.y[2] + p.y[3]) / 2.0;
     za = (p.z[2] + p.z[3]) / 2.0;
     yb = (p.y[4] + p.y[1]) / 2.0;

@@ -29,8 +29,10 @@ bool calcula_dimensiones_chapa(const parte& p, double& ancho, double& espesor, i
 // Direction of the plate (angle of its long side's vector (dy, -dz), 0 to 2 pi); pi/2 with
 // `valido` false for an outline of more than five points.
 double calcula_angulo_chapa(const parte& p, bool& valido);
-// Smaller and larger z and y of the plate's two end points (the midpoints of its short sides);
-// false with all four at -99 when the part is not a plate.
+// Smaller and larger z and y of the plate's two end points: the midpoints of its short sides, or,
+// for an outline of more than five points (a web with its root fillets), the points of its long
+// axis chapa_bt apart about the middle of its extent; false with all four at -99 when the part is
+// not a plate or its outline has no area.
 bool calcula_extremos_chapa(const parte& p, double& zmin, double& zmax, double& ymin, double& ymax);
 
 // For the strain plane (curvature, neutral-axis ordinate, bending angle) replaces the outline of a

@@ -700,18 +700,6 @@ MovimientoRigido giro_alrededor(double y0, double z0, double angulo) {
   return m;
 }
 
-MovimientoRigido espejo_horizontal() {
-  MovimientoRigido m;
-  m.zz = -1.0;
-  return m;
-}
-
-MovimientoRigido espejo_vertical() {
-  MovimientoRigido m;
-  m.yy = -1.0;
-  return m;
-}
-
 // The field e0 + gy y + gz z (e0 its strain at the origin, g its growth) becomes, at the moved
 // point q = A p + d, e0 + g . A^T (q - d) = (e0 - (A g) . d) + (A g) . q: its growth turns with
 // the points and its strain at the origin takes what the motion carried there.

@@ -62,13 +62,10 @@ struct MovimientoRigido {
   double yy = 1.0, yz = 0.0, zy = 0.0, zz = 1.0;
   double dy = 0.0, dz = 0.0;
 };
-// The moves of the section tools: a shift; a turn by `angulo` (rad) about (y0, z0) as
-// gira_puntos_poligono turns points (y' = y cos a - z sin a, z' = y sin a + z cos a about it);
-// the mirrors about the horizontal axis (z becomes -z) and about the vertical one (y becomes -y).
+// The moves of the section: a shift; a turn by `angulo` (rad) about (y0, z0) as
+// gira_puntos_poligono turns points (y' = y cos a - z sin a, z' = y sin a + z cos a about it).
 MovimientoRigido traslacion(double dy, double dz);
 MovimientoRigido giro_alrededor(double y0, double z0, double angulo);
-MovimientoRigido espejo_horizontal();
-MovimientoRigido espejo_vertical();
 
 // Carries the imposed deformation of part p (predef_eps, predef_curv, predef_curv_y) with its
 // points under the motion m, so that every point of the part keeps the imposed strain it had:
