@@ -255,6 +255,29 @@ void extremos_partes(const seccion& sec, double alfa, ExtremosPartes& e) {
   for (int i = 1; i <= girada.num_partes; ++i) e[i] = extremos_girados(girada.partes[i], 1.0, 0.0);
 }
 
+double escala_seccion(double canto) {
+  constexpr double kCantoReferencia = 0.01;  // m
+  return canto > 0.0 && canto < kCantoReferencia ? canto / kCantoReferencia : 1.0;
+}
+
+double canto_partes(const seccion& sec, const ExtremosPartes& ext) {
+  double zmin = 0.0, zmax = 0.0;
+  bool hay = false;
+  for (int i = 1; i <= sec.num_partes && i <= kMaxPartes; ++i) {
+    if (sec.partes[i].inactiva || ext[i].zmax < ext[i].zmin) continue;
+    zmin = hay ? std::min(zmin, ext[i].zmin) : ext[i].zmin;
+    zmax = hay ? std::max(zmax, ext[i].zmax) : ext[i].zmax;
+    hay = true;
+  }
+  return hay ? zmax - zmin : 0.0;
+}
+
+double escala_seccion(const seccion& sec) {
+  ExtremosPartes ext;
+  extremos_partes(sec, 0.0, ext);
+  return escala_seccion(canto_partes(sec, ext));
+}
+
 void determina_xmin_xmax(const seccion& sec, const ecuaciones& leyes, double kappa, double alfa,
                          double& xc, bool& encontrado_c, double& xt, bool& encontrado_t,
                          bool registra_fallo) {
@@ -295,12 +318,14 @@ void determina_xmin_xmax(const seccion& sec, const ecuaciones& leyes, const Extr
     muestra_mensaje("Error en \"determina_xmin_xmax\" cos(alfa)=0");
   }
 
+  // Both pivots are drawn a micrometre (of a section of 1 cm or more) inside the range.
+  const double holgura = 1e-6 * escala_seccion(canto_partes(sec, ext));
   if (xt < xc) {
-    xt += 0.000001;
-    xc -= 0.000001;
+    xt += holgura;
+    xc -= holgura;
   } else {
-    xt -= 0.000001;
-    xc += 0.000001;
+    xt -= holgura;
+    xc += holgura;
   }
 }
 
@@ -326,6 +351,9 @@ double determina_xm(const seccion& sec, const ecuaciones& leyes, double alfa, do
                    " yg=" + formatea_fijo(zg, 3) + " alfa = " + formatea_fijo(alfa, 3)});
   }
 
+  // Tolerances on depths and forces at the section's own scale.
+  const double escala = escala_seccion(sec);
+  const double escala_fuerza = escala * escala;
   if (fa * fb > 0.0) {
     // The force lies beyond what either pivot carries.
     pitido_motor();
@@ -351,13 +379,13 @@ double determina_xm(const seccion& sec, const ecuaciones& leyes, double alfa, do
     }
     a = xn;
     fa = fn;
-    if (std::fabs(b - a) < 1e-10 || std::fabs(fn) < 0.001 ||
+    if (std::fabs(b - a) < 1e-10 * escala || std::fabs(fn) < 0.001 * escala_fuerza ||
         (std::fabs(b - a) < 1.0 && std::fabs(b) > 1e10)) {
       asentado = true;
       break;
     }
   }
   // A search that did not settle, or a residual above 1 kN (or not a number), is not usable.
-  if (!asentado || !(std::fabs(fn) <= 1.0)) ok = false;
+  if (!asentado || !(std::fabs(fn) <= escala_fuerza)) ok = false;
   return xn;
 }
