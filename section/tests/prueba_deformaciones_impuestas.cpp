@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <numbers>
 #include <string>
 
+#include "common/errores.hpp"
 #include "common/ruta.hpp"
 #include "section/plano_deformacion.hpp"
 #include "section/seccion.hpp"
@@ -129,6 +131,29 @@ TEST_F(DeformacionesImpuestas, GiradaYEscritaLlevaLasMismasDeformaciones) {
   const TSeccion leida_centrada = lee("Escrita", true);
   EXPECT_NEAR(axil(leida_centrada), N, 1e-9 * std::fabs(N));
   EXPECT_NEAR(momento(leida_centrada), Mc, 1e-9 * std::fabs(Mc));
+
+  // Turned by half a turn, written and read back: the plate stands on top, its moment reversed.
+  TSeccion volteada = lee("Compuesta", true);
+  volteada.GiraSeccion(std::numbers::pi);
+  volteada.datos.nombre = "Volteada";
+  volteada.EscribeSeccionGolt(false, false);
+  const TSeccion volteada_leida = lee("Volteada", true);
+  EXPECT_NEAR(axil(volteada_leida), N, 1e-9 * std::fabs(N));
+  EXPECT_NEAR(momento(volteada_leida), -Mc, 1e-9 * std::fabs(Mc));
+
+  // Turned by another angle, the imposed curvature grows across y as well, which the file cannot
+  // hold: the writer refuses the section, naming the file, and writes nothing.
+  TSeccion girada = lee("Compuesta", true);
+  girada.GiraSeccion(0.3);
+  girada.datos.nombre = "Girada";
+  try {
+    girada.EscribeSeccionGolt(false, false);
+    ADD_FAILURE() << "written";
+  } catch (const ErrorCalculo& e) {
+    EXPECT_NE(std::string(e.what()).find("Girada.SEC"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("precurvatura"), std::string::npos) << e.what();
+  }
+  EXPECT_FALSE(std::filesystem::exists(host("Girada.SEC")));
 }
 
 // The fixtures' composite section, whose plate (drawn the other way round from the trapezoids that
