@@ -146,7 +146,7 @@ int siguiente_activa(const seccion& sec, int c) {
 // against the failure strains of the other branch.
 //
 // (c, s) are the cosine and sine of the plane's angle; x is found in the turned frame. A part whose
-// imposed strain does not grow along the turned depth (alineada) has its extreme strains found
+// imposed strain does not grow along the turned depth (not alineada) has its extreme strains found
 // point by point, and reaches a failure strain at the point that reaches it first.
 bool busca_pivote(const seccion& sec, const ecuaciones& leyes, const ExtremosPartes& ext,
                   double kappa, double c_plano, double s_plano, bool compresion, double& x) {
