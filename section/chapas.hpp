@@ -77,8 +77,8 @@ struct ChapaPreparada {
   std::vector<double> y, z;  // the gross outline turned to the angle and back, from index 0
   Esquinas esquinas;         // of that outline, for the strips to be cut from
 };
-// Prepares a slender plate (es_chapa set, chapa_compacta clear, 4 to 500 points; false for any
-// other part). `trabajo` is scratch space; only its outline and plate fields are written.
+// Prepares a slender plate (es_chapa set, chapa_compacta clear, 4 or 5 points; false for any
+// other part: a plate of more points is cut along its long axis by calcula_parte_eficaz). `trabajo` is scratch space; only its outline and plate fields are written.
 bool prepara_chapa_eficaz(const ecuaciones& leyes, const parte& p, double angulo, parte& trabajo,
                           ChapaPreparada& c);
 // Writes the effective outline of the prepared plate p for the strain plane (as for
