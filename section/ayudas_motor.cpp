@@ -92,7 +92,7 @@ void calcula_centroide_yz_seccion_qvdc(const seccion& sec, const ecuaciones& ley
   // value, and the moduli themselves (whose common factor cancels in zg) are used instead.
   const double e1 = leyes[sec.partes[1].ley].modulo;
   const double divisor = e1 != 0.0 ? e1 : 1.0;
-  double suma_a = 0.0;
+  double suma_a = 0.0, suma_abs = 0.0;
   double suma_y = 0.0;
   double suma_z = 0.0;
   // A hole takes its area away from the outline that holds it, whichever way its points run.
@@ -102,11 +102,15 @@ void calcula_centroide_yz_seccion_qvdc(const seccion& sec, const ecuaciones& ley
     const parte& p = sec.partes[i];
     const double w = leyes[p.ley].modulo / divisor * sentido[i];
     const int n = es_barra(p.tipo) ? p.num_barras : p.num_puntos;
-    suma_a += w * calcula_momento_parte(p.tipo, n, p.y, p.diametro, p.z, 0, 0);
+    const double a = w * calcula_momento_parte(p.tipo, n, p.y, p.diametro, p.z, 0, 0);
+    suma_a += a;
+    suma_abs += std::fabs(a);
     suma_y += w * calcula_momento_parte(p.tipo, n, p.y, p.diametro, p.z, 1, 0);
     suma_z += w * calcula_momento_parte(p.tipo, n, p.y, p.diametro, p.z, 0, 1);
   }
-  if (std::fabs(suma_a) <= 1e-15) return;
+  // No weighted area, or one lost in the rounding of its parts' (parts that take each other's area
+  // away): no centroid. Whatever the section's size.
+  if (!(std::fabs(suma_a) > 1e-12 * suma_abs)) return;
   yg = suma_y / suma_a;
   zg = suma_z / suma_a;
 }

@@ -26,7 +26,8 @@ void calcula_limites_armadura_qvdc(const seccion& sec, double& ymin, double& yma
 void calcula_limites_parte_qvdc(const parte& p, double& zmin, double& zmax);
 // Depth of the homogenised centroid over all parts (each weighted by its law's modulus over the
 // first part's, a hole taken off the outline that holds it whichever way its points run); 0 when
-// the weighted area vanishes.
+// the weighted area vanishes (within the rounding of the parts' own areas, whatever the section's
+// size).
 double calcula_centroide_seccion_qvdc(const seccion& sec, const ecuaciones& leyes);
 // Both coordinates of that centroid (0 and 0 when the weighted area vanishes).
 void calcula_centroide_yz_seccion_qvdc(const seccion& sec, const ecuaciones& leyes, double& yg,

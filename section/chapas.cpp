@@ -11,12 +11,131 @@
 #include "common/errores.hpp"
 #include "common/numericos.hpp"
 #include "section/abolladura.hpp"
+#include "section/plano_deformacion.hpp"
 #include "section/rutinas_seccion.hpp"
 
 namespace {
 
 double lado(const parte& p, int i) {
   return distancia_puntos(p.y[i], p.z[i], p.y[i + 1], p.z[i + 1]);
+}
+
+// The two ends of a plate drawn with more than four corners: the points of its long axis (the
+// principal axis of its outline along which it spreads most, through its centroid) at the plate's
+// total width chapa_bt apart, centred on the outline's extent along that axis; the whole extent
+// when there is no total width or it is longer. The long axis of a web drawn with its root fillets
+// and the flanges' core runs along the web, and its ends stand at the ends of the web's straight
+// panel. A is the end up a steep axis (at the smaller z), or towards the smaller y along a flat
+// one. False for an outline without area.
+bool extremos_eje_largo(const parte& p, double& ya, double& za, double& yb, double& zb) {
+  const int n = p.num_puntos;
+  const auto momento = [&](int i, int j) {
+    return calcula_momento_parte(p.tipo, n, p.y, p.diametro, p.z, i, j);
+  };
+  const double a = momento(0, 0);
+  if (a == 0.0 || !std::isfinite(a)) return false;
+  const double yg = momento(1, 0) / a, zg = momento(0, 1) / a;
+  const auto centrado = [&](int i, int j) {
+    return calcula_momento_parte_respecto(p.tipo, n, p.y, p.diametro, p.z, i, j, yg, zg) / a;
+  };
+  // Spread along y, along z and their product; the long axis makes the angle theta with y.
+  const double syy = centrado(2, 0), szz = centrado(0, 2), syz = centrado(1, 1);
+  const double theta = 0.5 * std::atan2(2.0 * syz, syy - szz);
+  double c = std::cos(theta), s = std::sin(theta);
+  // One way along the axis whatever the rounding of the spreads: down a steep axis (z growing),
+  // along y a flat one.
+  if (std::fabs(s) >= std::fabs(c) ? s < 0.0 : c < 0.0) {
+    c = -c;
+    s = -s;
+  }
+  double smin = 0.0, smax = 0.0;
+  for (int k = 1; k <= n; ++k) {
+    const double t = (p.y[k] - yg) * c + (p.z[k] - zg) * s;
+    if (k == 1 || t < smin) smin = t;
+    if (k == 1 || t > smax) smax = t;
+  }
+  const double medio = 0.5 * (smin + smax);
+  const double semi =
+      p.chapa_bt > 0.0 && p.chapa_bt < smax - smin ? 0.5 * p.chapa_bt : 0.5 * (smax - smin);
+  ya = yg + (medio - semi) * c;
+  za = zg + (medio - semi) * s;
+  yb = yg + (medio + semi) * c;
+  zb = zg + (medio + semi) * s;
+  return true;
+}
+
+// The long axis of a plate of more than five points, from its end A towards its end B
+// (extremos_eje_largo): its start, its unit direction and its length between both ends. False for
+// an outline without area or length.
+struct EjeChapa {
+  double y0 = 0.0, z0 = 0.0, uy = 1.0, uz = 0.0, largo = 0.0;
+};
+
+bool eje_chapa(const parte& p, EjeChapa& e) {
+  double ya, za, yb, zb;
+  if (!extremos_eje_largo(p, ya, za, yb, zb)) return false;
+  const double largo = std::hypot(yb - ya, zb - za);
+  if (!(largo > 0.0)) return false;
+  e = EjeChapa{ya, za, (yb - ya) / largo, (zb - za) / largo, largo};
+  return true;
+}
+
+// Cuts the strips (start and end along the plate's long axis from its end A, n values) out of a
+// plate of more than five points: the outline is clipped to the pieces between the strips (before
+// the first, between two, after the last, each taking whatever of the outline lies beyond the
+// plate's ends), and the pieces are run one after the other and closed on the first point, so
+// that the sums of the outline are those of the pieces.
+void corta_contorno_eje(parte& p, const EjeChapa& e, int n, const double* posiciones) {
+  const int puntos = p.num_puntos;
+  std::vector<double> t(static_cast<std::size_t>(puntos) + 1), w(t.size());
+  double tmin = 0.0, tmax = 0.0;
+  for (int i = 1; i <= puntos; ++i) {
+    const double dy = p.y[i] - e.y0, dz = p.z[i] - e.z0;
+    t[i] = dy * e.uy + dz * e.uz;
+    w[i] = -dy * e.uz + dz * e.uy;
+    tmin = i == 1 ? t[i] : std::min(tmin, t[i]);
+    tmax = i == 1 ? t[i] : std::max(tmax, t[i]);
+  }
+  const double margen = tmax - tmin + 1.0;
+  std::vector<std::pair<double, double>> piezas;
+  double desde = tmin - margen;
+  for (int k = 0; k + 1 < n; k += 2) {
+    piezas.emplace_back(desde, posiciones[k]);
+    desde = posiciones[k + 1];
+  }
+  piezas.emplace_back(desde, tmax + margen);
+
+  std::vector<double> sy, sz;  // the pieces, in the part's coordinates
+  TPuntosParte u, v;
+  for (const auto& [inferior, superior] : piezas) {
+    if (!(superior > inferior)) continue;
+    int m = puntos;
+    for (int i = 1; i <= puntos; ++i) {
+      u[i] = w[i];
+      v[i] = t[i];
+    }
+    recorta_parte_franja(p.tipo, m, u, v, inferior, superior);
+    if (m < 3) continue;
+    for (int i = 1; i <= m; ++i) {
+      sy.push_back(e.y0 + v[i] * e.uy - u[i] * e.uz);
+      sz.push_back(e.z0 + v[i] * e.uz + u[i] * e.uy);
+    }
+    if (u[m] != u[1] || v[m] != v[1]) {  // each piece closed on itself
+      const std::size_t primero = sy.size() - static_cast<std::size_t>(m);
+      sy.push_back(sy[primero]);
+      sz.push_back(sz[primero]);
+    }
+  }
+  if (sy.empty()) return;
+  sy.push_back(sy.front());
+  sz.push_back(sz.front());
+  const int total = static_cast<int>(sy.size());
+  if (total > kMaxPuntos) lanza_fuera_de_rango(total, 1, kMaxPuntos);
+  for (int i = 1; i <= total; ++i) {
+    p.y[i] = sy[static_cast<std::size_t>(i) - 1];
+    p.z[i] = sz[static_cast<std::size_t>(i) - 1];
+  }
+  p.num_puntos = total;
 }
 
 // Moves every point one place forward so that the outline starts at its second point. A closed
@@ -90,6 +209,11 @@ void quita_zonas(parte& p, int n, const double* posiciones) {
     p.contorno_z[i - 1] = p.z[i];
   }
   if (n < 1 || !p.es_chapa || p.chapa_compacta) return;
+  EjeChapa eje;
+  if (p.num_puntos > 5 && eje_chapa(p, eje)) {
+    corta_contorno_eje(p, eje, n, posiciones);
+    return;
+  }
 
   // Begin the outline with its long side.
   double ancho, espesor, angulo;
@@ -106,6 +230,25 @@ GeometriaChapa gira_chapa(const ecuaciones& leyes, parte& p, double angulo) {
   GeometriaChapa g;
   g.fy = leyes[p.ley].resistencia / 1000.0;
   g.t = espesor_chapa(p);
+
+  // A plate of more than five points runs along its long axis from its end A (eje_chapa, found
+  // before the turn so that the strips are measured from the same end once the outline is turned
+  // back), over the length between its ends.
+  EjeChapa eje;
+  if (p.num_puntos > 5 && eje_chapa(p, eje)) {
+    TPuntosParte ey, ez;
+    ey[1] = eje.y0;
+    ez[1] = eje.z0;
+    ey[2] = eje.y0 + eje.largo * eje.uy;
+    ez[2] = eje.z0 + eje.largo * eje.uz;
+    gira_ejes_puntos(2, ey, angulo, ez);
+    gira_ejes_puntos(p.num_puntos, p.y, angulo, p.z);
+    g.z1 = std::min(ez[1], ez[2]);
+    g.z2 = std::max(ez[1], ez[2]);
+    g.baja = ez[1] > ez[2];  // the start (end A) is the lower end
+    g.largo = eje.largo;
+    return g;
+  }
 
   gira_ejes_puntos(p.num_puntos, p.y, angulo, p.z);
   double ymin, ymax;
@@ -318,9 +461,15 @@ bool calcula_extremos_chapa(const parte& p, double& zmin, double& zmax, double& 
     return false;
   }
   // The ends are the midpoints of the short sides: 2-3 and 4-1 when side 1-2 is the longer of
-  // the first two, else 1-2 and 3-4.
+  // the first two, else 1-2 and 3-4. An outline of more points (a web drawn with its root
+  // fillets and the flanges' core) has its ends on its long axis instead (extremos_eje_largo).
   double ya, za, yb, zb;
-  if (lado(p, 1) > lado(p, 2)) {
+  if (p.num_puntos > 5) {
+    if (!extremos_eje_largo(p, ya, za, yb, zb)) {
+      zmin = zmax = ymin = ymax = -99.0;
+      return false;
+    }
+  } else if (lado(p, 1) > lado(p, 2)) {
     ya = (p.y[2] + p.y[3]) / 2.0;
     za = (p.z[2] + p.z[3]) / 2.0;
     yb = (p.y[4] + p.y[1]) / 2.0;
@@ -394,8 +543,9 @@ void calcula_parte_eficaz(const ecuaciones& leyes, parte& p, double curvatura, d
 
 bool prepara_chapa_eficaz(const ecuaciones& leyes, const parte& p, double angulo, parte& trabajo,
                           ChapaPreparada& c) {
-  if (!p.es_chapa || p.chapa_compacta || p.num_puntos < 4 || p.num_puntos > kMaxPuntos)
-    return false;
+  // A plate of more than five points is cut along its long axis, plane by plane
+  // (calcula_parte_eficaz).
+  if (!p.es_chapa || p.chapa_compacta || p.num_puntos < 4 || p.num_puntos > 5) return false;
   // The steps of calcula_parte_eficaz up to the strains, on a copy of the outline.
   trabajo.num_puntos = p.num_puntos;
   for (int i = 1; i <= p.num_puntos; ++i) {

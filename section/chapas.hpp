@@ -29,8 +29,10 @@ bool calcula_dimensiones_chapa(const parte& p, double& ancho, double& espesor, i
 // Direction of the plate (angle of its long side's vector (dy, -dz), 0 to 2 pi); pi/2 with
 // `valido` false for an outline of more than five points.
 double calcula_angulo_chapa(const parte& p, bool& valido);
-// Smaller and larger z and y of the plate's two end points (the midpoints of its short sides);
-// false with all four at -99 when the part is not a plate.
+// Smaller and larger z and y of the plate's two end points: the midpoints of its short sides, or,
+// for an outline of more than five points (a web with its root fillets), the points of its long
+// axis chapa_bt apart about the middle of its extent; false with all four at -99 when the part is
+// not a plate or its outline has no area.
 bool calcula_extremos_chapa(const parte& p, double& zmin, double& zmax, double& ymin, double& ymax);
 
 // For the strain plane (curvature, neutral-axis ordinate, bending angle) replaces the outline of a
@@ -75,8 +77,8 @@ struct ChapaPreparada {
   std::vector<double> y, z;  // the gross outline turned to the angle and back, from index 0
   Esquinas esquinas;         // of that outline, for the strips to be cut from
 };
-// Prepares a slender plate (es_chapa set, chapa_compacta clear, 4 to 500 points; false for any
-// other part). `trabajo` is scratch space; only its outline and plate fields are written.
+// Prepares a slender plate (es_chapa set, chapa_compacta clear, 4 or 5 points; false for any
+// other part: a plate of more points is cut along its long axis by calcula_parte_eficaz). `trabajo` is scratch space; only its outline and plate fields are written.
 bool prepara_chapa_eficaz(const ecuaciones& leyes, const parte& p, double angulo, parte& trabajo,
                           ChapaPreparada& c);
 // Writes the effective outline of the prepared plate p for the strain plane (as for

@@ -13,6 +13,7 @@
 #include "common/errores.hpp"
 #include "common/numeros.hpp"
 #include "common/tabla.hpp"
+#include "section/plano_deformacion.hpp"
 #include "section/seccion.hpp"
 
 void invierte_orden_puntos(int n, TPuntosParte& y, TPuntosParte& z) {
@@ -251,9 +252,11 @@ void TSeccion::AnadeSeccion(TSeccion& otra) {
 
 void TSeccion::GiraSeccion(double angulo) {
   LeeArchivoSec(true, "", datos.tipo == "PMet", true);
+  const MovimientoRigido giro = giro_alrededor(0.0, 0.0, angulo);
   for (int i = 1; i <= datos.num_partes; ++i) {
     parte& p = datos.partes[i];
     gira_puntos_poligono(puntos_guardados_parte(p), p.y, p.z, 0.0, 0.0, angulo);
+    mueve_deformacion_impuesta(p, giro, p.ysup);
     const int cuenta = p.num_puntos < 0 ? 0 : p.num_puntos;
     p.num_puntos_contorno = p.num_puntos;
     p.contorno_y.fija_longitud(cuenta);

@@ -3,6 +3,7 @@
 
 #include "section/eje_neutro.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <initializer_list>
@@ -86,7 +87,8 @@ double fibra_traccionada(const ExtremosZ& e, double k) {
   return zt;
 }
 
-// The strain that the part's first imposed deformation adds at turned depth z.
+// The strain that the part's first imposed deformation adds at turned depth z, for a part whose
+// imposed strain grows along that depth (alineada).
 double deformacion_impuesta(const parte& p, double z) {
   double e = p.predef_eps;
   if (p.predef_curv != 0.0) e += p.predef_curv * (z - p.ysup);
@@ -95,6 +97,28 @@ double deformacion_impuesta(const parte& p, double z) {
 
 double deformacion(const parte& p, double kappa, double x, double z) {
   return kappa * (z - x) + deformacion_impuesta(p, z);
+}
+
+// Whether the part's first imposed deformation grows along the depth turned by the plane's angle
+// (s its sine): none across y, and the plane at angle 0 or no imposed curvature. Such a part has
+// its extreme strains at its extreme depths; another part's are found point by point.
+bool alineada(const parte& p, double s) {
+  return p.predef_curv_y == 0.0 && (s == 0.0 || p.predef_curv == 0.0);
+}
+
+// For a part that is not alineada: the smallest (compresion) or largest strain over its points of
+// the plane (kappa, x) turned by (c, s) and the part's first imposed deformation (the imposed
+// strain is the part's own, whatever the plane's angle: plano_deformacion.hpp).
+double deformacion_extrema(const parte& p, double kappa, double x, double c, double s,
+                           bool compresion) {
+  double r = compresion ? 1e300 : -1e300;
+  for (int k = 1; k <= p.num_puntos; ++k) {
+    const double y = p.y[k], z = p.z[k];
+    const double e = kappa * (-y * s + z * c - x) + p.predef_eps + p.predef_curv * (z - p.ysup) +
+                     p.predef_curv_y * y;
+    r = compresion ? std::min(r, e) : std::max(r, e);
+  }
+  return r;
 }
 
 // Failure strains: the last point of each branch.
@@ -120,23 +144,45 @@ int siguiente_activa(const seccion& sec, int c) {
 // The pivot at which some part reaches its compression (compresion) or tension failure strain
 // while no other active part passes its own, first as candidates in part order, then checked once
 // against the failure strains of the other branch.
+//
+// (c, s) are the cosine and sine of the plane's angle; x is found in the turned frame. A part whose
+// imposed strain does not grow along the turned depth (not alineada) has its extreme strains found
+// point by point, and reaches a failure strain at the point that reaches it first.
 bool busca_pivote(const seccion& sec, const ecuaciones& leyes, const ExtremosPartes& ext,
-                  double kappa, bool compresion, double& x) {
+                  double kappa, double c_plano, double s_plano, bool compresion, double& x) {
   if (sec.num_partes < 1) return false;
+  // The extreme strain of part p for the plane at x turned: the fibre of an alineada part taken
+  // with the curvature sign k.
+  const auto extrema = [&](const parte& p, const ExtremosZ& e, double k, double x_plano,
+                           bool comprimida) {
+    if (!alineada(p, s_plano))
+      return deformacion_extrema(p, kappa, x_plano, c_plano, s_plano, comprimida);
+    return deformacion(p, kappa, x_plano,
+                       comprimida ? fibra_comprimida(e, k) : fibra_traccionada(e, k));
+  };
   int c = primera_activa(sec);
   bool encontrado = false;
   while (!encontrado && c <= sec.num_partes) {
     const parte& pc = sec.partes[c];
     const ecuacion_constitutiva& ley = leyes[pc.ley];
     const double k = kappa + pc.predef_curv;
+    const bool propia = !alineada(pc, s_plano);
     if (compresion) {
       const double zc = fibra_comprimida(ext[c], k);
-      x = ley.rotura_compresion ? zc - (eps_cu(ley) - deformacion_impuesta(pc, zc)) / kappa
-                                : 1e10 * (kappa >= 0.0 ? 1.0 : -1.0);
+      if (!ley.rotura_compresion)
+        x = 1e10 * (kappa >= 0.0 ? 1.0 : -1.0);
+      else if (propia)  // the plane at x = 0 less the failure strain, over kappa
+        x = (deformacion_extrema(pc, kappa, 0.0, c_plano, s_plano, true) - eps_cu(ley)) / kappa;
+      else
+        x = zc - (eps_cu(ley) - deformacion_impuesta(pc, zc)) / kappa;
     } else {
       const double zt = fibra_traccionada(ext[c], k);
-      x = ley.rotura_traccion ? zt - (eps_tu(ley) - deformacion_impuesta(pc, zt)) / kappa
-                              : -1e10 * (kappa >= 0.0 ? 1.0 : -1.0);
+      if (!ley.rotura_traccion)
+        x = -1e10 * (kappa >= 0.0 ? 1.0 : -1.0);
+      else if (propia)
+        x = (deformacion_extrema(pc, kappa, 0.0, c_plano, s_plano, false) - eps_tu(ley)) / kappa;
+      else
+        x = zt - (eps_tu(ley) - deformacion_impuesta(pc, zt)) / kappa;
     }
     encontrado = true;
     // Another part already past its own failure strain of the same branch rejects the candidate
@@ -147,11 +193,9 @@ bool busca_pivote(const seccion& sec, const ecuaciones& leyes, const ExtremosPar
       const ecuacion_constitutiva& lj = leyes[pj.ley];
       bool pasa;
       if (compresion) {
-        pasa = lj.rotura_compresion &&
-               deformacion(pj, kappa, x, fibra_comprimida(ext[j], k)) < eps_cu(lj) - 1e-10;
+        pasa = lj.rotura_compresion && extrema(pj, ext[j], k, x, true) < eps_cu(lj) - 1e-10;
       } else {
-        pasa = lj.rotura_traccion &&
-               deformacion(pj, kappa, x, fibra_traccionada(ext[j], k)) > eps_tu(lj) + 1e-10;
+        pasa = lj.rotura_traccion && extrema(pj, ext[j], k, x, false) > eps_tu(lj) + 1e-10;
       }
       if (pasa) {
         encontrado = false;
@@ -168,13 +212,9 @@ bool busca_pivote(const seccion& sec, const ecuaciones& leyes, const ExtremosPar
     const ecuacion_constitutiva& lj = leyes[pj.ley];
     const double kj = kappa + pj.predef_curv;
     if (compresion) {
-      if (lj.rotura_traccion &&
-          deformacion(pj, kappa, x, fibra_traccionada(ext[j], kj)) > eps_tu(lj))
-        return false;
+      if (lj.rotura_traccion && extrema(pj, ext[j], kj, x, false) > eps_tu(lj)) return false;
     } else {
-      if (lj.rotura_compresion &&
-          deformacion(pj, kappa, x, fibra_comprimida(ext[j], kj)) < eps_cu(lj))
-        return false;
+      if (lj.rotura_compresion && extrema(pj, ext[j], kj, x, true) < eps_cu(lj)) return false;
     }
   }
   return true;
@@ -215,6 +255,29 @@ void extremos_partes(const seccion& sec, double alfa, ExtremosPartes& e) {
   for (int i = 1; i <= girada.num_partes; ++i) e[i] = extremos_girados(girada.partes[i], 1.0, 0.0);
 }
 
+double escala_seccion(double canto) {
+  constexpr double kCantoReferencia = 0.01;  // m
+  return canto > 0.0 && canto < kCantoReferencia ? canto / kCantoReferencia : 1.0;
+}
+
+double canto_partes(const seccion& sec, const ExtremosPartes& ext) {
+  double zmin = 0.0, zmax = 0.0;
+  bool hay = false;
+  for (int i = 1; i <= sec.num_partes && i <= kMaxPartes; ++i) {
+    if (sec.partes[i].inactiva || ext[i].zmax < ext[i].zmin) continue;
+    zmin = hay ? std::min(zmin, ext[i].zmin) : ext[i].zmin;
+    zmax = hay ? std::max(zmax, ext[i].zmax) : ext[i].zmax;
+    hay = true;
+  }
+  return hay ? zmax - zmin : 0.0;
+}
+
+double escala_seccion(const seccion& sec) {
+  ExtremosPartes ext;
+  extremos_partes(sec, 0.0, ext);
+  return escala_seccion(canto_partes(sec, ext));
+}
+
 void determina_xmin_xmax(const seccion& sec, const ecuaciones& leyes, double kappa, double alfa,
                          double& xc, bool& encontrado_c, double& xt, bool& encontrado_t,
                          bool registra_fallo) {
@@ -231,13 +294,14 @@ void determina_xmin_xmax(const seccion& sec, const ecuaciones& leyes, const Extr
 
   xc = 0.0;
   xt = 0.0;
-  encontrado_c = busca_pivote(sec, leyes, ext, kappa, true, xc);
+  const double c_plano = std::cos(alfa), s_plano = std::sin(alfa);
+  encontrado_c = busca_pivote(sec, leyes, ext, kappa, c_plano, s_plano, true, xc);
   if (!encontrado_c && registra_fallo) {
     anade_log(log_programa(), {"xmax_xmin: No se encuentra solución para xmax",
                                " curv*1000=" + formatea_fijo(kappa * 1000.0, 6) +
                                    " alfa = " + formatea_fijo(alfa, 3)});
   }
-  encontrado_t = busca_pivote(sec, leyes, ext, kappa, false, xt);
+  encontrado_t = busca_pivote(sec, leyes, ext, kappa, c_plano, s_plano, false, xt);
 
   if ((kappa > 0.0 && xc < xt) || (kappa < 0.0 && xc > xt)) {
     encontrado_c = false;
@@ -254,12 +318,14 @@ void determina_xmin_xmax(const seccion& sec, const ecuaciones& leyes, const Extr
     muestra_mensaje("Error en \"determina_xmin_xmax\" cos(alfa)=0");
   }
 
+  // Both pivots are drawn a micrometre (of a section of 1 cm or more) inside the range.
+  const double holgura = 1e-6 * escala_seccion(canto_partes(sec, ext));
   if (xt < xc) {
-    xt += 0.000001;
-    xc -= 0.000001;
+    xt += holgura;
+    xc -= holgura;
   } else {
-    xt -= 0.000001;
-    xc += 0.000001;
+    xt -= holgura;
+    xc += holgura;
   }
 }
 
@@ -285,6 +351,9 @@ double determina_xm(const seccion& sec, const ecuaciones& leyes, double alfa, do
                    " yg=" + formatea_fijo(zg, 3) + " alfa = " + formatea_fijo(alfa, 3)});
   }
 
+  // Tolerances on depths and forces at the section's own scale.
+  const double escala = escala_seccion(sec);
+  const double escala_fuerza = escala * escala;
   if (fa * fb > 0.0) {
     // The force lies beyond what either pivot carries.
     pitido_motor();
@@ -310,13 +379,13 @@ double determina_xm(const seccion& sec, const ecuaciones& leyes, double alfa, do
     }
     a = xn;
     fa = fn;
-    if (std::fabs(b - a) < 1e-10 || std::fabs(fn) < 0.001 ||
+    if (std::fabs(b - a) < 1e-10 * escala || std::fabs(fn) < 0.001 * escala_fuerza ||
         (std::fabs(b - a) < 1.0 && std::fabs(b) > 1e10)) {
       asentado = true;
       break;
     }
   }
   // A search that did not settle, or a residual above 1 kN (or not a number), is not usable.
-  if (!asentado || !(std::fabs(fn) <= 1.0)) ok = false;
+  if (!asentado || !(std::fabs(fn) <= escala_fuerza)) ok = false;
   return xn;
 }

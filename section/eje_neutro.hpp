@@ -48,10 +48,21 @@ void determina_xmin_xmax(const seccion& sec, const ecuaciones& leyes, const Extr
                          double kappa, double alfa, double& xc, bool& encontrado_c, double& xt,
                          bool& encontrado_t, bool registra_fallo = true);
 
+// The scale of a section's small lengths: 1 for a section 1 cm deep or more, its depth over 1 cm
+// below. The tolerances of the searches (lengths, curvatures, forces, moments) are set for sections
+// of ordinary size; a tiny section has them shrunk by this scale to its own size (lengths as the
+// scale, curvatures as its inverse, forces as its square, moments as its cube), so that it is
+// searched as a scaled copy of itself at 1 cm would be. A section without depth has the scale 1.
+double escala_seccion(double canto);
+// The depth spanned by the extremes of the active parts (0 without any).
+double canto_partes(const seccion& sec, const ExtremosPartes& ext);
+// The same for a section, from its outline (the same at every angle but for its turn; taken at 0).
+double escala_seccion(const seccion& sec);
+
 // The depth x at which the plane (kappa, x, alfa) carries the axial force N (kN), found by false
 // position between the two pivots. `zg` is only written to the log. `ok` is false when N lies
 // outside the forces of the two pivots (the system beeps; the depth returned is then the pivot
 // nearer to N), when the search does not settle within its iteration bound, or when the final
-// residual exceeds 1 kN.
+// residual exceeds 1 kN (for a section under 1 cm deep, that times the square of its scale).
 double determina_xm(const seccion& sec, const ecuaciones& leyes, double alfa, double kappa,
                     double zg, double N, bool& ok);

@@ -14,6 +14,8 @@
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
 #include "section/contornos_seccion.hpp"
+#include "section/geometria_seccion.hpp"
+#include "section/lectura_seccion.hpp"
 #include "section/rutinas_seccion.hpp"
 #include "section/seccion.hpp"
 
@@ -35,6 +37,9 @@ constexpr double kToleranciaGenerada = 1e-9;
 constexpr double kToleranciaDecimales = 1e-14;
 // The most decimals written (a scale of 1e-20 m asks for 34).
 constexpr int kDecimalesMaximos = 40;
+// An imposed curvature across y within this share of the one along z is the rounding of a turn by
+// a multiple of a half turn, and is not written.
+constexpr double kToleranciaCurvaturaY = 1e-9;
 
 // A kind letter as UTF-8.
 std::string letra_utf8(char16_t c) {
@@ -144,6 +149,47 @@ void ajusta_anillo(parte& p) {
   });
 }
 
+// The ysup that the reader gives a part written as `p` is: none for a row of bars or a fibre (the
+// head value is their diameter), the diameter for a lower-case row written with its bars, the
+// written top level for the other kinds.
+double ysup_leida(const parte& p) {
+  if (p.tipo == u'P' || p.tipo == u'f') return 0.0;
+  if (p.tipo == u'p' && p.num_barras > 0) return p.diametro;
+  return p.ysup;
+}
+
+// The imposed deformations of the parts of `d` (the section of `s` in the file's coordinates) in
+// the frame in which the reader of the file takes them: the file's coordinates, turned over about
+// their highest fibre for a type given with z upwards (the reader's turn-over), before any move of
+// the origin. The point held at depth z stands there at z_r = c0 + c1 z (c1 = +-1): the held field
+// e + k (z - ysup) becomes e' + k' (z_r - ysup_r), with k' = c1 k, e' = e + k (c1 (ysup_r - c0) -
+// ysup) and ysup_r the part's ysup as read back. The growth across y stays as held:
+// escribe_bloque_parte refuses the one that the file cannot hold.
+void lleva_deformaciones_al_archivo(const TSeccion& s, seccion& d) {
+  double y = 0.0, z0 = 0.0, z1 = 1.0;
+  s.CoordenadasArchivo(d.tipo, y, z0);
+  y = 0.0;
+  s.CoordenadasArchivo(d.tipo, y, z1);
+  double c0 = z0, c1 = z1 - z0;
+  if (tipo_con_z_hacia_arriba(d.tipo)) {
+    // The reader turns the file over about its highest fibre, every part counted.
+    seccion leida = d;
+    for (int k = 1; k <= leida.num_partes; ++k) leida.partes[k].inactiva = false;
+    double ymin, ymax, zmin, zmax;
+    geometria_seccion::limites_seccion(leida, geometria_seccion::Giro(0.0), ymin, ymax, zmin, zmax);
+    c0 = zmax - c0;
+    c1 = -c1;
+  }
+  c1 = c1 < 0.0 ? -1.0 : 1.0;  // a turn-over or none, the unit kept exact
+  for (int k = 1; k <= d.num_partes; ++k) {
+    parte& p = d.partes[k];
+    if (p.predef_curv == 0.0) continue;
+    const double ysup = s.datos.partes[k].ysup;
+    p.predef_eps += p.predef_curv * (c1 * (ysup_leida(p) - c0) - ysup);
+    p.predef_curv *= c1;
+  }
+}
+
 }  // namespace
 
 seccion seccion_en_archivo(const TSeccion& s) {
@@ -160,6 +206,7 @@ seccion seccion_en_archivo(const TSeccion& s) {
       default: break;
     }
   }
+  lleva_deformaciones_al_archivo(s, d);
   return d;
 }
 
@@ -210,8 +257,12 @@ LineasArchivoSeccion::LineasArchivoSeccion(std::string ruta, double escala)
 
 void LineasArchivoSeccion::exige_finito(double x, const char* que) const {
   if (std::isfinite(x)) return;
+  rechaza(que, " no es un número finito (" + formatea_general(x) + ")");
+}
+
+void LineasArchivoSeccion::rechaza(const char* que, const std::string& causa) const {
   throw ErrorCalculo("No se escribe el archivo " + texto_visible(ruta_pantalla(ruta_)) + ": " +
-                     que + donde_ + " no es un número finito (" + formatea_general(x) + ").");
+                     que + donde_ + causa + ".");
 }
 
 std::string LineasArchivoSeccion::longitud(double x, int decimales, const char* que,
@@ -347,6 +398,11 @@ void escribe_bloque_parte(LineasArchivoSeccion& f, const parte& p) {
       cuenta(0);
       break;
   }
+  // The file holds the imposed curvature along z alone: one that grows across y as well (a part
+  // turned in memory) beyond the rounding of a turn is refused before anything is written.
+  if (!(std::fabs(p.predef_curv_y) <= kToleranciaCurvaturaY * std::fabs(p.predef_curv)))
+    f.rechaza("la precurvatura", " varía con y (la sección se ha girado) y el archivo solo "
+                                 "guarda su variación con z");
   f.linea(f.valor(p.predef_eps, 6, "la predeformación") + " " +
           f.valor(p.predef_curv, 6, "la precurvatura") + " G|" + entero_a_texto(p.grupo));
   // The material and, when it is not the reader's default, the word of the member's family.

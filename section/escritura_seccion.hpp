@@ -29,6 +29,12 @@
 // overflow) ends the request naming the file, and leaves the file as it was; a file that cannot be
 // created ends it after the creation's message.
 //
+// The imposed deformations go to the frame in which the reader takes them (the file's
+// coordinates, turned over for a type given with z upwards, before any move of the origin), so
+// that every point carries the same imposed strain once read back, centred or not; an imposed
+// curvature that grows across y (a part turned in memory: registros.hpp) has no place in the file
+// and is refused naming the file and the part.
+//
 // What is written reads back to the section held: the points go back to the file's coordinates
 // first (TSeccion::origen_puntos: a "Gen" or "Cir" section read from its file is turned over
 // again, its origin moved back; one saved under a type of the other convention keeps its origin),
@@ -83,6 +89,9 @@ class LineasArchivoSeccion {
   std::string fijo(double x, int decimales, const char* que, int ancho = 0) const;
   // Refuses a value that is not finite (named as `que` and the part).
   void exige_finito(double x, const char* que) const;
+  // Refuses the section: throws ErrorCalculo "No se escribe el archivo <file>: <que> de la parte
+  // <k><causa>." before anything is written.
+  void rechaza(const char* que, const std::string& causa) const;
   void linea(std::string texto) { lineas_.push_back(std::move(texto)); }
   // The messages name part k from now on (0: no part).
   void parte(int k);

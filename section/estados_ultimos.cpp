@@ -19,7 +19,9 @@
 namespace {
 
 // Bounds of the searches. The curvature bisections halve a range of 100 down to 0.000001 in 27
-// steps; the false-position searches settle in a few tens of steps when they have a root.
+// steps (for a section under 1 cm deep, a range and a step larger by the inverse of its scale,
+// escala_seccion); the false-position searches settle in a few tens of steps when they have a
+// root.
 constexpr int kMaxBiseccionRango = 100;
 constexpr int kMaxBiseccionRotura = 200;
 constexpr int kMaxIteracionesAxil = 100;
@@ -356,6 +358,7 @@ void anade_parte(Huella& h, const parte& p) {
   h.anade(p.tipo);
   h.anade(p.predef_eps);
   h.anade(p.predef_curv);
+  h.anade(p.predef_curv_y);
   h.anade(p.def_adic_eps);
   h.anade(p.def_adic_curv);
   h.anade(p.num_barras);
@@ -451,14 +454,19 @@ double plano_rotura(const seccion& sec, const ecuaciones& leyes, BusquedaRotura*
                     double alfa, double N, bool& ok, double& x, bool* sin_asentar = nullptr) {
   if (sin_asentar != nullptr) *sin_asentar = false;
   ExtremosBusqueda extremos(sec, alfa);
+  // Curvatures and forces at the section's own scale: a section under 1 cm deep fails at
+  // curvatures beyond 100 1/m, and carries forces as the square of its scale.
+  const double escala = escala_seccion(canto_partes(sec, extremos()));
+  const double escala_fuerza = escala * escala;
   // 1. The largest curvature of the sense that still has an admissible range of depths.
   double a = 0.0;
-  double b = 100.0 * s;
+  double b = 100.0 * s / escala;
   if (memoria != nullptr && memoria->extremos_hechos) {
     a = memoria->a;
     b = memoria->b;
   } else {
-    for (int paso = 1; std::fabs(a - b) >= 0.000001 && paso <= kMaxBiseccionRango; ++paso) {
+    for (int paso = 1; std::fabs(a - b) >= 0.000001 / escala && paso <= kMaxBiseccionRango;
+         ++paso) {
       const double m = 0.5 * (a + b);
       if (rango_admisible(sec, leyes, extremos(), m, alfa))
         a = m;
@@ -479,11 +487,12 @@ double plano_rotura(const seccion& sec, const ecuaciones& leyes, BusquedaRotura*
   }
 
   // 2. The smallest curvature of the bracket.
-  double K0 = s * 1e-15;
+  double K0 = s * 1e-15 / escala;
   if (memoria != nullptr && memoria->extremos_hechos) {
     K0 = memoria->K0;
   } else {
-    if (!rango_admisible(sec, leyes, extremos(), s * 0.5e-15, alfa)) K0 = s * 0.5e-15;
+    if (!rango_admisible(sec, leyes, extremos(), s * 0.5e-15 / escala, alfa))
+      K0 = s * 0.5e-15 / escala;
     if (memoria != nullptr) {
       memoria->a = a;
       memoria->b = b;
@@ -536,7 +545,8 @@ double plano_rotura(const seccion& sec, const ecuaciones& leyes, BusquedaRotura*
       K0 = km;
       acotado = true;
     }
-    const bool en_pivote = std::fabs(ft) < 0.0001 || std::fabs(fc) < 0.0001;
+    const bool en_pivote =
+        std::fabs(ft) < 0.0001 * escala_fuerza || std::fabs(fc) < 0.0001 * escala_fuerza;
     if (en_pivote || std::fabs((K1 - K0) / K1) < 0.001) {
       asentado = en_pivote || acotado;
       cerrado = true;
@@ -656,7 +666,8 @@ double calcula_axil_ultimo_seccion(const seccion& sec, const ecuaciones& leyes, 
   const double Nt = calcula_axil_plano_deformacion(sec, leyes, kappa, x, 0.0);
 
   resultado = ResultadoBusqueda::encontrado;
-  if (std::fabs(M) < 0.00001) return traccion ? Nt : Nc;
+  const double escala = escala_seccion(sec);
+  if (std::fabs(M) < 0.00001 * escala * escala * escala) return traccion ? Nt : Nc;
 
   // 2. The capacity under M is the axial force nearest the uniform capacity (on the side asked)
   // at which M lies on the boundary of the interaction diagram. At the uniform capacity the
@@ -745,9 +756,10 @@ double calcula_axil_ultimo_seccion(const seccion& sec, const ecuaciones& leyes, 
     }
     b = Nn;
     fb = fn;
-    if (std::fabs(fn) < 0.00001 || std::fabs(a - b) < 0.00001) {
+    const double tolerancia_m = 0.00001 * escala * escala * escala;
+    if (std::fabs(fn) < tolerancia_m || std::fabs(a - b) < 0.00001 * escala * escala) {
       // Ends that close in without a change of sign between them hold no root.
-      encontrado = std::fabs(fn) < 0.00001 || !mismo_signo(fa, fb);
+      encontrado = std::fabs(fn) < tolerancia_m || !mismo_signo(fa, fb);
       break;
     }
   }
@@ -784,6 +796,7 @@ double calcula_curvatura_para_momento(const seccion& sec, const ecuaciones& leye
   const int s = M >= 0.0 ? 1 : -1;
   double yg, zg;
   calcula_centroide_yz_seccion_qvdc(sec, leyes, yg, zg);
+  const double escala = escala_seccion(sec);
 
   // 2. The bracket between the ultimate curvatures of both senses.
   bool ok_u;
@@ -818,7 +831,7 @@ double calcula_curvatura_para_momento(const seccion& sec, const ecuaciones& leye
     }
     a = kn;
     fa = fn;
-    if (std::fabs(fn) < 0.00001 || std::fabs(b - a) < 1e-9) {
+    if (std::fabs(fn) < 0.00001 * escala * escala * escala || std::fabs(b - a) < 1e-9 / escala) {
       asentado = true;
       break;
     }

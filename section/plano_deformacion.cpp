@@ -114,6 +114,7 @@ void copia_chapa(const parte& p, parte& c) {
   c.ysup = p.ysup;
   c.predef_eps = p.predef_eps;
   c.predef_curv = p.predef_curv;
+  c.predef_curv_y = p.predef_curv_y;
   c.def_adic_eps = p.def_adic_eps;
   c.def_adic_curv = p.def_adic_curv;
   c.diametro = p.diametro;
@@ -313,30 +314,71 @@ int gira_puntos(const parte& p, bool barras, double c, double s, Espacio& w, dou
   return m;
 }
 
+// The direction in which the strain of a part grows. The plane's strain grows by kappa per metre
+// of the depth z' turned by the plane's angle (c, s its cosine and sine); the part's imposed strain
+// by k = predef_curv + def_adic_curv per metre of z and predef_curv_y per metre of y, whatever the
+// plane's angle. Their sum grows by kt per metre of the depth v turned by the angle (c, s) of the
+// direction found here, and is nil on the line v = v0. When the imposed growth lies along the
+// plane's (none across y, and the plane at angle 0 or no imposed curvature) that is the plane's own
+// angle and kt = kappa + k, of either sign; otherwise (`propia`) kt > 0 and the part is cut into
+// bands across its own direction, its moments turned back to the plane's. kt = 0: the part's strain
+// is uniform, and (c, s) are the plane's.
+//
+// v0 = (kappa x c - e + k ysup) / kt, e the imposed strain: it is worked out as c t + correccion,
+// t = (kappa x - e + k ysup) / kt the depth on the z axis that the sums have always taken, so that
+// a part without imposed strain, or a plane at angle 0, keeps its sums to the last bit (the
+// correction, (c - 1) (e - k ysup) / kt, is then nil).
+struct DireccionParte {
+  bool propia = false;
+  double kt = 0.0;
+  double c = 1.0, s = 0.0;
+  double correccion = 0.0;
+};
+
+DireccionParte direccion_parte(const parte& p, double kappa, double c, double s) {
+  const double e = p.predef_eps + p.def_adic_eps;
+  const double k = p.predef_curv + p.def_adic_curv;
+  DireccionParte d{false, kappa + k, c, s, 0.0};
+  if (p.predef_curv_y != 0.0 || (s != 0.0 && k != 0.0)) {
+    const double gy = -kappa * s + p.predef_curv_y;  // growth per metre of y and of z
+    const double gz = kappa * c + k;
+    d.propia = true;
+    d.kt = std::hypot(gy, gz);
+    if (d.kt > 0.0) {
+      d.c = gz / d.kt;
+      d.s = -gy / d.kt;
+    }
+  }
+  if (d.kt != 0.0) d.correccion = (c - 1.0) * (e - k * p.ysup) / d.kt;
+  return d;
+}
+
 // Adds one part to the resultants of `planos` strain planes of one curvature kappa and the
 // depths xs (one Resultantes each in rs). (c, s) are cos and sin of the planes' angle. What does
-// not depend on the depth (the part's points turned by the angle, the whole outline's moments,
-// what each bar adds) is worked out once for all of them; each plane's sums are those of the part
-// integrated for that plane alone.
+// not depend on the depth (the part's points turned by the angle of its bands, the whole
+// outline's moments, what each bar adds) is worked out once for all of them; each plane's sums
+// are those of the part integrated for that plane alone.
 //
-// The part is held in local coordinates (wu, wv) from its first point turned by the angle, so
-// that the area moments keep their precision when the zero-strain line lies far away (nearly
-// uniform planes). The first point lies at vr across the part's zero-strain line; a band whose
-// stress is a0 + b1 k v has the stress sr + b1 k wv, with sr its stress at the first point.
-// `contrario`: the outline is taken with its points in the reverse order (a hole whose points run
-// the way of the outline that holds it, contornos_seccion.hpp), so that it takes its area away.
+// The part is held in local coordinates (wu, wv) from its first point turned by the angle of its
+// bands (direccion_parte), so that the area moments keep their precision when the zero-strain line
+// lies far away (nearly uniform planes). The first point lies at vr across the part's zero-strain
+// line; a band whose stress is a0 + b1 k v has the stress sr + b1 k wv, with sr its stress at the
+// first point. `contrario`: the outline is taken with its points in the reverse order (a hole
+// whose points run the way of the outline that holds it, contornos_seccion.hpp), so that it takes
+// its area away.
 void integra_parte(const parte& p, const ecuaciones& leyes, double kappa, const double* xs,
                    int planos, double c, double s, Resultantes* rs, bool contrario = false) {
   const ecuacion_constitutiva& ley = leyes[p.ley];
   const double e_imp = p.predef_eps + p.def_adic_eps;
   const double k_imp = p.predef_curv + p.def_adic_curv;
-  const double kt = kappa + k_imp;
+  const DireccionParte d = direccion_parte(p, kappa, c, s);
+  const double kt = d.kt;
   const bool barras = es_barra(p.tipo);
   const double area_barra = p.diametro * p.diametro * kPiBarra / 4.0;
 
   Espacio& w = espacio();
   double y0 = 0.0, z0 = 0.0;  // the first point, turned
-  const int n = gira_puntos(p, barras, c, s, w, y0, z0);
+  const int n = gira_puntos(p, barras, d.c, d.s, w, y0, z0);
   if (n == 0) return;
   if (contrario && !barras) {
     std::reverse(w.u.begin(), w.u.begin() + n);
@@ -348,9 +390,10 @@ void integra_parte(const parte& p, const ecuaciones& leyes, double kappa, const 
 
   if (kt == 0.0) {
     // Uniform strain: the whole part at one stress, acting at its own centroid. Without curvature
-    // the strain is the imposed e; when an imposed curvature cancels the plane's, the plane and
-    // that curvature add the constant kappa (z - x) + k_imp (z - ysup) = -(kappa x + k_imp ysup),
-    // measured across the neutral axis as the banded case does.
+    // the strain is the imposed e; when the imposed growth cancels the plane's, what is left of
+    // kappa (z' - x c) + k_imp (z - ysup) + predef_curv_y y is the constant
+    // -(kappa x c + k_imp ysup). The moments are measured across the neutral axis as the banded
+    // case does.
     Momentos t;
     if (barras) {
       for (int i = 0; i < n; ++i) {
@@ -364,7 +407,9 @@ void integra_parte(const parte& p, const ecuaciones& leyes, double kappa, const 
     for (int j = 0; j < planos; ++j) {
       const double x = xs[j];
       Resultantes& r = rs[j];
-      const double e = e_imp - (kappa * x + k_imp * p.ysup) * c;
+      // The constant e - kappa x c - k_imp ysup; its last term is written so that a part without
+      // imposed curvature keeps its sums to the last bit.
+      const double e = e_imp - (kappa * x + k_imp * p.ysup) * c - k_imp * p.ysup * (1.0 - c);
       const double sigma = tension_ley(ley, e);
       // Levers from the neutral axis and from its normal through (0, x): z' - x cos, y' - x sin.
       r.axil += sigma * t.a;
@@ -396,18 +441,26 @@ void integra_parte(const parte& p, const ecuaciones& leyes, double kappa, const 
     vmin = contorno.vmin();
     vmax = contorno.vmax();
   }
+  // A part cut across its own direction: the plane's frame is turned from the bands' by
+  // delta = alfa - (the bands' angle), so that y' = u cos delta + v sin delta and
+  // z' = -u sin delta + v cos delta.
+  const double c_delta = c * d.c + s * d.s;
+  const double s_delta = s * d.c - c * d.s;
 
   for (int j = 0; j < planos; ++j) {
     const double x = xs[j];
     // The plane's sums, held apart from the caller's while the bands are added.
     Resultantes r = rs[j];
-    // Zero-strain line of the part (depth t on the z axis): a fibre at v from it has the strain
-    // kt v. The first point lies at vr from it.
+    // Zero-strain line of the part: a fibre at v from it has the strain kt v. The first point lies
+    // at vr from it.
     const double t = (kappa * x - e_imp + k_imp * p.ysup) / kt;
-    const double vr = z0 - t * c;
+    const double vr = z0 - (t * c + d.correccion);
     // Levers of the first point from the neutral axis and from its normal through (0, x).
     const double dm = z0 - x * c;
     const double dt = y0 - x * s;
+    // A part with bands of its own: its force and the moments of its stresses about its first
+    // point, along v and along u, turned to the plane's frame once every band is in.
+    double fuerza_propia = 0.0, momento_v = 0.0, momento_u = 0.0;
 
     auto rama = [&](int num, const auto& def, const auto& ten) {
       if (num < 2) return;
@@ -445,12 +498,25 @@ void integra_parte(const parte& p, const ecuaciones& leyes, double kappa, const 
         const double sr = a0 + bk * vr;
         const double fuerza = sr * f.a + bk * f.v;
         r.axil += fuerza;
-        r.momento += fuerza * dm + sr * f.v + bk * f.vv;
-        r.transversal += fuerza * dt + sr * f.u + bk * f.uv;
+        if (d.propia) {
+          fuerza_propia += fuerza;
+          momento_v += sr * f.v + bk * f.vv;
+          momento_u += sr * f.u + bk * f.uv;
+        } else {
+          r.momento += fuerza * dm + sr * f.v + bk * f.vv;
+          r.transversal += fuerza * dt + sr * f.u + bk * f.uv;
+        }
       }
     };
     rama(ley.num_puntos_compresion, ley.deformaciones_compresion, ley.tensiones_compresion);
     rama(ley.num_puntos_traccion, ley.deformaciones_traccion, ley.tensiones_traccion);
+    if (d.propia) {
+      // Moments about the origin along the bands' v and u, then turned to z' and y'.
+      const double mv = momento_v + z0 * fuerza_propia;
+      const double mu = momento_u + y0 * fuerza_propia;
+      r.momento += c_delta * mv - s_delta * mu - x * c * fuerza_propia;
+      r.transversal += c_delta * mu + s_delta * mv - x * s * fuerza_propia;
+    }
     rs[j] = r;
   }
 }
@@ -488,23 +554,27 @@ void integra(const seccion& sec, const ecuaciones& leyes, double kappa, const do
     }
     // A slender plate is integrated over its effective outline for the strain it carries (one
     // outline for each plane); the copy keeps the caller's gross outline untouched.
+    // The plate's strain plane: its total curvature and line of no strain, across the direction
+    // of its own bands (direccion_parte).
+    const DireccionParte d = direccion_parte(p, kappa, c, s);
+    const double angulo = d.propia && d.kt != 0.0 ? std::atan2(d.s, d.c) : alfa;
     for (int j = 0; j < planos; ++j) {
       const double x = xs[j];
-      const double kt = kappa + p.predef_curv + p.def_adic_curv;
       double curvatura = kappa, neutra = x * c;
-      if (kt != 0.0) {
-        curvatura = kt;
+      if (d.kt != 0.0) {
+        curvatura = d.kt;
         neutra = c *
-                 (kappa * x - p.predef_eps - p.def_adic_eps +
-                  (p.predef_curv + p.def_adic_curv) * p.ysup) /
-                 kt;
+                     (kappa * x - p.predef_eps - p.def_adic_eps +
+                      (p.predef_curv + p.def_adic_curv) * p.ysup) /
+                     d.kt +
+                 d.correccion;
       }
-      const ChapaPreparada* preparada = chapa_preparada(leyes, p, alfa);
+      const ChapaPreparada* preparada = chapa_preparada(leyes, p, angulo);
       if (preparada == nullptr) {
         parte& completa = espacio().chapa_completa;
         completa = p;
         double c1 = 0.0, b1 = 0.0, c2 = 0.0;
-        calcula_parte_eficaz(leyes, completa, curvatura, neutra, alfa, c1, b1, c2);
+        calcula_parte_eficaz(leyes, completa, curvatura, neutra, angulo, c1, b1, c2);
         integra_parte(completa, leyes, kappa, &x, 1, c, s, &rs[j]);
         continue;
       }
@@ -608,4 +678,37 @@ void recorta_parte_franja(char16_t tipo, int& n, TPuntosParte& u, TPuntosParte& 
   u[k + 1] = u0[0];
   v[k + 1] = v0[0];
   n = k + 1;
+}
+
+MovimientoRigido traslacion(double dy, double dz) {
+  MovimientoRigido m;
+  m.dy = dy;
+  m.dz = dz;
+  return m;
+}
+
+MovimientoRigido giro_alrededor(double y0, double z0, double angulo) {
+  MovimientoRigido m;
+  const double c = std::cos(angulo), s = std::sin(angulo);
+  m.yy = c;
+  m.yz = -s;
+  m.zy = s;
+  m.zz = c;
+  // The centre stays where it is.
+  m.dy = y0 - (c * y0 - s * z0);
+  m.dz = z0 - (s * y0 + c * z0);
+  return m;
+}
+
+// The field e0 + gy y + gz z (e0 its strain at the origin, g its growth) becomes, at the moved
+// point q = A p + d, e0 + g . A^T (q - d) = (e0 - (A g) . d) + (A g) . q: its growth turns with
+// the points and its strain at the origin takes what the motion carried there.
+void mueve_deformacion_impuesta(parte& p, const MovimientoRigido& m, double ysup_nuevo) {
+  const double gy = p.predef_curv_y, gz = p.predef_curv;
+  if (gy == 0.0 && gz == 0.0) return;
+  const double ny = m.yy * gy + m.yz * gz;
+  const double nz = m.zy * gy + m.zz * gz;
+  p.predef_eps += (nz * ysup_nuevo - gz * p.ysup) - (ny * m.dy + nz * m.dz);
+  p.predef_curv_y = ny;
+  p.predef_curv = nz;
 }

@@ -4,10 +4,13 @@
 // band's force and moment follow exactly from its area moments (no fibre discretisation).
 //
 // Strain plane: curvature `kappa` (1/m), depth `x` (m) at which the neutral axis crosses the z axis
-// (y = 0) and angle `alfa` (rad) of the neutral axis to the y axis. For alfa = 0 the strain of a
-// fibre at depth z of a part is kappa (z - x) + e + k (z - ysup), with e = predef_eps +
-// def_adic_eps and k = predef_curv + def_adic_curv. z points downwards; compression is negative;
-// with kappa > 0 the fibres above the neutral axis are compressed and the moment is positive.
+// (y = 0) and angle `alfa` (rad) of the neutral axis to the y axis. The strain of a fibre at the
+// point (y, z) of a part is kappa (z' - x cos alfa) + e + k (z - ysup) + predef_curv_y y, with
+// z' = -y sin alfa + z cos alfa its depth across the neutral axis, e = predef_eps + def_adic_eps
+// and k = predef_curv + def_adic_curv: the part's imposed strain is its own, whatever the angle
+// of the plane (for alfa = 0, kappa (z - x) + e + k (z - ysup)). z points downwards; compression
+// is negative; with kappa > 0 the fibres above the neutral axis are compressed and the moment is
+// positive.
 //
 // Slender plate parts (es_chapa set, chapa_compacta clear) are integrated over their effective
 // outline for the same plane. The geometry of each plate's effective outline is worked out once
@@ -52,3 +55,23 @@ double calcula_momento_transversal_plano_deformacion(const seccion& sec, const e
 //    More than 500 points after clipping is a range error.
 void recorta_parte_franja(char16_t tipo, int& n, TPuntosParte& u, TPuntosParte& v, double inferior,
                           double superior);
+
+// A rigid motion of a section's points: (y, z) goes to (yy y + yz z + dy, zy y + zz z + dz), the
+// matrix a turn, a mirror or both (orthogonal). Units: m.
+struct MovimientoRigido {
+  double yy = 1.0, yz = 0.0, zy = 0.0, zz = 1.0;
+  double dy = 0.0, dz = 0.0;
+};
+// The moves of the section: a shift; a turn by `angulo` (rad) about (y0, z0) as
+// gira_puntos_poligono turns points (y' = y cos a - z sin a, z' = y sin a + z cos a about it).
+MovimientoRigido traslacion(double dy, double dz);
+MovimientoRigido giro_alrededor(double y0, double z0, double angulo);
+
+// Carries the imposed deformation of part p (predef_eps, predef_curv, predef_curv_y) with its
+// points under the motion m, so that every point of the part keeps the imposed strain it had:
+// a section moved, centred, turned or mirrored carries what it carried. `ysup_nuevo` is the part's
+// ysup after the motion (the top level of a trapezoid stack moves with its points; every other
+// kind keeps its value); the part's ysup is not changed here. A uniform imposed strain (no
+// curvature) is left exactly as it is. The additional deformations of the analyses (def_adic_*)
+// belong to the section as it stands when they are set, and are not moved.
+void mueve_deformacion_impuesta(parte& p, const MovimientoRigido& m, double ysup_nuevo);

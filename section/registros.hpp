@@ -91,8 +91,17 @@ struct parte {
   TReales contorno_y;  // copy of the outline made by the point generation
   TReales contorno_z;
   char16_t tipo = u' ';
-  double predef_eps = 0.0;   // imposed strain at the origin
-  double predef_curv = 0.0;  // imposed curvature
+  // Imposed deformation (the file's predeformation line): the strain
+  //   predef_eps + predef_curv (z - ysup) + predef_curv_y y
+  // at the point (y, z) of the section, whatever the angle of the strain plane added to it. The
+  // file gives the first two for the section as its reader turns it over, before any move of its
+  // origin; the moves of the section carry the field with the points (mueve_deformacion_impuesta,
+  // plano_deformacion.hpp), so that a section centred or moved carries what it carried as read.
+  double predef_eps = 0.0;   // imposed strain at z = ysup on the z axis
+  double predef_curv = 0.0;  // its growth per metre of z (1/m)
+  // Its growth per metre of y (1/m): only a section turned in memory has one; the file cannot
+  // hold it, and 0 is the value of every part read or built.
+  double predef_curv_y = 0.0;
   double def_adic_eps = 0.0;   // additional strain set by analyses; added to predef_eps
   double def_adic_curv = 0.0;  // additional curvature set by analyses; added to predef_curv
   int num_barras = 0;

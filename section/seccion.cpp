@@ -15,6 +15,7 @@
 #include "section/chapas.hpp"
 #include "section/geometria_seccion.hpp"
 #include "section/lectura_seccion.hpp"
+#include "section/plano_deformacion.hpp"
 
 using namespace geometria_seccion;
 
@@ -232,10 +233,14 @@ void TSeccion::DesplazaPuntos(double dy, double dz) {
     z -= dz;
   });
   // A trapezoid stack also takes its new top level; it has no parameter for a shift in y, which
-  // its points alone hold.
+  // its points alone hold. Every part's imposed deformation goes with its points.
+  const MovimientoRigido m = traslacion(-dy, -dz);
   for (int i = 1; i <= datos.num_partes; ++i) {
     parte& p = datos.partes[i];
-    if (p.tipo == u'T' || p.tipo == u't') p.ysup -= dz;
+    const bool trapecios = p.tipo == u'T' || p.tipo == u't';
+    const double ysup = trapecios ? p.ysup - dz : p.ysup;
+    mueve_deformacion_impuesta(p, m, ysup);
+    p.ysup = ysup;
   }
   origen_puntos.desplazamiento_y += dy;
   origen_puntos.desplazamiento_z += dz;

@@ -113,12 +113,15 @@ class TSeccion {
   // Both move every point and bar of every part, whatever its kind (holes and bars included);
   // the parameters of generated parts (ysup, yc, zc) stay as read (but for the top level of a
   // trapezoid stack under DesplazaPuntos). All three are noted in origen_puntos, so that the
-  // writer takes the points back.
+  // writer takes the points back. The turn-over is the reader's: it gives the frame in which the
+  // file's predeformations are read, and leaves them as they are; CentraAbscisas moves them with
+  // the points (DesplazaPuntos).
   void InvierteOrdenadas();  // z becomes zmax - z
   void CentraAbscisas();     // y origin at the last point of smallest z
   void AnulaPartesInactivas();
   // Every point moves by (-dy, -dz), and the top level of a trapezoid stack ("T", "t") by -dz;
-  // noted in origen_puntos.
+  // every part's imposed deformation moves with its points (mueve_deformacion_impuesta), so that
+  // the section carries what it carried; noted in origen_puntos.
   void DesplazaPuntos(double dy, double dz);
   // The points stand as built from now on (the builders call it when they start a section).
   void PuntosComoConstruidos() { origen_puntos = OrigenPuntos{}; }
@@ -338,8 +341,9 @@ class TSeccion {
   void AnadeSeccion(TSeccion& otra);
   // Re-reads the section file (centred, plate laws adjusted) and turns every part by `angulo`
   // (rad) about the origin, counter-clockwise in (y, z): y' = y cos a - z sin a,
-  // z' = y sin a + z cos a; every point and bar of every kind turns. The saved outlines take the
-  // turned points.
+  // z' = y sin a + z cos a; every point and bar of every kind turns, and every imposed
+  // deformation with them (an imposed curvature then grows across y as well: predef_curv_y).
+  // The saved outlines take the turned points.
   void GiraSeccion(double angulo);
   // Whether the named section file, in this section's folder, can be read (materials included).
   bool CompruebaSeccion(const std::string& nombre) const;

@@ -5,8 +5,10 @@
 
 #include <cmath>
 #include <filesystem>
+#include <initializer_list>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "common/errores.hpp"
 #include "common/ruta.hpp"
@@ -307,6 +309,60 @@ TEST(ParteEficaz, AlmaEnFlexionPura) {
   EXPECT_NEAR(area(alma), 0.01, 1e-12);
   EXPECT_EQ(alma.y[6], 0.0);  // nothing stale past the restored count
   EXPECT_EQ(alma.z[9], 0.0);
+}
+
+// The web above drawn with more than four corners: once with extra points along its long sides,
+// once with the flanges' core (0.05 x 0.02) at both ends, as the plate version of a rolled profile
+// draws its web. The panel is the same 1 m between z = 0 and 1 (its total width), so the same strip
+// comes out (the hand numbers above) at the compressed end of either sense, and the rest of the
+// outline (the cores) is kept whole.
+TEST(ParteEficaz, AlmaDeMasDeCuatroEsquinasPierdeLaMismaFranja) {
+  const ecuaciones leyes = leyes_s355();
+  const auto dibuja = [](std::initializer_list<std::pair<double, double>> puntos) {
+    parte p;
+    p.tipo = u'X';
+    int i = 0;
+    for (const auto& [y, z] : puntos) {
+      ++i;
+      p.y[i] = y;
+      p.z[i] = z;
+    }
+    p.num_puntos = i;
+    return p;
+  };
+  const parte con_puntos = dibuja({{0.0, 0.0}, {0.01, 0.0}, {0.01, 0.3}, {0.01, 0.7}, {0.01, 1.0},
+                                   {0.0, 1.0}, {0.0, 0.6}, {0.0, 0.0}});
+  const parte con_nucleos =
+      dibuja({{-0.02, -0.02}, {0.03, -0.02}, {0.03, 0.0}, {0.01, 0.0}, {0.01, 1.0}, {0.03, 1.0},
+              {0.03, 1.02}, {-0.02, 1.02}, {-0.02, 1.0}, {0.0, 1.0}, {0.0, 0.0}, {-0.02, 0.0},
+              {-0.02, -0.02}});
+  const double nucleos = 2 * 0.05 * 0.02;
+  struct Caso {
+    const parte* p;
+    double area_resto;
+  };
+  for (const Caso& caso : {Caso{&con_puntos, 0.0}, Caso{&con_nucleos, nucleos}}) {
+    for (const double curvatura : {1e-3, -1e-3}) {
+      SCOPED_TRACE(std::to_string(caso.area_resto) + " " + std::to_string(curvatura));
+      parte alma = *caso.p;
+      hazla_chapa(alma, 0.0, 0.0, 1.0, 0.0, 0.01);
+      double c1 = 7, b1 = 7, c2 = 7;
+      calcula_parte_eficaz(leyes, alma, curvatura, 0.5, 0.0, c1, b1, c2);
+      EXPECT_NEAR(b1, 0.994455, 1e-6);
+      EXPECT_NEAR(area(alma), caso.area_resto + 0.01 * 0.9944546, 1e-9);
+      // The strip at the compressed end: the top for a positive curvature.
+      const double a = curvatura > 0.0 ? 0.197782 : 1.0 - 0.203327;
+      const double b = curvatura > 0.0 ? 0.203327 : 1.0 - 0.197782;
+      EXPECT_TRUE(tiene_ordenada(alma, a));
+      EXPECT_TRUE(tiene_ordenada(alma, b));
+      // Nothing of the outline is left inside the strip.
+      for (int i = 1; i <= alma.num_puntos; ++i)
+        EXPECT_FALSE(alma.z[i] > a + 1e-5 && alma.z[i] < b - 1e-5) << i;
+      restaura_puntos_parte(alma);
+      EXPECT_EQ(alma.num_puntos, caso.p->num_puntos);
+      EXPECT_NEAR(area(alma), caso.area_resto + 0.01, 1e-12);
+    }
+  }
 }
 
 TEST(ParteEficaz, AlmaGiradaPorElAnguloDeFlexion) {

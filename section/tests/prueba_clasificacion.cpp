@@ -18,6 +18,7 @@
 #include "section/seccion.hpp"
 #include "section/tests/ayuda_estados_ultimos.hpp"
 #include "section/tests/ayuda_seccion.hpp"
+#include "section/tests/ayuda_tablas_perfiles.hpp"
 #include "ui/dataset.hpp"
 
 namespace {
@@ -317,6 +318,59 @@ TEST_F(ClasificacionSeccion, ElasticPassGivesItsOwnLawsToClass3Plates) {
   EXPECT_EQ(s.datos.partes[1].material, "RP-355");
   EXPECT_DOUBLE_EQ(s.materiales.leyes[s.datos.partes[2].ley].modulo, 2e8);
   EXPECT_TRUE(std::filesystem::exists(host("EC-355.MAT")));
+}
+
+// The handbook's rolled IPE 300 (the shipped table) and its plate version in "Auxiliar", whose web
+// is drawn with its root fillets and the flanges' core. Doubly symmetric: the class is the same
+// whichever sense bends it (the angle 0 or a half turn), and is the one of Table 5.2 worked by
+// hand for the plastic plane of each force: the web panel c = h - 2 tf - 2 r in bending with the
+// compressed share alpha = 1/2 + N / (2 fy tw c) (the force taken by the web around the middle),
+// the outstands (b - tw - 2 r) / 2 wholly compressed or in tension.
+TEST_F(ClasificacionSeccion, VersionEnChapasDeUnIpeNoDependeDelSentido) {
+  std::filesystem::create_directories(host("Secciones/Auxiliar"));
+  std::filesystem::create_directories(host("Materiales"));
+  const prueba_perfiles::FilaPerfil f("IPE.TXT", "IPE 300");
+  const double h = f["h"] / 1000, b = f["b"] / 1000, tw = f["tw"] / 1000, tf = f["tf"] / 1000,
+               r = f["r"] / 1000;
+  for (const double fy : {275.0, 355.0}) {
+    const std::string acero = "S-" + std::to_string(static_cast<int>(fy));
+    std::filesystem::copy_file(
+        std::filesystem::path(RAIZ_FUENTES) / "data/Materiales" / (acero + ".MAT"),
+        host("Materiales/" + acero + ".MAT"), std::filesystem::copy_options::overwrite_existing);
+    TSeccion perfil;
+    perfil.carpeta_seccion = sistema("Secciones") + "\\";
+    perfil.materiales.carpeta = sistema("Materiales") + "\\";
+    perfil.CreaPerfilMetalico("IPE 300", acero, f["h"], f["b"], f["tw"], f["tf"], f["r"], f["d"],
+                              0, 0);
+    perfil.datos.nombre = "IPE300";
+    perfil.nombre_archivo = "IPE300.SEC";
+    perfil.EscribeSeccionGolt(false, false);
+    perfil.CreaSeccionCortante(1, "-V", -(tw / 2 + r), tw / 2 + r, tf, b, tw, h, r, f["d"] / 1000,
+                               false);
+
+    const double e = epsilon(fy);
+    const double c_alma = h - 2.0 * tf - 2.0 * r, c_ala = (b - tw - 2.0 * r) / 2.0;
+    ASSERT_LT(c_ala / tf / e, 9.0);  // outstands of class 1 even when wholly compressed
+    const double esbeltez = c_alma / tw / e;
+    for (const double N : {0.0, -400.0, 300.0}) {
+      const double alpha = 0.5 + -N / (2.0 * fy * 1000.0 * tw * c_alma);
+      const double limite_1 = alpha > 0.5 ? 396.0 / (13.0 * alpha - 1.0) : 36.0 / alpha;
+      const double limite_2 = alpha > 0.5 ? 456.0 / (13.0 * alpha - 1.0) : 41.5 / alpha;
+      const int esperada = esbeltez <= limite_1 ? 1 : esbeltez <= limite_2 ? 2 : 3;
+      // S-275 under N = -400 kN: alpha 0.912, c / tw / epsilon 37.9 between 36.5 and 42.0.
+      if (fy == 275.0 && N == -400.0) EXPECT_EQ(esperada, 2);
+      for (const double angulo : {0.0, std::numbers::pi}) {
+        SCOPED_TRACE(acero + " N=" + std::to_string(N) + " angulo=" + std::to_string(angulo));
+        TSeccion s;
+        s.carpeta_seccion = sistema("Secciones") + "\\";
+        s.materiales.carpeta = sistema("Materiales") + "\\";
+        s.nombre_archivo = "IPE300.SEC";
+        ASSERT_TRUE(s.LeeArchivoSec(true, "", true, true));
+        TEnteros clases;
+        EXPECT_EQ(s.CalculaClase(clases, N, angulo), esperada);
+      }
+    }
+  }
 }
 
 // A single vertical outstand of height h, its free tip at the top (the first outstand lies at

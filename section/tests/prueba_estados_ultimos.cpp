@@ -59,6 +59,41 @@ TEST_F(EstadosUltimos, RectanguloDeAcero) {
   EXPECT_NEAR(Nt, 28400.0, 1e-6);
 }
 
+TEST_F(EstadosUltimos, RectanguloDeAceroDeCualquierTamano) {
+  // The rectangle above scaled by lambda, from 40 m deep down to 0.4 micrometres (10 mm deep at
+  // lambda = 0.025), standing 0.3 lambda below the origin: the closed forms scale with it
+  // (Np as lambda^2, Mp as lambda^3), and so must the searches.
+  ecuaciones l;
+  const double fy = 355000.0;
+  ley_acero(l[1], 210e6, fy, 0.05);
+  const double xi = fy / 210e6 / (0.999 * 0.05);
+  for (const double lambda : {100.0, 1.0, 0.025, 1e-3, 1e-6}) {
+    SCOPED_TRACE(lambda);
+    seccion s;
+    s.tipo = "Gen";
+    anade_rectangulo_centrado(s, 1, 0.2 * lambda, 0.4 * lambda, 0.3 * lambda);
+    const double np = fy * 0.2 * 0.4 * lambda * lambda;
+    const double mp = fy * 0.2 * 0.4 * 0.4 / 4.0 * lambda * lambda * lambda;
+    const double mu = mp * (1.0 - xi * xi / 3.0);
+    EXPECT_NEAR(calcula_centroide_seccion_qvdc(s, l), 0.5 * lambda, 1e-12 * lambda);
+    EXPECT_NEAR(calcula_momento_ultimo_seccion(s, l, 1, 0.0, 0.0), mu, 1e-4 * mu);
+    EXPECT_NEAR(calcula_momento_ultimo_seccion(s, l, -1, 0.0, 0.0), -mu, 1e-4 * mu);
+    EXPECT_NEAR(calcula_momento_ultimo_seccion(s, l, 1, 0.0, -0.5 * np), 0.75 * mp,
+                0.002 * mp);
+    EXPECT_NEAR(calcula_axil_ultimo_seccion(s, l, false, -99.0, 0.0, 0.0), -np, 1e-9 * np);
+    EXPECT_NEAR(calcula_axil_ultimo_seccion(s, l, true, -99.0, 0.0, 0.0), np, 1e-9 * np);
+    // The compression capacity under M = Mp / 2: Mp (1 - n^2) = Mp / 2 at n = 0.7071, a little
+    // less with the elastic core.
+    EXPECT_NEAR(calcula_axil_ultimo_seccion(s, l, false, -99.0, 0.0, 0.5 * mp),
+                -std::sqrt(0.5) * np, 0.01 * np);
+  }
+  // A section of 8e-18 m2 still has its centroid.
+  seccion diminuta;
+  diminuta.tipo = "Gen";
+  anade_rectangulo_centrado(diminuta, 1, 2e-9, 4e-9, 3e-9);
+  EXPECT_NEAR(calcula_centroide_seccion_qvdc(diminuta, l), 5e-9, 1e-20);
+}
+
 TEST_F(EstadosUltimos, FlexionSimpleDeUnRectanguloArmado) {
   // Concrete 0.3 x 0.5, fcd = 20 MPa, parabola-rectangle (eps_c2 = 2, eps_cu2 = 3.5 per mille);
   // four bars of 25 mm at d = 0.45, fyd = 434.78 MPa, Es = 200 GPa, failure at 10 per mille.
