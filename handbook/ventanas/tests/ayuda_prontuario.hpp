@@ -91,6 +91,18 @@ inline TSeccion lee_seccion_proyecto(const std::string& nombre) {
   return s;
 }
 
+// The folder `obra` (in the host's form) as the current project, with the handbook's three section
+// objects reading from its Secciones and Materiales.
+inline void abre_proyecto_secciones(const std::string& obra) {
+  app::CarpetaProyectoActual = obra + "\\";
+  CarpetaProyecto = app::CarpetaProyectoActual;
+  for (TSeccion** s : {&app::SeccionPrincipal, &app::SeccionGenerica, &app::SeccionParametrica}) {
+    *s = new TSeccion;
+    (*s)->carpeta_seccion = app::CarpetaProyectoActual + "Secciones\\";
+    (*s)->materiales.carpeta = app::CarpetaProyectoActual + "Materiales\\";
+  }
+}
+
 // Writes `texto` as the whole file, as bytes, creating its folders.
 inline void escribe(const std::filesystem::path& p, const std::string& texto) {
   std::filesystem::create_directories(p.parent_path());

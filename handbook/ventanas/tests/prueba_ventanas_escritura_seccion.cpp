@@ -79,15 +79,11 @@ class EscrituraVentanas : public PruebaApp {
     prueba_app::copia_leyes(obra / "Materiales",
                             {"HA-30.MAT", "B-500-S.MAT", "S-355.MAT", "ficticio.MAT"});
     fs::create_directories(obra / "Secciones" / "Auxiliar");
+    // The window is made in the project, before the section objects it does not own.
     app::CarpetaProyectoActual = sistema(obra) + "\\";
-    CarpetaProyecto = app::CarpetaProyectoActual;
     ventana = std::make_unique<app::TGOLTF1>();
     app::GOLTF1 = ventana.get();
-    for (TSeccion** s : {&app::SeccionPrincipal, &app::SeccionGenerica, &app::SeccionParametrica}) {
-      *s = new TSeccion;
-      (*s)->carpeta_seccion = app::CarpetaProyectoActual + "Secciones\\";
-      (*s)->materiales.carpeta = app::CarpetaProyectoActual + "Materiales\\";
-    }
+    prueba_app::abre_proyecto_secciones(sistema(obra));
   }
   void TearDown() override {
     app::enlaces_paginas_seccion() = {};

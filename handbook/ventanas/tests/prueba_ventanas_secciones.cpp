@@ -127,13 +127,7 @@ class VentanasSecciones : public PruebaApp {
     fs::copy_file(prueba_app::carpeta_datos() / "ejemplos" / "analisis-seccional" / "Secciones" /
                       "Viga-Z1.sec",
                   secciones / "Viga-Z1.sec");
-    app::CarpetaProyectoActual = sistema(obra) + "\\";
-    CarpetaProyecto = app::CarpetaProyectoActual;
-    for (TSeccion** s : {&app::SeccionPrincipal, &app::SeccionGenerica, &app::SeccionParametrica}) {
-      *s = new TSeccion;
-      (*s)->carpeta_seccion = app::CarpetaProyectoActual + "Secciones\\";
-      (*s)->materiales.carpeta = app::CarpetaProyectoActual + "Materiales\\";
-    }
+    prueba_app::abre_proyecto_secciones(sistema(obra));
     ventana = std::make_unique<app::TGOLTF1>();
     app::GOLTF1 = ventana.get();
   }

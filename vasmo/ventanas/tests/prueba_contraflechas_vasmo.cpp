@@ -27,10 +27,10 @@ using vasmo_ventanas::TVasmoCTFf;
 using vasmo_ventanas_pruebas::Lineas;
 using vasmo_ventanas_pruebas::lineas_tabla;
 
-class Contraflechas : public PruebaUi {
+class Contraflechas : public vasmo_ventanas_pruebas::PruebaVentanasVasmo {
  protected:
   void SetUp() override {
-    PruebaUi::SetUp();
+    PruebaVentanasVasmo::SetUp();
     for (const char* f : {"obra.VMR", "obra.MTA", "obra.DES.CORR"})
       std::filesystem::copy_file(std::string(DATOS_PRUEBA) + "/historias/" + f, host(f));
     // The data file of the job in force, whose blocks the model reading also
@@ -38,23 +38,7 @@ class Contraflechas : public PruebaUi {
     ArchivoVmr = sistema("obra.VMR");
     BaseModeloNL = sistema("obra");
     CarpetaModeloNL = sistema() + "\\";
-    pantalla_ = std::make_unique<TPantallaRUd>();
-    PantallaRUd = pantalla_.get();
-    ficha_ = std::make_unique<vasmo_ventanas::TFichaResultadosVasmo>();
-    vasmo_ventanas::FichaResultadosVasmo = ficha_.get();
   }
-  void TearDown() override {
-    vasmo_ventanas::FichaResultadosVasmo = nullptr;
-    PantallaRUd = nullptr;
-    ArchivoVmr.clear();
-    BaseModeloNL.clear();
-    CarpetaModeloNL.clear();
-    PruebaUi::TearDown();
-  }
-  Lineas lineas(const std::string& nombre) const { return lineas_tabla(sistema(nombre)); }
-
-  std::unique_ptr<TPantallaRUd> pantalla_;
-  std::unique_ptr<vasmo_ventanas::TFichaResultadosVasmo> ficha_;
 };
 
 TEST_F(Contraflechas, RangoDeNudosEnLosTiemposDeCarga) {

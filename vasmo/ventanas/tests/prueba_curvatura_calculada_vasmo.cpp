@@ -56,26 +56,11 @@ double flecha_nudo2(const std::string& des, const std::string& t) {
   return 0.0;
 }
 
-class CurvaturaCalculada : public PruebaUi {
+class CurvaturaCalculada : public PruebaVentanasVasmo {
  protected:
-  void SetUp() override {
-    PruebaUi::SetUp();
-    reinicia_modelo_vasmo();
-    pantalla_ = std::make_unique<TPantallaRUd>();
-    PantallaRUd = pantalla_.get();
-    ficha_ = std::make_unique<TFichaResultadosVasmo>();
-    FichaResultadosVasmo = ficha_.get();
-  }
   void TearDown() override {
-    FichaResultadosVasmo = nullptr;
-    PantallaRUd = nullptr;
     VasmoForm1 = nullptr;
-    reinicia_modelo_vasmo();
-    TituloObra.clear();
-    ArchivoVmr.clear();
-    CarpetaVmr.clear();
-    NombreVmr.clear();
-    PruebaUi::TearDown();
+    PruebaVentanasVasmo::TearDown();
   }
 
   // The job in the folder `sub` with the output setting `ajuste`, opened in the main window and
@@ -108,9 +93,6 @@ class CurvaturaCalculada : public PruebaUi {
     EXPECT_TRUE(registro.avisos().empty());
     return puntos_serie(*PantallaRUd->Grafico, 0);
   }
-
-  std::unique_ptr<TPantallaRUd> pantalla_;
-  std::unique_ptr<TFichaResultadosVasmo> ficha_;
 };
 
 TEST_F(CurvaturaCalculada, LaCurvaturaFinalEsLaDeCadaPasoConCualquierSalida) {

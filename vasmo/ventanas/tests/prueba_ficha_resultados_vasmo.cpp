@@ -37,42 +37,21 @@ std::string crlf(const std::vector<std::string>& lineas) {
   return utf8_a_cp1252(s);
 }
 
-class FichaResultadosPrueba : public PruebaUi {
+class FichaResultadosPrueba : public PruebaVentanasVasmo {
  protected:
   void SetUp() override {
-    PruebaUi::SetUp();
+    PruebaVentanasVasmo::SetUp();
     for (const char* f : {"obra.VMR", "obra.MTA", "obra.des", "obra.des.corr", "obra.SIG"})
       copia_fixture(std::string("resultados/") + f);
-    reinicia_modelo_vasmo();
-    ArchivoVmr = sistema("obra.VMR");
-    CarpetaVmr = sistema() + "\\";
-    NombreVmr = "obra";
-    TituloObra = sistema("obra");
-    ficha_ = std::make_unique<TFichaResultadosVasmo>();
-    FichaResultadosVasmo = ficha_.get();
-    pantalla_ = std::make_unique<TPantallaRUd>();
-    PantallaRUd = pantalla_.get();
+    fija_obra();
   }
   void TearDown() override {
-    FichaResultadosVasmo = nullptr;
-    PantallaRUd = nullptr;
     VasmoForm3 = nullptr;
     VasmoForm4 = nullptr;
     VasmoForm5 = nullptr;
-    ficha_.reset();
-    pantalla_.reset();
-    reinicia_modelo_vasmo();
-    TituloObra.clear();
-    ArchivoVmr.clear();
-    CarpetaVmr.clear();
-    NombreVmr.clear();
-    PruebaUi::TearDown();
+    PruebaVentanasVasmo::TearDown();
   }
   TFichaResultadosVasmo& ficha() { return *ficha_; }
-  ui::Chart& compartido() { return *PantallaRUd->Grafico; }
-
-  std::unique_ptr<TFichaResultadosVasmo> ficha_;
-  std::unique_ptr<TPantallaRUd> pantalla_;
 };
 
 // ---- Stress history of one part ----

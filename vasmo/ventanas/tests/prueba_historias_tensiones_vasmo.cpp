@@ -29,41 +29,15 @@ namespace {
 using namespace vasmo_ventanas;
 using namespace vasmo_ventanas_pruebas;
 
-class HistoriasTensiones : public PruebaUi {
+class HistoriasTensiones : public PruebaVentanasVasmo {
  protected:
   void SetUp() override {
-    PruebaUi::SetUp();
+    PruebaVentanasVasmo::SetUp();
     for (const auto& e :
          std::filesystem::directory_iterator(std::string(DATOS_PRUEBA) + "/historias"))
       std::filesystem::copy_file(e.path(), host(e.path().filename().string()));
-    TituloObra = sistema("obra");
-    ArchivoVmr = sistema("obra.VMR");
-    CarpetaVmr = sistema() + "\\";
-    NombreVmr = "obra";
-    BaseModeloNL = sistema("obra");
-    CarpetaModeloNL = sistema() + "\\";
-    pantalla_ = std::make_unique<TPantallaRUd>();
-    PantallaRUd = pantalla_.get();
-    ficha_ = std::make_unique<TFichaResultadosVasmo>();
-    FichaResultadosVasmo = ficha_.get();
+    fija_obra();
   }
-  void TearDown() override {
-    FichaResultadosVasmo = nullptr;
-    PantallaRUd = nullptr;
-    TituloObra.clear();
-    ArchivoVmr.clear();
-    CarpetaVmr.clear();
-    NombreVmr.clear();
-    BaseModeloNL.clear();
-    CarpetaModeloNL.clear();
-    PruebaUi::TearDown();
-  }
-
-  Lineas lineas(const std::string& nombre) const { return lineas_tabla(sistema(nombre)); }
-  ui::Chart& compartido() const { return *PantallaRUd->Grafico; }
-
-  std::unique_ptr<TPantallaRUd> pantalla_;
-  std::unique_ptr<TFichaResultadosVasmo> ficha_;
 };
 
 TEST(CodigoSeccion, LaUltimaCifraEsLaSeccion) {
