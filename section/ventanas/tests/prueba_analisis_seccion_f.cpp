@@ -462,8 +462,10 @@ TEST_F(AnalisisSecF, DiagramaMomentoCurvaturaTodosLosPuntosYFactor) {
             std::string::npos);
   EXPECT_EQ(v.RichEdit2->Lines.Count(), 43);
 
-  // The reinforcement factor holds at every point, not only at the first.
-  fija(3, "2.0");
+  // The reinforcement factor holds at every point, not only at the first. Half the bars: the
+  // fixture's plate, drawn the way of a hole, takes its area away, so that more bars would leave
+  // -500 kN beyond what the section carries.
+  fija(3, "0.5");
   ejecuta(v.DiagramaM1r1);
   const auto doble = lineas(archivo);
   ASSERT_EQ(doble.size(), base.size());
