@@ -141,9 +141,10 @@ void TGOLTF1::DisenaComprobacionesELS() {
 
   auto* tabla = crea_componente<ui::DataSet>("ClientDataSetELS1");
   for (const char* campo : kCamposTensionesELS) {
-    const bool entero = std::string_view(campo) == "Parte" || std::string_view(campo) == "Clase";
-    tabla->FieldDefs.Add(campo, entero ? ui::TipoCampo::ftInteger : ui::TipoCampo::ftString,
-                         entero ? 0 : 20);
+    if (std::string_view(campo) == "Parte" || std::string_view(campo) == "Clase")
+      tabla->FieldDefs.Add(campo, ui::TipoCampo::ftInteger, admite_columna_entera(campo));
+    else
+      tabla->FieldDefs.Add(campo, ui::TipoCampo::ftString, 20);
   }
   tabla->CreateDataSet();
   auto* rejilla = crea<ui::DBGrid>("DBGridELS1", hoja, 0, 120, ancho, 150);
@@ -200,9 +201,10 @@ void TGOLTF1::DisenaComprobacionesELS() {
   dibuja->OnClick = [this] { DiagramaM1r1Click(); };
   auto* puntos = crea_componente<ui::DataSet>("ClientDataSet2");
   for (const char* campo : kCamposMomentoCurvatura) {
-    const bool entero = std::string_view(campo) == "Punto" || std::string_view(campo) == "Clase";
-    puntos->FieldDefs.Add(campo, entero ? ui::TipoCampo::ftInteger : ui::TipoCampo::ftString,
-                          entero ? 0 : 20);
+    if (std::string_view(campo) == "Punto" || std::string_view(campo) == "Clase")
+      puntos->FieldDefs.Add(campo, ui::TipoCampo::ftInteger, admite_columna_entera(campo));
+    else
+      puntos->FieldDefs.Add(campo, ui::TipoCampo::ftString, 20);
   }
   puntos->CreateDataSet();
   auto* rejilla_mc = crea<ui::DBGrid>("DBGrid2", mc, Chart1->Left + Chart1->Width + 5, Chart1->Top,

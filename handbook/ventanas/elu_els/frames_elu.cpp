@@ -18,6 +18,7 @@
 #include "handbook/ventanas/ayudas_rejillas.hpp"
 #include "handbook/ventanas/mensajes_golt.hpp"
 #include "handbook/ventanas/modulo_datos1.hpp"
+#include "handbook/ventanas/secciones/clase_seccion.hpp"
 #include "handbook/ventanas/secciones/tabla_chapas.hpp"
 #include "handbook/ventanas/textos_idioma.hpp"
 #include "ui/campos_tabla.hpp"
@@ -44,9 +45,10 @@ void define_campos_con_enteros(ui::DataSet& d, int enteros_iniciales,
                                const std::vector<const char*>& campos, int entero_en = -1) {
   d.FieldDefs.Clear();
   for (int i = 0; i < static_cast<int>(campos.size()); ++i) {
-    const bool entero = i < enteros_iniciales || i == entero_en;
-    d.FieldDefs.Add(campos[i], entero ? ui::TipoCampo::ftInteger : ui::TipoCampo::ftString,
-                    entero ? 0 : kAnchoTexto);
+    if (i < enteros_iniciales || i == entero_en)
+      d.FieldDefs.Add(campos[i], ui::TipoCampo::ftInteger, admite_columna_entera(campos[i]));
+    else
+      d.FieldDefs.Add(campos[i], ui::TipoCampo::ftString, kAnchoTexto);
   }
   d.CreateDataSet();
 }

@@ -129,10 +129,13 @@ void TGOLTF1::DisenaLimiteEsbeltez() {
                                    e.etiqueta, e.texto, hoja);
 
   ClientDataSetLimEsb1 = crea_componente<ui::DataSet>("ClientDataSetLimEsb1");
-  for (int i = 0; i < 12; ++i)
-    ClientDataSetLimEsb1->FieldDefs.Add(kCamposCurvaturasLimEsb[i],
-                                        i < 2 ? ui::TipoCampo::ftInteger : ui::TipoCampo::ftString,
-                                        i < 2 ? 0 : 20);
+  // The bar's number, then its section: 1 start, 2 middle, 3 end, as the results give them.
+  ClientDataSetLimEsb1->FieldDefs.Add(kCamposCurvaturasLimEsb[0], ui::TipoCampo::ftInteger,
+                                      ui::Admite::entero_desde(1));
+  ClientDataSetLimEsb1->FieldDefs.Add(kCamposCurvaturasLimEsb[1], ui::TipoCampo::ftInteger,
+                                      ui::Admite::entero_entre(1, 3));
+  for (int i = 2; i < 12; ++i)
+    ClientDataSetLimEsb1->FieldDefs.Add(kCamposCurvaturasLimEsb[i], ui::TipoCampo::ftString, 20);
   ClientDataSetLimEsb1->CreateDataSet();
   const int arriba = y0 + 264;
   DBGridEsbLim1 = crea<ui::DBGrid>("DBGridEsbLim1", hoja, 0, arriba, hoja->Width,

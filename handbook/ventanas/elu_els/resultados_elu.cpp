@@ -34,9 +34,10 @@ void define_campos(ui::DataSet& tabla, const char* const* campos, int n) {
   tabla.FieldDefs.Clear();
   for (int i = 0; i < n; ++i) {
     const std::string_view campo = campos[i];
-    const bool entero = campo == "Parte" || campo == "Clase";
-    tabla.FieldDefs.Add(campo, entero ? ui::TipoCampo::ftInteger : ui::TipoCampo::ftString,
-                        entero ? 0 : kTamanoTexto);
+    if (campo == "Parte" || campo == "Clase")
+      tabla.FieldDefs.Add(campo, ui::TipoCampo::ftInteger, admite_columna_entera(campo));
+    else
+      tabla.FieldDefs.Add(campo, ui::TipoCampo::ftString, kTamanoTexto);
   }
   tabla.CreateDataSet();
 }

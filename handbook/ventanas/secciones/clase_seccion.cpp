@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <numbers>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/archivos.hpp"
@@ -54,11 +55,18 @@ int parte_del_registro(const ui::DataSet& tabla, const TSeccion& s) {
 
 void crea_campos_clase_seccion(ui::DataSet& tabla) {
   tabla.FieldDefs.Clear();
-  for (const char* campo : CAMPOS_CLASE_SECCION)
-    tabla.FieldDefs.Add(campo, std::string_view(campo) == "Clase" ? ui::TipoCampo::ftInteger
-                                                                  : ui::TipoCampo::ftString,
-                        std::string_view(campo) == "Clase" ? 0 : 20);
+  for (const char* campo : CAMPOS_CLASE_SECCION) {
+    if (std::string_view(campo) == "Clase")
+      tabla.FieldDefs.Add(campo, ui::TipoCampo::ftInteger, admite_columna_entera(campo));
+    else
+      tabla.FieldDefs.Add(campo, ui::TipoCampo::ftString, 20);
+  }
   tabla.CreateDataSet();
+}
+
+ui::Admite admite_columna_entera(std::string_view campo) {
+  if (campo.starts_with("Clase")) return ui::Admite::entero_entre(0, 4);
+  return ui::Admite::entero_desde(1);
 }
 
 CasoClasificacion caso_clasificacion(int item) {

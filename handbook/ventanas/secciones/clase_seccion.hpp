@@ -4,6 +4,8 @@
 // centroid, buckling position and class), and the boxes "Considerar abolladura de chapas
 // delgadas" that turn the buckling of the thin plates on or off in the section file.
 
+#include <string_view>
+
 #include "ui/dataset.hpp"
 
 class TSeccion;
@@ -22,6 +24,11 @@ inline constexpr const char* CAMPOS_CLASE_SECCION[] = {
     "Parte",  "Pos. Aboll.?", "Clase",    "c1 [mm]", "b [mm]",
     "c2 [mm]", "e [mm]",      "fy [MPa]", "yg [mm]", "zg [mm]"};
 void crea_campos_clase_seccion(ui::DataSet& tabla);
+
+// What a whole-number column of the section's grids takes when typed into: a class column
+// ("Clase", "Clase (...)") the classes 1 to 4 of a plate and 0, the class the classification gives
+// a part that is not a plate; any other (a part, point or bar number) a whole number from 1.
+ui::Admite admite_columna_entera(std::string_view campo);
 
 // Load case of an item of "Esfuerzo": 0 uniform compression (kind 0, angle 0); 1 to 4 bending
 // (kind 1) about y-y (+) at 0, y-y (-) at pi, z-z (+) at 3 pi / 2, z-z (-) at pi / 2 (rad). An

@@ -125,7 +125,7 @@ void opciones_rejilla_chapas(ui::DBGrid& rejilla) {
 
 void define_campos_tabla_chapas(ui::DataSet& tabla) {
   tabla.FieldDefs.Clear();
-  tabla.FieldDefs.Add("Parte", ui::TipoCampo::ftInteger);
+  tabla.FieldDefs.Add("Parte", ui::TipoCampo::ftInteger, ui::Admite::entero_desde(1));
   for (const char* campo : {"Tipo", "hw [mm]", "tw [mm]", "bf [mm]", "hf [mm]", "Material", "eta_",
                             "ksi,W", "Av [mm2]"})
     tabla.FieldDefs.Add(campo, ui::TipoCampo::ftString, 20);
