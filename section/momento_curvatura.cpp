@@ -6,6 +6,13 @@
 // a rolled profile, which the classification replaces by its plate version: that one is read
 // before the first point, so that every point is classified on its plates and every moment is
 // taken about the centroid of the geometry it is integrated on.
+//
+// The class of a plate section need not follow the curvature: a web under a compression may be
+// of class 1 at a trial plane and of class 2 at the plane of the ultimate curvature class 1
+// allows, and the next point's trial plane back in class 1. Were each point to take the reach of
+// its own class, the points would swing between the two reaches and a branch would no longer run
+// in order. A point that would not lie beyond the one before it in its branch therefore keeps the
+// class, the laws and the ultimate curvature of that point: the branch goes on with its spacing.
 
 #include <cmath>
 #include <functional>
@@ -89,6 +96,9 @@ void recorre_diagrama(TSeccion& s, int n, char modo, double N, int primera_posit
   double Kp = curvatura_ultima(+1, encontrado);
   double Kn = curvatura_ultima(-1, encontrado);
 
+  // The point before in the branch being stepped (both branches run towards larger curvatures).
+  int anterior = -1;
+
   // One point: classify for the trial plane, find the branch's ultimate curvature again under the
   // class limits, then fix the point's curvature and integrate its moment about the centroid.
   const auto punto = [&](int e, bool negativo, double pasos, double& K) {
@@ -98,6 +108,11 @@ void recorre_diagrama(TSeccion& s, int n, char modo, double N, int primera_posit
     if (kappa == 0.0) kappa = cero;
     bool ok = false;
     double x = determina_xm(s.datos, s.materiales.leyes, 0.0, kappa, zg, N, ok);
+    // The state the point before left: its class limits and the ultimate curvature under them.
+    const seccion datos_previos = s.datos;
+    const TMateriales materiales_previos = s.materiales;
+    const OrigenPuntos origen_previo = s.origen_puntos;
+    const double K_previo = K;
     // The classification reads the section's file again, so that every point starts from the
     // laws of the file before the limits of its class cut them. When that is the section's own
     // file (not the plate version of a rolled profile, "PMet", read above as the classification
@@ -117,6 +132,18 @@ void recorre_diagrama(TSeccion& s, int n, char modo, double N, int primera_posit
     s.mc_rotura[e] = rotura;
     kappa = pasos * K / n;
     if (!negativo && std::fabs(kappa) < kCurvaturaCero) kappa = cero;
+    if (anterior >= 0 && !(kappa > s.mc_curvaturas[anterior])) {
+      // Back behind the point before: the branch keeps that point's class and reach.
+      s.datos = datos_previos;
+      s.materiales = materiales_previos;
+      s.origen_puntos = origen_previo;
+      K = K_previo;
+      s.mc_clases[e] = s.mc_clases[anterior];
+      s.mc_rotura[e] = s.mc_rotura[anterior];
+      kappa = pasos * K / n;
+      if (!negativo && std::fabs(kappa) < kCurvaturaCero) kappa = cero;
+    }
+    anterior = e;
     s.mc_curvaturas[e] = kappa;
     const double curvatura_guardada = kappa;
     x = determina_xm(s.datos, s.materiales.leyes, 0.0, kappa, zg, N, ok);
@@ -130,6 +157,7 @@ void recorre_diagrama(TSeccion& s, int n, char modo, double N, int primera_posit
   };
 
   for (int i = 0; i < nn; ++i) punto(i, true, n - i, Kn);
+  anterior = -1;
   const int primera_positiva = primera_positiva_texto >= 0 ? primera_positiva_texto : nn;
   for (int i = 0; i < np; ++i) punto(primera_positiva + i, false, i, Kp);
 }

@@ -65,6 +65,39 @@ class MomentoCurvatura : public prueba_motor::PruebaMotor {
     ASSERT_TRUE(s.LeeArchivoSec(true, "", false, true));
     ASSERT_EQ(s.datos.num_partes, 1);
   }
+  // A rolled IPE 300 of the shipped table (data/DatosPerfiles/IPE.TXT) in the shipped steel
+  // `acero`, built as the handbook builds a profile (its outline with the root fillets) and
+  // written as "Secciones\IPE300.SEC", with its plate version in "Auxiliar", whose plates the
+  // classification of every point reads in its place.
+  void escribe_ipe300(const std::string& acero) {
+    std::filesystem::create_directories(host("Secciones/Auxiliar"));
+    std::filesystem::create_directories(host("Materiales"));
+    std::filesystem::copy_file(
+        std::filesystem::path(RAIZ_FUENTES) / "data/Materiales" / (acero + ".MAT"),
+        host("Materiales/" + acero + ".MAT"));
+    const prueba_perfiles::FilaPerfil f("IPE.TXT", "IPE 300");
+    const double tw = f["tw"] / 1000, r = f["r"] / 1000;
+    TSeccion perfil;
+    perfil.carpeta_seccion = sistema("Secciones") + "\\";
+    perfil.materiales.carpeta = sistema("Materiales") + "\\";
+    perfil.CreaPerfilMetalico("IPE 300", acero, f["h"], f["b"], f["tw"], f["tf"], f["r"], f["d"],
+                              0, 0);
+    perfil.datos.nombre = "IPE300";
+    perfil.nombre_archivo = "IPE300.SEC";
+    perfil.EscribeSeccionGolt(false, false);
+    perfil.CreaSeccionCortante(1, "-V", -(tw / 2 + r), tw / 2 + r, f["tf"] / 1000, f["b"] / 1000,
+                               tw, f["h"] / 1000, r, f["d"] / 1000, false);
+  }
+  // The IPE 300 written above, read as the section-analysis window reads it (not centred).
+  TSeccion lee_ipe300() {
+    TSeccion t;
+    t.carpeta_seccion = sistema("Secciones") + "\\";
+    t.materiales.carpeta = sistema("Materiales") + "\\";
+    t.nombre_archivo = "IPE300.SEC";
+    EXPECT_TRUE(t.LeeArchivoSec(false, "", false, true));
+    EXPECT_EQ(t.datos.tipo, "PMet");
+    return t;
+  }
   // The diagram's ultimate curvature under N = 0: 0.999 of the engine's ultimate curvature,
   // itself 0.999 of 0.999 of the failure plane's.
   static double ultima() { return 0.999 * 0.999 * 0.999 * kEu / (kH / 2.0); }
@@ -283,12 +316,13 @@ namespace {
 
 namespace fib = integracion_fibras;
 
-// A parallel-flange I of S-275 (h, b, tw, tf, r in m) for the strip integration, centred, z
-// upwards: each flange a rectangle and the web with its four root fillets one outline between
-// them, so that the strips meet the flanges' edges exactly.
-fib::Seccion perfil_i_integrado(double h, double b, double tw, double tf, double r) {
+// A parallel-flange I of the steel `acero` (h, b, tw, tf, r in m) for the strip integration,
+// centred, z upwards: each flange a rectangle and the web with its four root fillets one outline
+// between them, so that the strips meet the flanges' edges exactly.
+fib::Seccion perfil_i_integrado(const std::string& acero, double h, double b, double tw, double tf,
+                                double r) {
   const double zb = -h / 2 + tf, zt = h / 2 - tf;
-  fib::Poligono alma{"S-275", {}};
+  fib::Poligono alma{acero, {}};
   auto arco = [&](double yc, double zc, double a0, double a1) {
     constexpr int kLados = 32;
     for (int k = 0; k <= kLados; ++k) {
@@ -301,14 +335,12 @@ fib::Seccion perfil_i_integrado(double h, double b, double tw, double tf, double
   arco(tw / 2 + r, zt - r, pi, pi / 2);
   arco(-tw / 2 - r, zt - r, pi / 2, 0.0);
   arco(-tw / 2 - r, zb + r, 0.0, -pi / 2);
-  return fib::Seccion({fib::rectangulo("S-275", -b / 2, -h / 2, b, tf), alma,
-                       fib::rectangulo("S-275", -b / 2, zt, b, tf)},
+  return fib::Seccion({fib::rectangulo(acero, -b / 2, -h / 2, b, tf), alma,
+                       fib::rectangulo(acero, -b / 2, zt, b, tf)},
                       {});
 }
 
-// A rolled IPE 300 of the shipped table (data/DatosPerfiles/IPE.TXT) in S-275, built as the
-// handbook builds a profile (its outline with the root fillets) with its plate version in
-// "Auxiliar", whose plates the classification of every point reads in its place. Held with its
+// The rolled IPE 300 in S-275 (escribe_ipe300), held with its
 // origin 0.4 m away from its centroid (as a caller may hold it), under a compression and a
 // tension: every point is classified on the plates (none without a class, each branch evenly
 // spaced up to its ultimate curvature under its class), and every moment is the one of the
@@ -316,24 +348,10 @@ fib::Seccion perfil_i_integrado(double h, double b, double tw, double tf, double
 // distance from the centroid the diagram started from to the one of the plates it goes on with.
 TEST_F(MomentoCurvatura, PerfilLaminadoBajoAxilComoLaIntegracion) {
   reinicia_limites_clase();
-  std::filesystem::create_directories(host("Secciones/Auxiliar"));
-  std::filesystem::create_directories(host("Materiales"));
-  std::filesystem::copy_file(std::filesystem::path(RAIZ_FUENTES) / "data/Materiales/S-275.MAT",
-                             host("Materiales/S-275.MAT"));
+  escribe_ipe300("S-275");
   const prueba_perfiles::FilaPerfil f("IPE.TXT", "IPE 300");
-  const double h = f["h"] / 1000, b = f["b"] / 1000, tw = f["tw"] / 1000, tf = f["tf"] / 1000,
-               r = f["r"] / 1000, d = f["d"] / 1000;
-  TSeccion perfil;
-  perfil.carpeta_seccion = sistema("Secciones") + "\\";
-  perfil.materiales.carpeta = sistema("Materiales") + "\\";
-  perfil.CreaPerfilMetalico("IPE 300", "S-275", f["h"], f["b"], f["tw"], f["tf"], f["r"], f["d"],
-                            0, 0);
-  perfil.datos.nombre = "IPE300";
-  perfil.nombre_archivo = "IPE300.SEC";
-  perfil.EscribeSeccionGolt(false, false);
-  perfil.CreaSeccionCortante(1, "-V", -(tw / 2 + r), tw / 2 + r, tf, b, tw, h, r, d, false);
-
-  const fib::Seccion integrado = perfil_i_integrado(h, b, tw, tf, r);
+  const fib::Seccion integrado = perfil_i_integrado("S-275", f["h"] / 1000, f["b"] / 1000,
+                                                    f["tw"] / 1000, f["tf"] / 1000, f["r"] / 1000);
   // The integration has the table's area (53.81 cm2) and inertia (8356 cm4).
   EXPECT_NEAR(integrado.axil_traccion() / 275000.0, f["A"] * 1e-4, 0.001 * f["A"] * 1e-4);
   EXPECT_NEAR(integrado.momento_para_curvatura(1e-4, 0.0) / (210e6 * 1e-4), f["Iy"] * 1e-8,
@@ -342,11 +360,7 @@ TEST_F(MomentoCurvatura, PerfilLaminadoBajoAxilComoLaIntegracion) {
   const int n = 6;
   for (const double N : {-400.0, 300.0}) {
     SCOPED_TRACE(N);
-    TSeccion s;
-    s.carpeta_seccion = sistema("Secciones") + "\\";
-    s.materiales.carpeta = sistema("Materiales") + "\\";
-    s.nombre_archivo = "IPE300.SEC";
-    ASSERT_TRUE(s.LeeArchivoSec(false, "", false, true));
+    TSeccion s = lee_ipe300();
     ASSERT_EQ(s.datos.tipo, "PMet");
     s.DesplazaPuntos(0.0, 0.4);
     s.DiagramaMomentoCurvatura(n, 'F', N);
@@ -369,6 +383,62 @@ TEST_F(MomentoCurvatura, PerfilLaminadoBajoAxilComoLaIntegracion) {
                     s.mc_curvaturas[e + 1] - s.mc_curvaturas[e + 2],
                     1e-3 * std::fabs(s.mc_curvaturas[e]))
             << e;
+  }
+}
+
+// The IPE 300 in S-355 under a compression of 400 kN: its web (c / t 35) is of class 1 at some
+// planes of a branch and of class 2 at others, and their compressive limits (5 and 2 times the
+// yield strain) give ultimate curvatures some twice apart, so that each point's own class would
+// send it back and forth. With no axial force, that compression and a tension, both branches of
+// the window's diagram and the chart of the handbook's run in order of curvature; every moment is
+// the strip integration of the profile at the point's curvature, about its centroid, and in the
+// elastic range E I k with the table's inertia.
+TEST_F(MomentoCurvatura, PerfilDeClaseCambianteRamasEnOrden) {
+  reinicia_limites_clase();
+  escribe_ipe300("S-355");
+  const prueba_perfiles::FilaPerfil f("IPE.TXT", "IPE 300");
+  const double h = f["h"] / 1000;
+  const fib::Seccion integrado = perfil_i_integrado("S-355", h, f["b"] / 1000, f["tw"] / 1000,
+                                                    f["tf"] / 1000, f["r"] / 1000);
+  // S-355.MAT: E 210 GPa, fy 355 MPa.
+  constexpr double E = 210e6, ey = 355000.0 / 210e6;
+  const double A = f["A"] * 1e-4, I = f["Iy"] * 1e-8;
+  const int n = 20;  // the section-analysis window's steps
+  for (const double N : {-400.0, 0.0, 300.0}) {
+    SCOPED_TRACE(N);
+    TSeccion s = lee_ipe300();
+    s.DiagramaMomentoCurvatura(n, 'F', N);
+    ASSERT_EQ(s.mc_curvaturas.longitud(), 2 * n + 1);
+    // -Ku .. -Ku / n, then -0.0001, then up to Ku: one run of growing curvatures.
+    for (int e = 1; e <= 2 * n; ++e)
+      EXPECT_GT(s.mc_curvaturas[e], s.mc_curvaturas[e - 1]) << e;
+    EXPECT_LT(s.mc_curvaturas[n - 1], -0.0001);
+    EXPECT_GT(s.mc_curvaturas[n + 1], 0.0);
+    int elasticos = 0;
+    for (int e = 0; e <= 2 * n; ++e) {
+      SCOPED_TRACE(e);
+      const double k = s.mc_curvaturas[e];
+      const double m = k > 0 ? integrado.momento_para_curvatura(k, N)
+                             : -integrado.momento_para_curvatura(-k, N);
+      EXPECT_NEAR(s.mc_momentos[e], m, 0.003 * std::fabs(m) + 0.01);
+      if (std::fabs(N) / (E * A) + std::fabs(k) * h / 2 < 0.98 * ey) {
+        ++elasticos;
+        EXPECT_NEAR(s.mc_momentos[e], E * I * k, 0.005 * E * I * std::fabs(k) + 0.01);
+      }
+    }
+    EXPECT_GE(elasticos, 3);  // at least one point on each side of zero
+    if (N < 0) {
+      // The handbook's variant draws the same run.
+      ui::Chart grafico;
+      grafico.AddSeries(ui::TipoSerie::Linea);
+      double m_max, c_max, x_max, m_min, c_min, x_min;
+      TSeccion t = lee_ipe300();
+      t.DiagramaMomentoCurvaturaTexto(n, m_max, N, c_max, x_max, m_min, c_min, x_min, &grafico,
+                                      'F', true, "N", "1/r", "M", 0);
+      const ui::Serie& serie = *grafico.Series(0);
+      ASSERT_EQ(serie.Count(), 2 * n + 1);
+      for (int e = 1; e <= 2 * n; ++e) EXPECT_GT(serie.XValue(e), serie.XValue(e - 1)) << e;
+    }
   }
 }
 
