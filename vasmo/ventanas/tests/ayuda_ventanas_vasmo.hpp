@@ -4,15 +4,18 @@
 // their results in (the shared results window and the results menu window), and the job in force
 // forgotten after each test.
 
+#include <gtest/gtest.h>
+
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include <memory>
-
 #include "common/archivo_texto.hpp"
 #include "common/envolventes_nl.hpp"
 #include "common/lstcondp.hpp"
+#include "ui/aplicacion.hpp"
+#include "ui/controles.hpp"
 #include "ui/grafico.hpp"
 #include "ui/tests/ayuda_ui.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
@@ -76,6 +79,18 @@ class PruebaVentanasVasmo : public PruebaUi {
     CarpetaModeloNL = sistema() + "\\";
   }
   Lineas lineas(const std::string& nombre) const { return lineas_tabla(sistema(nombre)); }
+  // `ventana` shown with both result windows hidden, its `boton` pressed: it says nothing and
+  // leaves `delante` shown and in front.
+  void pulsa_y_mira_delante(ui::Form& ventana, ui::Button& boton, ui::Form& delante) {
+    pantalla_->Hide();
+    ficha_->Hide();
+    ventana.Show();
+    registro.limpia();
+    boton.Click();
+    EXPECT_TRUE(registro.avisos().empty());
+    EXPECT_TRUE(delante.Visible);
+    EXPECT_EQ(ui::Application().ActiveForm(), &delante);
+  }
   ui::Chart& compartido() const { return *PantallaRUd->Grafico; }
 
   std::unique_ptr<TPantallaRUd> pantalla_;

@@ -377,14 +377,7 @@ TEST_F(FichaResultadosPrueba, CadaVentanaMuestraDondeDejoSusResultados) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    pantalla_->Hide();
-    ficha_->Hide();
-    c.ventana.Show();
-    registro.limpia();
-    c.boton.Click();
-    EXPECT_TRUE(registro.avisos().empty());
-    EXPECT_TRUE(c.delante.Visible);
-    EXPECT_EQ(ui::Application().ActiveForm(), &c.delante);
+    pulsa_y_mira_delante(c.ventana, c.boton, c.delante);
     if (c.tambien != nullptr) EXPECT_TRUE(c.tambien->Visible);
   }
 }

@@ -302,14 +302,7 @@ TEST_F(HistoriasTensiones, CadaVentanaMuestraDondeDejoSusResultados) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    pantalla_->Hide();
-    ficha_->Hide();
-    c.ventana.Show();
-    registro.limpia();
-    c.boton.Click();
-    EXPECT_TRUE(registro.avisos().empty());
-    EXPECT_TRUE(c.resultados.Visible);
-    EXPECT_EQ(ui::Application().ActiveForm(), &c.resultados);
+    pulsa_y_mira_delante(c.ventana, c.boton, c.resultados);
   }
 }
 
