@@ -358,7 +358,9 @@ TEST_F(ClasificacionSeccion, VersionEnChapasDeUnIpeNoDependeDelSentido) {
       const double limite_2 = alpha > 0.5 ? 456.0 / (13.0 * alpha - 1.0) : 41.5 / alpha;
       const int esperada = esbeltez <= limite_1 ? 1 : esbeltez <= limite_2 ? 2 : 3;
       // S-275 under N = -400 kN: alpha 0.912, c / tw / epsilon 37.9 between 36.5 and 42.0.
-      if (fy == 275.0 && N == -400.0) EXPECT_EQ(esperada, 2);
+      if (fy == 275.0 && N == -400.0) {
+        EXPECT_EQ(esperada, 2);
+      }
       for (const double angulo : {0.0, std::numbers::pi}) {
         SCOPED_TRACE(acero + " N=" + std::to_string(N) + " angulo=" + std::to_string(angulo));
         TSeccion s;

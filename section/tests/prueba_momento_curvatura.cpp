@@ -360,7 +360,7 @@ TEST_F(MomentoCurvatura, PerfilLaminadoBajoAxilComoLaIntegracion) {
   const int n = 6;
   for (const double N : {-400.0, 300.0}) {
     SCOPED_TRACE(N);
-    TSeccion s = lee_ipe300();
+    s = lee_ipe300();
     ASSERT_EQ(s.datos.tipo, "PMet");
     s.DesplazaPuntos(0.0, 0.4);
     s.DiagramaMomentoCurvatura(n, 'F', N);
@@ -377,12 +377,14 @@ TEST_F(MomentoCurvatura, PerfilLaminadoBajoAxilComoLaIntegracion) {
     }
     // Evenly spaced where the class holds: the end of the negative branch is one step beyond
     // the next point, not the ultimate curvature of the laws uncut.
-    for (int e = 0; e + 2 < n; ++e)
-      if (s.mc_clases[e] == s.mc_clases[e + 1] && s.mc_clases[e + 1] == s.mc_clases[e + 2])
+    for (int e = 0; e + 2 < n; ++e) {
+      if (s.mc_clases[e] == s.mc_clases[e + 1] && s.mc_clases[e + 1] == s.mc_clases[e + 2]) {
         EXPECT_NEAR(s.mc_curvaturas[e] - s.mc_curvaturas[e + 1],
                     s.mc_curvaturas[e + 1] - s.mc_curvaturas[e + 2],
                     1e-3 * std::fabs(s.mc_curvaturas[e]))
             << e;
+      }
+    }
   }
 }
 
@@ -406,7 +408,7 @@ TEST_F(MomentoCurvatura, PerfilDeClaseCambianteRamasEnOrden) {
   const int n = 20;  // the section-analysis window's steps
   for (const double N : {-400.0, 0.0, 300.0}) {
     SCOPED_TRACE(N);
-    TSeccion s = lee_ipe300();
+    s = lee_ipe300();
     s.DiagramaMomentoCurvatura(n, 'F', N);
     ASSERT_EQ(s.mc_curvaturas.longitud(), 2 * n + 1);
     // -Ku .. -Ku / n, then -0.0001, then up to Ku: one run of growing curvatures.

@@ -378,7 +378,9 @@ TEST_F(FichaResultadosPrueba, CadaVentanaMuestraDondeDejoSusResultados) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     pulsa_y_mira_delante(c.ventana, c.boton, c.delante);
-    if (c.tambien != nullptr) EXPECT_TRUE(c.tambien->Visible);
+    if (c.tambien != nullptr) {
+      EXPECT_TRUE(c.tambien->Visible);
+    }
   }
 }
 
