@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "section/seccion.hpp"
+
 namespace prueba_perfiles {
 
 class FilaPerfil {
@@ -58,5 +60,24 @@ class FilaPerfil {
  private:
   std::map<std::string, double> valores_;
 };
+
+// The catalogue IPE 300 of the steel `acero` written as "IPE300.SEC" in the folder `secciones`,
+// with its plate version in its "Auxiliar", its laws read from `materiales` (both folders in the
+// host's form, ending in its separator).
+inline void escribe_ipe300_catalogo(const std::string& secciones, const std::string& materiales,
+                                    const std::string& acero) {
+  const FilaPerfil f("IPE.TXT", "IPE 300");
+  const double tw = f["tw"] / 1000, r = f["r"] / 1000;
+  TSeccion perfil;
+  perfil.carpeta_seccion = secciones;
+  perfil.materiales.carpeta = materiales;
+  perfil.CreaPerfilMetalico("IPE 300", acero, f["h"], f["b"], f["tw"], f["tf"], f["r"], f["d"], 0,
+                            0);
+  perfil.datos.nombre = "IPE300";
+  perfil.nombre_archivo = "IPE300.SEC";
+  perfil.EscribeSeccionGolt(false, false);
+  perfil.CreaSeccionCortante(1, "-V", -(tw / 2 + r), tw / 2 + r, f["tf"] / 1000, f["b"] / 1000, tw,
+                             f["h"] / 1000, r, f["d"] / 1000, false);
+}
 
 }  // namespace prueba_perfiles

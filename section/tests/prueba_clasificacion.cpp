@@ -337,16 +337,8 @@ TEST_F(ClasificacionSeccion, VersionEnChapasDeUnIpeNoDependeDelSentido) {
     std::filesystem::copy_file(
         std::filesystem::path(RAIZ_FUENTES) / "data/Materiales" / (acero + ".MAT"),
         host("Materiales/" + acero + ".MAT"), std::filesystem::copy_options::overwrite_existing);
-    TSeccion perfil;
-    perfil.carpeta_seccion = sistema("Secciones") + "\\";
-    perfil.materiales.carpeta = sistema("Materiales") + "\\";
-    perfil.CreaPerfilMetalico("IPE 300", acero, f["h"], f["b"], f["tw"], f["tf"], f["r"], f["d"],
-                              0, 0);
-    perfil.datos.nombre = "IPE300";
-    perfil.nombre_archivo = "IPE300.SEC";
-    perfil.EscribeSeccionGolt(false, false);
-    perfil.CreaSeccionCortante(1, "-V", -(tw / 2 + r), tw / 2 + r, tf, b, tw, h, r, f["d"] / 1000,
-                               false);
+    prueba_perfiles::escribe_ipe300_catalogo(sistema("Secciones") + "\\",
+                                             sistema("Materiales") + "\\", acero);
 
     const double e = epsilon(fy);
     const double c_alma = h - 2.0 * tf - 2.0 * r, c_ala = (b - tw - 2.0 * r) / 2.0;

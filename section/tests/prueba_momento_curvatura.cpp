@@ -75,18 +75,8 @@ class MomentoCurvatura : public prueba_motor::PruebaMotor {
     std::filesystem::copy_file(
         std::filesystem::path(RAIZ_FUENTES) / "data/Materiales" / (acero + ".MAT"),
         host("Materiales/" + acero + ".MAT"));
-    const prueba_perfiles::FilaPerfil f("IPE.TXT", "IPE 300");
-    const double tw = f["tw"] / 1000, r = f["r"] / 1000;
-    TSeccion perfil;
-    perfil.carpeta_seccion = sistema("Secciones") + "\\";
-    perfil.materiales.carpeta = sistema("Materiales") + "\\";
-    perfil.CreaPerfilMetalico("IPE 300", acero, f["h"], f["b"], f["tw"], f["tf"], f["r"], f["d"],
-                              0, 0);
-    perfil.datos.nombre = "IPE300";
-    perfil.nombre_archivo = "IPE300.SEC";
-    perfil.EscribeSeccionGolt(false, false);
-    perfil.CreaSeccionCortante(1, "-V", -(tw / 2 + r), tw / 2 + r, f["tf"] / 1000, f["b"] / 1000,
-                               tw, f["h"] / 1000, r, f["d"] / 1000, false);
+    prueba_perfiles::escribe_ipe300_catalogo(sistema("Secciones") + "\\",
+                                             sistema("Materiales") + "\\", acero);
   }
   // The IPE 300 written above, read as the section-analysis window reads it (not centred).
   TSeccion lee_ipe300() {
