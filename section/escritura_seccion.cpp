@@ -4,6 +4,7 @@
 #include "section/escritura_seccion.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -190,6 +191,11 @@ void lleva_deformaciones_al_archivo(const TSeccion& s, seccion& d) {
   }
 }
 
+// The part's plate values in the order of the file's plate field (c1-b1-c2-e1-bt-eInt1), m.
+std::array<double, 6> valores_chapa(const parte& p) {
+  return {p.chapa_c1, p.chapa_b1, p.chapa_c2, p.chapa_e1, p.chapa_bt, p.chapa_eint1};
+}
+
 }  // namespace
 
 seccion seccion_en_archivo(const TSeccion& s) {
@@ -306,7 +312,7 @@ void normaliza_parte(TSeccion& s, int k, bool convierte_trapecios) {
 
 // Whether the part holds plate values of its own.
 bool tiene_valores_chapa(const parte& p) {
-  for (double v : {p.chapa_c1, p.chapa_b1, p.chapa_c2, p.chapa_e1, p.chapa_bt, p.chapa_eint1})
+  for (double v : valores_chapa(p))
     if (v != 0.0) return true;
   return false;
 }
@@ -315,8 +321,7 @@ bool tiene_valores_chapa(const parte& p) {
 void escribe_bloque_parte(LineasArchivoSeccion& f, const parte& p) {
   std::string chapa;
   if (p.es_chapa || es_acero(p.material) || tiene_valores_chapa(p)) {
-    for (double v : {p.chapa_c1, p.chapa_b1, p.chapa_c2, p.chapa_e1, p.chapa_bt, p.chapa_eint1})
-      f.exige_finito(v, "un valor de chapa");
+    for (double v : valores_chapa(p)) f.exige_finito(v, "un valor de chapa");
     chapa = texto_chapa_golt(p, f.escala());
   }
 
@@ -493,10 +498,9 @@ void anade_datos_primarios(LineasArchivoSeccion& f, const seccion& d) {
 }
 
 std::string texto_chapa_golt(const parte& p, double escala) {
-  const double valores[6] = {p.chapa_c1, p.chapa_b1, p.chapa_c2,
-                             p.chapa_e1, p.chapa_bt, p.chapa_eint1};
+  const std::array<double, 6> valores = valores_chapa(p);
   std::string r;
-  for (int k = 0; k < 6; ++k)
+  for (std::size_t k = 0; k < valores.size(); ++k)
     r += (k > 0 ? "-" : "") + formatea_sin_perdida(valores[k] * 1000, 3, 0, escala * 1000);
   r += !p.es_chapa ? "-X" : p.chapa_compacta ? "-C" : "-B";
   return r + "      c1-b1-c2-e1-bt-eInt1-Abolladura";
