@@ -2,8 +2,8 @@
 // (TEstructura::LeeEstructura, TEstructura::EscribeEstructura): the beam-bridge example's deck,
 // and a frame whose lines take every branch of the reader (hinges and connection springs, moduli
 // on the line or from the section's law, one section or three, a missing section, no section,
-// support springs, moduli of 0, two bar ends 1e-7 m apart off the millimetre grid). The frame pages' files, with their blocks after the bars, are the rows of
-// filas_porticos.cpp.
+// support springs, moduli of 0, two bar ends 1e-7 m apart off the millimetre grid). The frame
+// pages' files, with their blocks after the bars, are the rows of filas_porticos.cpp.
 //
 // Each subfolder is a project: the file in "DATOS", the sections and laws beside it.
 
@@ -90,9 +90,7 @@ void escribe_estructura(const std::string& archivo) {
 }
 
 // The writer gives every number back exactly (coordinates and springs off the millimetre grid
-// with the digits they need, moduli of 0 as 0): no field has a tolerance.
-const std::vector<Tolerancia> kToleranciasEstructura = {};
-
+// with the digits they need, moduli of 0 as 0): no row has a tolerance.
 const RegistroFilasIdaVuelta registro_filas_estructura({
     Fila{.nombre = "EstructuraTableroPuenteVigas",
          .clase = "estructura (.eDAT) del tablero del puente de vigas",
@@ -100,8 +98,7 @@ const RegistroFilasIdaVuelta registro_filas_estructura({
          .origen = "data/ejemplos/puente-vigas/DATOS/TableroV.eDAT",
          .acompanantes = {"../SECCIONES", "../MATERIALES"},
          .lee = lee_estructura,
-         .escribe = escribe_estructura,
-         .tolerancias = kToleranciasEstructura},
+         .escribe = escribe_estructura},
     Fila{.nombre = "EstructuraArticulacionesYModulos",
          .clase = "estructura (.eDAT) con articulaciones, muelles y módulos en sus líneas",
          .archivo = "DATOS\\marco.eDAT",
@@ -109,8 +106,7 @@ const RegistroFilasIdaVuelta registro_filas_estructura({
          .acompanantes = {"../../../data/ejemplos/puente-vigas/SECCIONES",
                           "../../../data/ejemplos/puente-vigas/MATERIALES"},
          .lee = lee_estructura,
-         .escribe = escribe_estructura,
-         .tolerancias = kToleranciasEstructura},
+         .escribe = escribe_estructura},
 });
 
 }  // namespace
