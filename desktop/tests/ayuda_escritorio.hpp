@@ -114,6 +114,14 @@ class Escritorio : public ::testing::Test {
     QTimer::singleShot(ms, &bucle, &QEventLoop::quit);
     bucle.exec();
   }
+  // Closes `ventana` answering Cancelar to what its close box asks; gives the questions asked.
+  static std::vector<ui::Pedido> cierra_cancelando(QWidget& ventana) {
+    ui::servicios_registrados().limpia();
+    ui::servicios_registrados().respuestas.push_back(ui::mrCancel);
+    ventana.close();
+    espera(20);
+    return ui::servicios_registrados().de_clase(ui::ClasePedido::CajaMensaje);
+  }
   escritorio::Escritorio& esc() { return *escritorio::escritorio_actual(); }
   std::filesystem::path carpeta;
 

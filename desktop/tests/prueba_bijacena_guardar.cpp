@@ -100,12 +100,7 @@ TEST_F(GuardarBijacena, CtrlSGuardaYElCierreConCambiosPregunta) {
   QKeyEvent k(QEvent::KeyPress, Qt::Key_C, Qt::NoModifier, QStringLiteral("c"));
   QApplication::sendEvent(memo, &k);
   esc().pasa();
-  ui::servicios_registrados().limpia();
-  ui::servicios_registrados().respuestas.push_back(ui::mrCancel);
-  ventana->close();
-  espera(20);
-  const std::vector<ui::Pedido> preguntas =
-      ui::servicios_registrados().de_clase(ui::ClasePedido::CajaMensaje);
+  const std::vector<ui::Pedido> preguntas = cierra_cancelando(*ventana);
   ASSERT_EQ(preguntas.size(), 1u);
   EXPECT_EQ(preguntas[0].texto, "¿Guardar los cambios de " + ruta_pantalla(ArchivoDatos) + "?");
   EXPECT_TRUE(ventana->isVisible());

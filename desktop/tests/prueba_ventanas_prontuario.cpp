@@ -433,13 +433,8 @@ TEST_F(VentanasProntuario, ElCierreConUnaLuzSinAplicarPreguntaAntesDeCerrar) {
   esc().pasa();
   QWidget* ventana = escritorio::widget_de(*principal);
   ASSERT_NE(ventana, nullptr);
-  ui::servicios_registrados().limpia();
 
-  ui::servicios_registrados().respuestas.push_back(ui::mrCancel);
-  ventana->close();
-  espera(20);
-  const std::vector<ui::Pedido> preguntas =
-      ui::servicios_registrados().de_clase(ui::ClasePedido::CajaMensaje);
+  const std::vector<ui::Pedido> preguntas = cierra_cancelando(*ventana);
   ASSERT_EQ(preguntas.size(), 1u);
   EXPECT_EQ(preguntas[0].texto, "Hay cambios sin aplicar en:\n- " + principal->TabSheet6->Caption +
                                     ", " + principal->Parametros1->Caption +
