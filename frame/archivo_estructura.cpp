@@ -191,10 +191,8 @@ bool una_seccion_reproduce_barra(const TBarra& barra) {
 std::string linea_barra(const TBarra& b) {
   std::string linea = "B ";
   for (double v : {b.NudoI.X, b.NudoI.Y, b.NudoI.Z, b.NudoF.X, b.NudoF.Y, b.NudoF.Z}) {
-    const std::string texto = texto_real_fiel(v);
     // Right-aligned in 10 characters; a longer text takes what it needs.
-    if (texto.size() < 10) linea.append(10 - texto.size(), ' ');
-    linea += texto + ' ';
+    linea += alinea_derecha(texto_real_fiel(v), 10) + ' ';
   }
   linea += b.Nombre + " ";
   // A bar made in memory may have no connections yet: they are rigid.

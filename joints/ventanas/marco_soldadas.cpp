@@ -45,7 +45,6 @@ TFrameUnionesSoldFr* FrameUnionesSoldadas = nullptr;
 
 namespace {
 
-
 // Interface texts used by the frame.
 constexpr int kMensajeSi = 83;
 constexpr int kMensajeNo = 84;

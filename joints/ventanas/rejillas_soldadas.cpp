@@ -31,6 +31,13 @@ bool dice_si(const std::string& celda, const std::string& texto_si) {
 
 bool es_alma(ui::DataSet& t) { return situacion_cordon(t) == 1; }
 
+// The cell alignment of the columns of `columnas`.
+void alinea_columnas(ui::DBGrid& g, const ConjuntoColumnas& columnas,
+                     ui::AlineacionTexto alineacion) {
+  for (int i = 0; i < g.Columns.Count(); ++i)
+    if (en_conjunto_columnas(i, columnas)) g.Columns[i].Alignment = alineacion;
+}
+
 }  // namespace
 
 ui::DataSet* crea_tabla_soldadas(ui::Contenedor& dueno, const char* nombre,
@@ -92,12 +99,6 @@ void formatea_rejilla(ui::DBGrid& g, int ancho, ui::AlineacionTexto alineacion) 
   }
 }
 
-void alinea_columnas(ui::DBGrid& g, const ConjuntoColumnas& columnas,
-                     ui::AlineacionTexto alineacion) {
-  for (int i = 0; i < g.Columns.Count(); ++i)
-    if (en_conjunto_columnas(i, columnas)) g.Columns[i].Alignment = alineacion;
-}
-
 ConjuntoColumnas todas(const ui::DBGrid& g) {
   ConjuntoColumnas c;
   for (int i = 0; i < g.Columns.Count(); ++i) c.insert(i);
@@ -153,7 +154,6 @@ int situacion_cordon(ui::DataSet& t) {
   const ui::Campo& c = t.FieldByName("SitInteger");
   return c.IsNull() ? 0 : c.AsInteger();
 }
-
 
 std::vector<CeldaCordon> celdas_lateral(ui::DataSet& t, const std::string& texto_si) {
   std::vector<CeldaCordon> c = {{"xi [mm]", coordenada()}};

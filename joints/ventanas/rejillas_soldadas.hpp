@@ -32,8 +32,6 @@ ui::LabeledEdit* crea_edit(ui::Contenedor& dueno, const char* nombre, ui::Contro
 
 // Grid formats: one width and one cell alignment for every column, titles centred.
 void formatea_rejilla(ui::DBGrid& g, int ancho, ui::AlineacionTexto alineacion);
-void alinea_columnas(ui::DBGrid& g, const ConjuntoColumnas& columnas,
-                     ui::AlineacionTexto alineacion);
 ConjuntoColumnas todas(const ui::DBGrid& g);
 ConjuntoColumnas rango(int desde, int hasta);
 // Result grids: both show the same table, one the stresses and one the critical point.
