@@ -211,18 +211,18 @@ void escribe_deformacion_seccion_def(int numero, int s, bool primera, double d1,
                                      double d2, double k2) {
   if (!salida(2)) return;
   // The section is checked before the file is touched (ErrorRango outside 1..1800).
-  double& eps = DeformacionAcumulada[s];
-  double& chi = CurvaturaAcumulada[s];
+  const double& eps = DeformacionAcumulada[s];
+  const double& chi = CurvaturaAcumulada[s];
   AnadidoVasmo a(TituloObra + ".DEF", abre_anadir_resultados);
   TArchivoTexto& f = a.archivo();
-  eps += d1;
-  chi += k1;
+  // The first line shows the total after the instantaneous increment, the second after both.
+  const double eps1 = eps + d1;
+  const double chi1 = chi + k1;
+  acumula_deformacion_seccion_def(s, d1, k1, d2, k2);
   f.escribe_linea((primera ? formatea_fijo(TiempoActual, 2, 8) : std::string(8, ' ')) +
                   entero_cabecera(numero, 8) + formatea_fijo(d1 * kMicro, 3, 15) +
-                  formatea_fijo(eps * kMicro, 3, 11) + formatea_fijo(k1 * kMicro, 3, 12) +
-                  formatea_fijo(chi * kMicro, 3, 13));
-  eps += d2;
-  chi += k2;
+                  formatea_fijo(eps1 * kMicro, 3, 11) + formatea_fijo(k1 * kMicro, 3, 12) +
+                  formatea_fijo(chi1 * kMicro, 3, 13));
   f.escribe_linea(std::string(16, ' ') + formatea_fijo(d2 * kMicro, 3, 15) +
                   formatea_fijo(eps * kMicro, 3, 11) + formatea_fijo(k2 * kMicro, 3, 12) +
                   formatea_fijo(chi * kMicro, 3, 13));
@@ -232,7 +232,7 @@ void escribe_deformacion_seccion_def(int numero, int s, bool primera, double d1,
 
 void acumula_deformacion_seccion_def(int s, double d1, double k1, double d2, double k2) {
   if (!salida(2)) return;
-  // In the order of the writer, so that a total is the same whichever steps were written.
+  // The writer's own accumulation, so that a total is the same whichever steps were written.
   double& eps = DeformacionAcumulada[s];
   double& chi = CurvaturaAcumulada[s];
   eps += d1;

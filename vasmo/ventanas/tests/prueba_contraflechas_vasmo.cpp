@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,7 +24,6 @@ namespace {
 
 using vasmo_ventanas::TVasmoCTFf;
 using vasmo_ventanas_pruebas::Lineas;
-using vasmo_ventanas_pruebas::lineas_tabla;
 
 class Contraflechas : public vasmo_ventanas_pruebas::PruebaVentanasVasmo {
  protected:
