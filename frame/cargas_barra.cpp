@@ -131,7 +131,7 @@ constexpr double PesosGauss3[3] = {5.0 / 9.0, 8.0 / 9.0, 5.0 / 9.0};
 // The six flexibility integrals of one load along the bar: integrando(x, propiedades, valores)
 // writes the six integrands at x. Without break points, the Simpson rule of the element over the
 // whole bar; with them, each panel of two intervals that holds none by the same Simpson rule, and
-// each one that does by pieces between them (integra_panel_a_trozos).
+// each one that does (an end included) by pieces between them, three Gauss points a piece.
 template <class Integrando>
 void integra_carga(const TBarra& b, const PropiedadesEnPuntos& p,
                    const std::vector<double>& quiebros, Integrando&& integrando,
