@@ -1,9 +1,19 @@
 // Loads on a bar: intensities, partial and total resultants, the fixed-end load vector from the
 // flexibility integrals of the loads, internal forces along the bar, and the distribution of a row
 // of the load table onto the bars of its group.
+//
+// The flexibility integrals of a load run along the bar by the Simpson rule of the element
+// (IntervalosSimpson intervals), the same points and properties as the bar's own stiffness. Where
+// a load's integrands jump (the axial force, torsion and moments past a concentrated load) or kink
+// (a concentrated force, the ends of a partial stretch), the Simpson panels that hold such a point
+// are integrated piece by piece between the points instead, each piece by a three-point Gauss rule
+// at the section properties there: on a prismatic bar every integrand is a polynomial of degree 4
+// at most between those points, so the fixed-end forces are the closed forms'. A load over the
+// whole bar has no such point and is integrated as before.
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "common/avisos.hpp"
 #include "frame/barra.hpp"
@@ -83,6 +93,96 @@ TTresReales tres_reales(const double (&v)[3]) {
   TTresReales r;
   for (int i = 0; i < 3; ++i) r[i] = v[i];
   return r;
+}
+
+// A stretch that ends closer than this share of the bar's length to one of its ends ends there:
+// a row of the load table clipped to a whole bar may miss its length by the last digits.
+constexpr double ToleranciaQuiebro = 1e-9;
+
+// The abscissae in [0, L], in increasing order, where the integrands of a load jump or kink: a
+// concentrated load's abscissa (also at an end of the bar, where the integrand of the whole bar
+// must take the side of the load that lies on it, which a Simpson point need not), and the ends
+// of a distributed stretch that lie inside the bar. Empty for a load over the whole bar or none.
+std::vector<double> puntos_de_quiebro(const TCargaP& q, double l) {
+  const double tolerancia = ToleranciaQuiebro * l;
+  std::vector<double> puntos;
+  const double a = q.PosicionInicial, c = q.LongitudCargada;
+  if (c == 0.0) {
+    if (a >= -tolerancia && a <= l + tolerancia) puntos.push_back(std::clamp(a, 0.0, l));
+  } else {
+    for (const double x : {a, a + c})
+      if (x > tolerancia && x < l - tolerancia) puntos.push_back(x);
+    std::sort(puntos.begin(), puntos.end());
+  }
+  return puntos;
+}
+
+// The four section properties at one abscissa.
+struct PropiedadesEnX {
+  double area, inercia_y, inercia_z, torsion;
+};
+
+// The points and weights of the Gauss-Legendre rule of three points on [-1, 1] (exact up to
+// degree 5). None of them lies on an end of the piece, so no value is ever asked on a break.
+constexpr double AbscisaGauss3 = 0.774596669241483377;  // √(3/5)
+constexpr double PuntosGauss3[3] = {-AbscisaGauss3, 0.0, AbscisaGauss3};
+constexpr double PesosGauss3[3] = {5.0 / 9.0, 8.0 / 9.0, 5.0 / 9.0};
+
+// The six flexibility integrals of one load along the bar: integrando(x, propiedades, valores)
+// writes the six integrands at x. Without break points, the Simpson rule of the element over the
+// whole bar; with them, each panel of two intervals that holds none by the same Simpson rule, and
+// each one that does (an end included) by pieces between them, three Gauss points a piece.
+template <class Integrando>
+void integra_carga(const TBarra& b, const PropiedadesEnPuntos& p,
+                   const std::vector<double>& quiebros, Integrando&& integrando,
+                   double (&integrales)[6]) {
+  const double l = b.Longitud;
+  auto en_punto = [&](int i) {
+    return PropiedadesEnX{p.area[i], p.inercia_y[i], p.inercia_z[i], p.torsion[i]};
+  };
+  if (quiebros.empty()) {
+    integra_simpson_varias<6>(
+        l, IntervalosSimpson,
+        [&](int i, double x, double (&v)[6]) { integrando(x, en_punto(i), v); }, integrales);
+    return;
+  }
+
+  // The abscissae of the Simpson points as the rule makes them, the last one the bar's end.
+  constexpr int n = IntervalosSimpson;
+  const double h = l / n;
+  double x[n + 1];
+  x[0] = 0.0;
+  for (int i = 1; i <= n; ++i) x[i] = x[i - 1] + h;
+  x[n] = l;
+
+  for (double& s : integrales) s = 0.0;
+  double v[3][6];
+  std::size_t siguiente = 0;  // first break point not before the panel
+  for (int i = 0; i < n; i += 2) {
+    const double desde = x[i], hasta = x[i + 2];
+    while (siguiente < quiebros.size() && quiebros[siguiente] < desde) ++siguiente;
+    if (siguiente == quiebros.size() || quiebros[siguiente] > hasta) {
+      for (int k = 0; k < 3; ++k) integrando(x[i + k], en_punto(i + k), v[k]);
+      for (int j = 0; j < 6; ++j) integrales[j] += h / 3.0 * (v[0][j] + 4.0 * v[1][j] + v[2][j]);
+      continue;
+    }
+    // Pieces between the panel's ends and the break points in it (those at its ends give pieces
+    // of no length, which add nothing).
+    double inicio = desde;
+    for (std::size_t k = siguiente; inicio < hasta; ++k) {
+      const double fin = k < quiebros.size() && quiebros[k] < hasta ? quiebros[k] : hasta;
+      const double centro = (inicio + fin) / 2.0, semi = (fin - inicio) / 2.0;
+      for (int g = 0; g < 3 && semi > 0.0; ++g) {
+        const double xg = centro + semi * PuntosGauss3[g];
+        integrando(xg,
+                   PropiedadesEnX{b.AreaEnX(xg), b.InerciaEnX('y', xg), b.InerciaEnX('z', xg),
+                                  b.InerciaTorsionEnX(xg)},
+                   v[0]);
+        for (int j = 0; j < 6; ++j) integrales[j] += semi * PesosGauss3[g] * v[0][j];
+      }
+      inicio = fin;
+    }
+  }
 }
 
 }  // namespace
@@ -204,17 +304,17 @@ void TBarra::CalculaCargasEquivalentes() {
     // The six integrals of the load in one pass along the bar: axial force, the moments about z
     // and y times (L - x), torsion, the moments about y and z, over the stiffnesses.
     double i[6];
-    integra_simpson_varias<6>(
-        l, IntervalosSimpson,
-        [&](int punto, double x, double (&f)[6]) {
+    integra_carga(
+        *this, p, puntos_de_quiebro(q, l),
+        [&](double x, const PropiedadesEnX& s, double (&f)[6]) {
           double fuerzas[3] = {}, momentos[3] = {};
           fuerzas_desde(q, x, fuerzas);
           momentos_desde(q, tot, x, momentos);
-          const double ei_y = E * p.inercia_y[punto], ei_z = E * p.inercia_z[punto];
-          f[0] = -fuerzas[0] / (E * p.area[punto]);
+          const double ei_y = E * s.inercia_y, ei_z = E * s.inercia_z;
+          f[0] = -fuerzas[0] / (E * s.area);
           f[1] = momentos[2] * (l - x) / ei_z;
           f[2] = momentos[1] * (l - x) / ei_y;
-          f[3] = momentos[0] / (G * p.torsion[punto]);
+          f[3] = momentos[0] / (G * s.torsion);
           f[4] = momentos[1] / ei_y;
           f[5] = momentos[2] / ei_z;
         },

@@ -382,7 +382,7 @@ DisenoMuroTipo disena_muro_tipo(double H, double distmax, int tipo_terreno,
 
   // Stability and soil pressures: the wall with the soil on its heel as one body, pushed on the
   // virtual back through the heel end (the soil in front of that plane is in Pt, none of it in
-  // the thrust).
+  // the thrust) by the trial-wedge thrust with delta = 0, horizontal.
   const DatosEmpuje dv =
       datos_trasdos_virtual(H, distmax, r.LT, r.HZ, r.P, te, obra.talud, sc_coronacion);
   r.empuje = calcula_empuje_activo(dv, muro);

@@ -10,12 +10,16 @@
 //   pushed on the virtual back, the vertical through the heel end from the underside of the
 //   footing up to the earth surface. The soil in front of that plane (over the sloping back face
 //   and the heel, up to the surface) is the stabilising weight Pt; the thrust comes from the soil
-//   behind it alone. The plane runs through soil, so the thrust on it is taken horizontal
-//   (delta = 0): Rankine's thrust when the ground is level at the heel end; under a slope (a
-//   bounded one, often steeper than fi, where Rankine's thrust parallel to the slope does not
-//   hold) a horizontal thrust larger than the one a delta would give, with no vertical part to
-//   help, so on the safe side for sliding and overturning. Ev is then 0; its lever arm xE is the
-//   heel end, B.
+//   behind it alone. That thrust is found by the same trial wedges as the stem's (Coulomb's
+//   method, the largest wedge thrust over whole degrees of the sliding plane) with no friction on
+//   the virtual back (delta = 0), so it is horizontal and Ev is 0 (its lever arm xE is the heel
+//   end, B). With the ground level at the heel end that is Rankine's thrust (Kah = tan²(45 -
+//   fi/2)). Under a slope it is Coulomb's thrust with delta = 0, not Rankine's: for a uniform
+//   slope beta, Kah = cos²fi / (1 + sqrt(sin fi · sin(fi - beta) / cos beta))², 0.536 at 1:2 with
+//   fi 30 degrees, where Rankine's thrust would lean with the slope (0.480 horizontal and 0.240
+//   vertical). The larger horizontal thrust with no vertical part to help is on the safe side for
+//   sliding and overturning; and the wedges also take the bounded slopes, often steeper than fi,
+//   that Rankine's thrust does not. The M.SER legend says so.
 // - the stem: the wedge on the stem's own back face, of height H, with the wall friction delta
 //   of the soil (terrain `pt`).
 //
@@ -99,7 +103,8 @@ double calcula_peso_cuna(double theta, const DatosEmpuje& d);
 EmpujeMuro calcula_empuje_cuna(double theta, double W, const DatosEmpuje& d);
 // The thrust data of the virtual back of a wall type: the vertical through the heel end (LT
 // behind the stem's base), Ht from the underside of the footing up to the earth surface, the rest
-// of the slope beyond it (if any) as its `distmax`, delta = 0.
+// of the slope beyond it (if any) as its `distmax`, delta = 0 (the trial wedges then give
+// Coulomb's horizontal thrust; see above).
 DatosEmpuje datos_trasdos_virtual(double H, double distmax, double LT, double HZ, double P,
                                   const terreno& te, double talud, double sc_coronacion);
 // Largest wedge thrust over trial angles fi + 1, fi + 2 ... degrees (the search ends at the first

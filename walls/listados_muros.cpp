@@ -151,6 +151,8 @@ const std::vector<std::string> kLeyendaSer = {
     "        - gd: Coeficiente de seguridad al deslizamiento",
     "        - gv: Coeficiente de seguridad al vuelco",
     "        - theta: ángulo plano de deslizamiento",
+    "        - Eh, Ev, Kah, Kav, theta: cuña de Coulomb con delta = 0 sobre el",
+    "          trasdós virtual (vertical por el extremo del talón): Ev = 0",
     "        - !,#,*,@: No cumple con la condición límite establecida",
 };
 

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/avisos.hpp"
 #include "common/errores.hpp"
@@ -175,6 +178,193 @@ TEST_F(PruebaCargasBarra, EmpotramientoPerfectoFormasCerradas) {
   EXPECT_NEAR(f.datos[4][0], -0.6, 1e-7);
   EXPECT_NEAR(f.datos[8][0], -2.4, 1e-7);
   EXPECT_NEAR(f.datos[10][0], 0.7333333333333333, 1e-7);
+}
+
+// Loads whose integrands jump or kink inside the bar (concentrated moments, torques, axial and
+// transverse forces; the ends of a partial stretch) on a prismatic bar of 6 m fixed at both ends,
+// against the closed forms of the fixed-ended beam, to 1e-9 of the load. In the vector a load along
+// z enters as the consistent load p·N of the cubic shape functions of the deflection w and its
+// slope w' (the uniform load gives -qL/2, -qL²/12 at the first end); a concentrated My1 = M is the
+// couple of slope-work M·w'(a) (the opposite sign of a distributed my, as the resultants take
+// them), which gives -R_A, -M_A, R_A, -M_B with the classical R_A = 6Mab/L³,
+// M_A = Mb(2a - b)/L², M_B = Ma(2b - a)/L². An axial force or a torque P at a splits as P·b/L and
+// P·a/L (the torque with the sign of its total, the axial force pushing towards -x).
+TEST_F(PruebaCargasBarra, CargasConSaltoOQuiebroDentroDeLaBarra) {
+  const double l = 6.0, M = 40.0, P = 25.0, q = 8.0;
+  auto barra_6m = [] {
+    TBarra b;
+    b.Inicializa();
+    b.NudoF.X = 6.0;
+    for (int k = 0; k < 3; ++k) {
+      b.Area[k] = 0.01;
+      b.InerciaY[k] = 1e-4;
+      b.InerciaZ[k] = 1e-4;
+      b.InerciaTorsion[k] = 2e-4;
+    }
+    b.E = 2e8;
+    b.G = 8e7;
+    return b;
+  };
+  struct Caso {
+    std::string nombre;
+    TCargaP carga;
+    double f[12];
+    double escala;  // the load's size: the tolerance is 1e-9 of it
+  };
+  std::vector<Caso> casos;
+  auto momento = [&](double a) {
+    TCargaP c = carga_z(a, 0, 0, 0);
+    c.My1 = M;
+    const double b = l - a, ra = 6 * M * a * b / (l * l * l);
+    const double ma = M * b * (2 * a - b) / (l * l), mb = M * a * (2 * b - a) / (l * l);
+    casos.push_back({"momento en " + std::to_string(a), c,
+                     {0, 0, -ra, 0, -ma, 0, 0, 0, ra, 0, -mb, 0}, M / l});
+  };
+  for (double a : {3.06, 5.70, 5.94, 0.0, 1e-4, l}) momento(a);
+  {  // a force at 0.3 m: P·a·b²/L² at the near end
+    const double a = 0.3, b = l - a;
+    casos.push_back({"fuerza a 0.3 m", carga_z(a, 0, P, 0),
+                     {0, 0, -P * b * b * (3 * a + b) / (l * l * l), 0, -P * a * b * b / (l * l), 0,
+                      0, 0, -P * a * a * (a + 3 * b) / (l * l * l), 0, P * a * a * b / (l * l), 0},
+                     P});
+  }
+  for (double a : {1.5, 3.06}) {  // an axial force and a torque
+    TCargaP axil = carga_z(a, 0, 0, 0);
+    axil.Qx1 = P;
+    TCargaP torsor = axil;
+    torsor.Qx1 = 0;
+    torsor.Mx1 = P;
+    const double b = l - a;
+    casos.push_back({"axil en " + std::to_string(a), axil,
+                     {-P * b / l, 0, 0, 0, 0, 0, -P * a / l, 0, 0, 0, 0, 0}, P});
+    casos.push_back({"torsor en " + std::to_string(a), torsor,
+                     {0, 0, 0, P * b / l, 0, 0, 0, 0, 0, P * a / l, 0, 0}, P});
+  }
+  {  // a uniform load over [1.23, 4.11]: the point-load forms integrated over the stretch
+    const double x1 = 1.23, x2 = 4.11;
+    auto ra = [&](double x) { return l * l * l * x - l * x * x * x + x * x * x * x / 2; };
+    auto rb = [&](double x) { return l * x * x * x - x * x * x * x / 2; };
+    auto ma = [&](double x) { return l * l * x * x / 2 - 2 * l * x * x * x / 3 + x * x * x * x / 4; };
+    auto mb = [&](double x) { return l * x * x * x / 3 - x * x * x * x / 4; };
+    const double l2 = l * l, l3 = l2 * l;
+    casos.push_back({"repartida parcial", carga_z(x1, x2 - x1, q, q),
+                     {0, 0, -q * (ra(x2) - ra(x1)) / l3, 0, -q * (ma(x2) - ma(x1)) / l2, 0, 0, 0,
+                      -q * (rb(x2) - rb(x1)) / l3, 0, q * (mb(x2) - mb(x1)) / l2, 0},
+                     q * l});
+  }
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    TBarra b = barra_6m();
+    carga(b, c.carga);
+    const TMatriz f = equivalentes(b, RigidezInfinita, RigidezInfinita);
+    for (int i = 0; i < 12; ++i) EXPECT_NEAR(f.datos[i][0], c.f[i], 1e-9 * c.escala) << i;
+  }
+}
+
+// The same loads on a tapered bar of 6 m fixed at both ends (A and Iy parabolic through their
+// values at 0, L/2 and L), against the test's own solution: the bar as a cantilever from its first
+// end with the second end's force R and couple C found from w'(L) = ∫ M/EI = 0 and
+// w(L) = ∫ (L - x)·M/EI = 0, M the sagging moment of the part beyond x (a couple c, of work c·w',
+// adds c to it before its abscissa), the integrals by a fine Simpson rule split at the loads; then
+// F8 = -R, F10 = -C, F2 = the load beyond the first end less R, F4 = M(0). An axial force splits
+// in the ratio of ∫ dx/EA on either side. The element's Simpson rule of 100 intervals on these
+// smooth sections leaves some 1e-9, so 1e-7 of the load.
+TEST_F(PruebaCargasBarra, CargasPuntualesEnBarraDeCantoVariable) {
+  const double l = 6.0, modulo = 2e8;
+  const double area[3] = {0.012, 0.009, 0.01}, inercia[3] = {1e-4, 1.6e-4, 3e-4};
+  // Lagrange's parabola through the three stations.
+  auto parabola = [&](const double (&v)[3], double x) {
+    const double h = l / 2;
+    return v[0] * (x - h) * (x - l) / (h * l) - v[1] * x * (x - l) / (h * h) +
+           v[2] * x * (x - h) / (l * h);
+  };
+  // ∫ from x1 to x2 of g(x) / (E·valor(x)) by Simpson's rule of 2000 intervals.
+  auto integral = [&](const double (&v)[3], double x1, double x2, auto g) {
+    const int n = 2000;
+    const double h = (x2 - x1) / n;
+    double s = 0.0;
+    for (int i = 0; i <= n; ++i) {
+      const double x = x1 + i * h;
+      s += (i == 0 || i == n ? 1.0 : i % 2 == 1 ? 4.0 : 2.0) * g(x) / (modulo * parabola(v, x));
+    }
+    return s * h / 3.0;
+  };
+  struct Puntual {
+    double a, fuerza_arriba, par;  // at a: a force along +z and a couple of work par·w'(a)
+  };
+  // F2, F4, F8, F10 of one load on a bar of inertias `in`.
+  auto flexion = [&](const double (&in)[3], const Puntual& p) {
+    // The loads' moment on the piece before the load (both its ends included) and after it.
+    auto m0 = [&](bool antes, double x) {
+      return antes ? p.fuerza_arriba * (p.a - x) + p.par : 0.0;
+    };
+    double k[2][3] = {};  // rows: slope, deflection; columns: R, C, loads
+    for (const bool antes : {true, false}) {
+      const double x1 = antes ? 0.0 : p.a, x2 = antes ? p.a : l;
+      k[0][0] += integral(in, x1, x2, [&](double x) { return l - x; });
+      k[0][1] += integral(in, x1, x2, [&](double) { return 1.0; });
+      k[0][2] += integral(in, x1, x2, [&](double x) { return m0(antes, x); });
+      k[1][0] += integral(in, x1, x2, [&](double x) { return (l - x) * (l - x); });
+      k[1][1] += integral(in, x1, x2, [&](double x) { return l - x; });
+      k[1][2] += integral(in, x1, x2, [&](double x) { return (l - x) * m0(antes, x); });
+    }
+    const double det = k[0][0] * k[1][1] - k[0][1] * k[1][0];
+    const double r = (-k[0][2] * k[1][1] + k[0][1] * k[1][2]) / det;
+    const double c = (-k[0][0] * k[1][2] + k[1][0] * k[0][2]) / det;
+    return std::array<double, 4>{p.fuerza_arriba + r, r * l + c + m0(true, 0.0), -r, -c};
+  };
+  const double M = 40.0, P = 25.0;
+
+  // On a prismatic bar the solution is the closed form of the test above.
+  {
+    const double a = 3.06, bb = l - a, ra = 6 * M * a * bb / (l * l * l);
+    const double prisma[3] = {1e-4, 1e-4, 1e-4};
+    const std::array<double, 4> f = flexion(prisma, {a, 0.0, M});
+    EXPECT_NEAR(f[0], -ra, 1e-9 * M);
+    EXPECT_NEAR(f[1], -M * bb * (2 * a - bb) / (l * l), 1e-9 * M);
+    EXPECT_NEAR(f[2], ra, 1e-9 * M);
+    EXPECT_NEAR(f[3], -M * a * (2 * bb - a) / (l * l), 1e-9 * M);
+  }
+
+  TBarra b = barra(l);
+  for (int k = 0; k < 3; ++k) {
+    b.Area[k] = area[k];
+    b.InerciaY[k] = inercia[k];
+  }
+  b.E = modulo;
+  struct Caso {
+    const char* nombre;
+    TCargaP carga;
+    Puntual puntual;
+    double escala;
+  };
+  TCargaP m306 = carga_z(3.06, 0, 0, 0), m594 = carga_z(5.94, 0, 0, 0);
+  m306.My1 = m594.My1 = M;
+  const Caso casos[] = {
+      {"momento en 3.06", m306, {3.06, 0.0, M}, M / l},
+      {"momento en 5.94", m594, {5.94, 0.0, M}, M / l},
+      {"fuerza a 0.3 m", carga_z(0.3, 0, P, 0), {0.3, -P, 0.0}, P},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    TBarra br = b;
+    carga(br, c.carga);
+    const TMatriz f = equivalentes(br, RigidezInfinita, RigidezInfinita);
+    const std::array<double, 4> esperado = flexion(inercia, c.puntual);
+    const int indices[4] = {2, 4, 8, 10};
+    for (int i = 0; i < 4; ++i)
+      EXPECT_NEAR(f.datos[indices[i]][0], esperado[i], 1e-7 * c.escala) << indices[i];
+  }
+
+  TCargaP axil = carga_z(2.5, 0, 0, 0);
+  axil.Qx1 = P;
+  TBarra br = b;
+  carga(br, axil);
+  const TMatriz f = equivalentes(br, RigidezInfinita, RigidezInfinita);
+  auto unidad = [](double) { return 1.0; };
+  const double antes = integral(area, 0.0, 2.5, unidad), despues = integral(area, 2.5, l, unidad);
+  EXPECT_NEAR(f.datos[6][0], -P * antes / (antes + despues), 1e-7 * P);
+  EXPECT_NEAR(f.datos[0][0], -P * despues / (antes + despues), 1e-7 * P);
 }
 
 // The other components: along y, along the bar, torsion and a distributed moment.

@@ -258,6 +258,31 @@ TEST_F(SolucionLineal, VigasHiperestaticas) {
     cerca(e.Barras[1].Esfuerzos.datos[4][0], -q * L * L / 8);
     equilibrio(0, -2 * q * L, -2 * q * L * L);
   }
+  // A counter-clockwise couple C (My1) near the roller of a propped cantilever of 6 m: the tip
+  // deflection of the cantilever, C·a·(L - a/2)/EI, is undone by the roller's reaction
+  // R = -3·C·a·(2L - a)/(2L³), and the clamp takes the rest of the moment.
+  for (const double a : {5.70, 3.06}) {
+    SCOPED_TRACE("par concentrado en " + std::to_string(a));
+    e = TEstructura();
+    e.Carpeta = sistema() + "\\";
+    e.NombreArchivo = "modelo";
+    const double l = 6.0, C = 40.0;
+    barra(0, 0, l, 0);
+    TCargaP par;
+    par.PosicionInicial = a;
+    par.My1 = C;
+    e.Barras[0].Cargas.push_back(par);
+    e.Barras[0].NumCargas = 1;
+    e.NumeraNudos();
+    apoyo(0, 0, Empotrado);
+    apoyo(l, 0, Deslizante);
+    ASSERT_TRUE(resuelve());
+    const double R = -3 * C * a * (2 * l - a) / (2 * l * l * l);
+    cerca(r(l, 0, 2), R);
+    cerca(r(0, 0, 2), -R);
+    cerca(r(0, 0, 4), -C - R * l);
+    equilibrio(0, 0, C);
+  }
 }
 
 // A bar clamped at both supports with a hinge at one of its ends behaves as a propped cantilever.

@@ -596,6 +596,43 @@ TEST_F(DisenoMuros, EstabilidadConLasTierrasDelTalonContadasUnaVez) {
   }
 }
 
+// The thrust on the virtual back under a slope that runs on, over slopes from level ground to
+// nearly fi: Coulomb's coefficient for a vertical back with delta = 0 (horizontal, no Ev), not
+// Rankine's thrust parallel to the slope, whose horizontal part it never falls below; 0.536 at
+// 1:2 with fi 30 degrees, where Rankine's gives 0.480 horizontal and 0.240 vertical.
+TEST_F(DisenoMuros, EmpujeEnElTrasdosVirtualEsElDeCoulombSinRozamiento) {
+  terreno te;
+  te.gamma = 2.0;
+  te.pt = 20.0;  // the soil's wall friction: not on the virtual back
+  for (double fi_grados : {30.0, 35.0}) {
+    te.fi = fi_grados;
+    const double fi = fi_grados * std::numbers::pi / 180.0;
+    for (double talud : {1e6, 4.0, 3.0, 2.0, 1.8, 1.5}) {
+      const double beta = std::atan(1.0 / talud);
+      if (!(beta < fi)) continue;
+      SCOPED_TRACE(std::to_string(fi_grados) + " grados, talud " + std::to_string(talud));
+      const DatosEmpuje d = datos_trasdos_virtual(5.0, 100.0, 2.0, 0.6, 10.0, te, talud, 0.0);
+      const EmpujeMuro e = calcula_empuje_activo(d, 1);
+      const double coulomb =
+          std::pow(std::cos(fi), 2) /
+          std::pow(1.0 + std::sqrt(std::sin(fi) * std::sin(fi - beta) / std::cos(beta)), 2);
+      const double raiz = std::sqrt(std::pow(std::cos(beta), 2) - std::pow(std::cos(fi), 2));
+      const double rankine = std::cos(beta) * (std::cos(beta) - raiz) / (std::cos(beta) + raiz);
+      EXPECT_NEAR(e.Kah, coulomb, 2e-3 * coulomb);  // the search steps by whole degrees
+      EXPECT_NEAR(e.Eh, e.Kah * te.gamma * d.Ht * d.Ht / 2.0, 1e-12 * e.Eh);
+      EXPECT_EQ(e.Ev, 0.0);
+      EXPECT_EQ(e.delta, 0.0);
+      EXPECT_GE(e.Kah, rankine * std::cos(beta) * (1.0 - 2e-3));
+      if (fi_grados == 30.0 && talud == 2.0) {
+        EXPECT_NEAR(e.Kah, 0.536, 1e-3);
+        EXPECT_NEAR(rankine * std::cos(beta), 0.480, 1e-3);
+        EXPECT_NEAR(rankine * std::sin(beta), 0.240, 1e-3);
+      }
+    }
+  }
+  EXPECT_TRUE(textos().empty());
+}
+
 // The sliding factor that falls under its limit with a footing of less friction is marked, and
 // the design keeps its predimensioned footing: the marks only annotate the listing.
 TEST_F(DisenoMuros, DeslizamientoBajoElLimiteSeMarcaYLaZapataNoCambia) {

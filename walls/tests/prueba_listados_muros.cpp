@@ -120,7 +120,7 @@ TEST_F(ListadosMuros, CadaCabeceraLlevaSuTituloLeyendaYColumnas) {
         "           [m]     [m]      [m]      [m]      [m]                        "}},
       {"M.SER",
        "COMPROBACIÓN DE TENSIONES Y ESTABILIDAD.",
-       21,
+       23,
        "LEYENDA - Hmax: Altura máxima del muro",
        "        - !,#,*,@: No cumple con la condición límite establecida",
        {"MURO      hmax       Pm        MPm         Pt        MPt      Eh      Ev",
@@ -167,6 +167,11 @@ TEST_F(ListadosMuros, CadaCabeceraLlevaSuTituloLeyendaYColumnas) {
     EXPECT_EQ(l[11 + nl + nc], kRaya);
     EXPECT_EQ(l.back(), ".");
   }
+  // M.SER names the thrust of its Eh, Ev, Kah and Kav: the trial wedges with no friction on the
+  // virtual back.
+  const std::vector<std::string> leyenda_ser = lineas("M.SER");
+  EXPECT_EQ(leyenda_ser[30], M + "        - Eh, Ev, Kah, Kav, theta: cuña de Coulomb con delta = 0 sobre el");
+  EXPECT_EQ(leyenda_ser[31], M + "          trasdós virtual (vertical por el extremo del talón): Ev = 0");
   // The summary repeats the proposal's legend.
   const std::vector<std::string> pra = lineas("M.PRA");
   const std::vector<std::string> dre = lineas("M.DRE");
