@@ -69,9 +69,18 @@ constexpr int kColumnasListaLote = 4;  // the list's fields: section, N, My, Mz
 
 std::string numero_campo(int k) { return "(" + entero_a_texto(k) + ")"; }
 
+// Width of the columns of the column's sides (pixels), so that their titles show whole.
+constexpr int kAnchoLadoPilar = 100;
+
+// The titles of row 0; the columns of the column's sides wide enough for their titles, the others
+// at the grid's default width (a column set of the same grid may have had them there).
 void pon_titulos(ui::StringGrid& g, const std::vector<std::string>& titulos) {
   g.SetColCount(static_cast<int>(titulos.size()));
-  for (int c = 0; c < static_cast<int>(titulos.size()); ++c) g.SetCell(c, 0, titulos[c]);
+  for (int c = 0; c < static_cast<int>(titulos.size()); ++c) {
+    g.SetCell(c, 0, titulos[c]);
+    const bool lado = titulos[c] == kTituloLadoPilarB || titulos[c] == kTituloLadoPilarA;
+    g.SetColWidth(c, lado ? kAnchoLadoPilar : g.DefaultColWidth());
+  }
 }
 
 void pon_resumen(ui::StringGrid& g, const std::vector<std::string>& titulos) {
