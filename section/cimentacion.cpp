@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <utility>
 
@@ -78,12 +79,18 @@ void TCimentacion::CalculaPresiones(double M1, double M2, double N, double& beta
   sigma_max = pmax * 100.0;
 }
 
+// A rigid footing tips when the load's point, (M2, -M1) / |N|, reaches an edge of its outline. For
+// the rectangle the point leaves the outline across the side it meets first, so the factor by which
+// the moments may grow is the smaller of the two one-way factors: |N| (A/2) / |M2| across the sides
+// y = +-A/2 and |N| (B/2) / |M1| across z = +-B/2. Measured instead along the moment's direction to
+// the farthest corner, the factor grew when a second moment was added.
 double TCimentacion::CoeficienteVuelco(double M1, double M2, double N) {
-  const double m = std::sqrt(M1 * M1 + M2 * M2);
-  if (m <= 0.0001) return 100.0;
-  double beta, hc, vmin, vmax, sigma_med, sigma_min, sigma_max;
-  CalculaPresiones(M1, M2, N, beta, hc, vmin, vmax, sigma_med, sigma_min, sigma_max);
-  return std::fabs(N) * vmax / m;
+  if (std::sqrt(M1 * M1 + M2 * M2) <= 0.0001) return 100.0;
+  const double n = std::fabs(N);
+  double factor = std::numeric_limits<double>::infinity();
+  if (M2 != 0.0) factor = std::min(factor, n * (A / 2.0) / std::fabs(M2));
+  if (M1 != 0.0) factor = std::min(factor, n * (B / 2.0) / std::fabs(M1));
+  return factor;
 }
 
 // ---------------------------------------------------------------------------------------------

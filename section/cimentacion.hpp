@@ -77,8 +77,10 @@ class TCimentacion {
   // sigma_med = -N / (A B) (0 for a footing without area).
   void CalculaPresiones(double M1, double M2, double N, double& beta, double& hc, double& vmin,
                         double& vmax, double& sigma_med, double& sigma_min, double& sigma_max);
-  // |N| vmax / sqrt(M1^2 + M2^2) with vmax of CalculaPresiones; 100 when the moment is at most
-  // 0.0001.
+  // Safety against overturning: the factor by which the moments may grow before the load's point
+  // reaches an edge, min(|N| (A/2) / |M2|, |N| (B/2) / |M1|) (a moment that is zero sets no
+  // limit); 100 when sqrt(M1^2 + M2^2) is at most 0.0001. Below 1 the load falls outside the
+  // footing. Neither the outline nor the pressures are computed.
   double CoeficienteVuelco(double M1, double M2, double N);
   // carpeta + "\secciones\" + nombre + ".SEC": the footing's plan centred at (Y0, Z0) and its two
   // elevations beside it, for the sibling section program (section/escritores_zeb.cpp).

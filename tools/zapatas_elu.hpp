@@ -3,7 +3,9 @@
 //
 // Units: m, kN, kNm, kN/m2; moments per metre in kNm/m, reinforcement in cm2/m; strengths in MPa.
 // The design axial force Nd is negative in compression. Footing plan: A along y, B along z, depth H
-// (tools/zapatas.hpp); the column is ap (along A) by bp (along B).
+// (tools/zapatas.hpp). The column's sides are named by the cantilever they shorten: ap is its side
+// along B (MdL, the cantilever along B, is taken 0.15 ap inside the face at ap/2 from the centre
+// line), bp its side along A (MdT, along A, with bp); the grid's titles say so.
 //
 // Plan frame of the quarter routine: x along A from 0 to A, y along B from 0 to B, the most
 // compressed corner at (A, 0). Its angle is that of the neutral axis measured from the x axis, in
@@ -48,7 +50,7 @@ struct CombinacionELU {
   double Nd = 0, Vyd = 0, Vzd = 0, Myd = 0, Mzd = 0;
   bool legible = false;  // the footing number and the seven numbers all read
 };
-// Cells of a ULS row: "No. Cim", "No. Comb", "Sismo [S/N]", "ap [m]", "bp [m]", "Nd [kN]",
+// Cells of a ULS row: "No. Cim", "No. Comb", "Sismo [S/N]", ap, bp, "Nd [kN]",
 // "Vyd [kN]", "Vzd [kN]", "Myd [kNm]", "Mzd [kNm]" (missing cells read as empty). An empty
 // situation cell becomes "N" in `celdas`.
 CombinacionELU lee_combinacion_elu(std::vector<std::string>& celdas);
@@ -160,8 +162,8 @@ void escribe_combinacion_res_elu(TArchivoTexto& f, const CombinacionELU& c,
 void escribe_resumen_res_elu(TArchivoTexto& f, const std::vector<ArmaduraZapata>& resumen);
 
 // What reading a ".RES.ELU" back gives: the seven parameter values (last field of each line
-// after "...") and the ULS grid rows ("No. Cim", running "No. Comb", "Sismo [S/N]", "ap [m]",
-// "bp [m]", "Nd [kN]" .. "Mzd [kNm]").
+// after "...") and the ULS grid rows ("No. Cim", running "No. Comb", "Sismo [S/N]", ap, bp,
+// "Nd [kN]" .. "Mzd [kNm]").
 struct DatosLeidosELU {
   bool existe = false;
   bool parametros_leidos = false;

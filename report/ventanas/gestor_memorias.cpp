@@ -2,6 +2,8 @@
 
 #include "report/ventanas/gestor_memorias.hpp"
 
+#include <initializer_list>
+
 #include "common/archivos.hpp"
 #include "common/avisos.hpp"
 #include "common/lstcondp.hpp"
@@ -46,6 +48,15 @@ TGestorDeMemorias::TGestorDeMemorias() {
   SpeedButton2 = crea<ui::SpeedButton>("SpeedButton2", nullptr, 476, 236, 30, 25);
   SpeedButton2->Caption = ">>";
   ListBox2 = crea<ui::ListBox>("ListBox2", nullptr, 512, 108, 114, 300);
+
+  // The listing is shown, not edited: no command writes the configuration back. The section
+  // fields, the lists, the arrows and the other menu items have no action, so none is offered.
+  Memo1->ReadOnly = true;
+  for (ui::MenuItem* m : {GrabarArchivoModificado1, ApSiguiente1, ApAnterior1}) m->Enabled = false;
+  for (ui::Control* c : std::initializer_list<ui::Control*>{Edit1, Edit2, Edit3, CheckBox1,
+                                                            ListBox1, ListBox2, SpeedButton1,
+                                                            SpeedButton2})
+    c->Enabled = false;
 }
 
 void TGestorDeMemorias::LeerArchivo1Click() {

@@ -12,7 +12,8 @@
 namespace report {
 
 // The window "Gestor de Memorias": reads the project's configuration, or the installation's, and
-// lists it. Only "Indice" > "Leer Archivo" does something; the other controls are placeholders.
+// lists it. Only "Indice" > "Leer Archivo" does something: the listing is read-only (nothing could
+// save an edit of it), and the other controls, which have no action, stand disabled.
 class TGestorDeMemorias : public ui::Form {
  public:
   TGestorDeMemorias();

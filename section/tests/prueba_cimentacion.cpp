@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -87,11 +88,43 @@ TEST_F(Cimentacion, CoeficienteVuelco) {
   // Overturning about the far edge: |N| (A/2) / M along y, |N| (B/2) / M along z.
   EXPECT_NEAR(c.CoeficienteVuelco(0.0, 100.0, -1000.0), 10.0, 1e-9);
   EXPECT_NEAR(c.CoeficienteVuelco(100.0, 0.0, -1000.0), 15.0, 1e-9);
+  // A load beyond the edge: a safety below 1 (no division by zero), and no pressures sought.
+  EXPECT_NEAR(c.CoeficienteVuelco(0.0, 1200.0, -1000.0), 1.0 / 1.2, 1e-9);
   EXPECT_TRUE(avisos().avisos.empty());
-  // A load beyond the edge: the message, and a safety below 1 (no division by zero).
-  const double s = c.CoeficienteVuelco(0.0, 1200.0, -1000.0);
-  EXPECT_NEAR(s, 1.0 / 1.2, 1e-9);
-  EXPECT_EQ(avisos().textos(), std::vector<std::string>{kMensajeCargaFueraZapata});
+}
+
+// A second moment never makes the footing safer: on 2 x 2 m with N = -600 and M1 = 200 the load
+// reaches the edge z = -1 when the moments grow 600 * 1 / 200 = 3 times, whatever M2 up to 200
+// (the edge y = 1 is reached at 600 * 1 / M2 >= 3).
+TEST_F(Cimentacion, CoeficienteVuelcoHastaElBordeQueAlcanzaLaResultante) {
+  TCimentacion c;
+  c.A = 2.0;
+  c.B = 2.0;
+  c.H = 1.0;
+  for (double M2 : {0.0, 50.0, 100.0, 200.0, -100.0})
+    EXPECT_NEAR(c.CoeficienteVuelco(200.0, M2, -600.0), 3.0, 1e-12) << M2;
+  EXPECT_NEAR(c.CoeficienteVuelco(200.0, 300.0, -600.0), 2.0, 1e-12);  // now y = 1 comes first
+
+  // Over every direction of the moment on a 2 x 3 m footing: the load's point (M2, -M1) / |N|
+  // moved out by the factor lies on the outline, the largest of |y| / (A/2) and |z| / (B/2) being
+  // 1; and a moment grown in one component never raises the factor.
+  c.B = 3.0;
+  const double N = -500.0;
+  double anterior = 1e30;
+  for (int k = 0; k <= 360; ++k) {
+    const double a = k * std::numbers::pi / 180.0;
+    const double M1 = 250.0 * std::cos(a), M2 = 250.0 * std::sin(a);
+    const double g = c.CoeficienteVuelco(M1, M2, N);
+    const double y = g * M2 / 500.0, z = -g * M1 / 500.0;
+    EXPECT_NEAR(std::max(std::fabs(y) / 1.0, std::fabs(z) / 1.5), 1.0, 1e-12) << k;
+    const double mas = c.CoeficienteVuelco(M1 * 1.1, M2, N);
+    EXPECT_LE(mas, g * (1.0 + 1e-12)) << k;
+  }
+  for (double M2 = 0.0; M2 <= 400.0; M2 += 10.0) {
+    const double g = c.CoeficienteVuelco(250.0, M2, N);
+    EXPECT_LE(g, anterior * (1.0 + 1e-12)) << M2;
+    anterior = g;
+  }
 }
 
 TEST_F(Cimentacion, EstratosDelTerreno) {

@@ -1,11 +1,13 @@
 // Sizing of spread footings at SLS against hand values: first estimate, depth rule, contact
 // pressures of a rigid footing (centred, one-way inside and outside the core, both ways), sliding
-// |Ntot| μ / H and overturning |Ntot| ymax / M, the growth loops and their cap, the per-footing
-// summary, and the ".RES.ELS" file written byte for byte and read back.
-// Units kN, m; compression negative; square footings (r = 1), so ymax is half the side.
+// |Ntot| μ / H and overturning to the edge the load reaches, min(|Ntot| (B/2) / My, |Ntot| (A/2) /
+// Mz), the growth loops and their cap, the per-footing summary, and the ".RES.ELS" file written
+// byte for byte and read back.
+// Units kN, m; compression negative; square footings (r = 1) unless said.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -137,6 +139,33 @@ TEST_F(ZapatasELS, DeslizamientoYVuelcoHacenCrecerLaZapataHastaCumplir) {
     EXPECT_NEAR(c.gamma_v, -c.Ntot * a / 2 / 600, 1e-3);
     EXPECT_GE(c.gamma_v, 1.8);
     EXPECT_LT(-axil_total(-1000, a - 0.05) * (a - 0.05) / 2 / 600, 1.8);
+  }
+  // Both moments: the load's point reaches the edge across My's side first. N -300, My 250 alone
+  // gives a 2.40 m footing (|Ntot| = 300 + 25 x 2.40^2 x 0.60 = 386.4, 386.4 x 1.20 / 250 = 1.855);
+  // adding Mz 60 must not make it smaller, and the safety to that edge must reach 1.80.
+  {
+    const CombinacionELS solo = dimensiona(combinacion_els(1, -300, 0, 0, 250), p);
+    EXPECT_NEAR(solo.dim.A, 2.40, 1e-9);
+    EXPECT_NEAR(solo.gamma_v, 386.4 * 1.2 / 250, 1e-9);
+    const CombinacionELS c = dimensiona(combinacion_els(1, -300, 0, 0, 250, 60), p);
+    const double a = c.dim.A, N = -c.Ntot;
+    const double borde = std::min(N * (a / 2) / 250, N * (a / 2) / 60);
+    EXPECT_NEAR(c.gamma_v, borde, 1e-9);
+    EXPECT_GE(borde, 1.8);
+    EXPECT_GE(a, solo.dim.A);
+    const double N0 = -axil_total(-300, a - 0.05);
+    EXPECT_LT(N0 * ((a - 0.05) / 2) / 250, 1.8);  // one step less falls short
+  }
+  // A footing twice as long as wide (A = 2 B): My turns the load towards the short side's edge
+  // (B/2), Mz towards the long one's (A/2).
+  {
+    CombinacionELS c0 = combinacion_els(1, -1000, 0, 0, 150, 150);
+    c0.relacion = 2;
+    const CombinacionELS c = dimensiona(c0, p);
+    const double A = c.dim.A, B = c.dim.B, N = -c.Ntot;
+    ASSERT_NEAR(A, 2 * B, 1e-9);
+    EXPECT_NEAR(c.gamma_v, std::min(N * (B / 2) / 150, N * (A / 2) / 150), 1e-9);
+    EXPECT_NEAR(c.gamma_v, N * (B / 2) / 150, 1e-9);
   }
   // Seismic ("s" too) takes the accidental safety 1.5: a smaller footing than the persistent 1.8.
   {

@@ -3,14 +3,17 @@
 // to the grids, and the result file written only by a run that sized or reinforced every row.
 //
 // A run first clears the results it is about to compute (the result columns of its grid, its
-// summary, its listing on the page "Resultados Numéricos ASCII" and, at ULS, the drawing of the
-// reinforced footings), so that a run refused or stopped shows none beside data they do not belong
-// to; the previous result file stays as it was.
+// summary, its listing on the page "Resultados Numéricos ASCII") and those computed from them: the
+// ULS results and the drawing of the reinforced footings hang on the SLS sizing, so a new sizing
+// clears them too. A run refused or stopped thus shows none beside data they do not belong to; the
+// previous result file stays as it was, and a ULS file left beside a new SLS one is said to be of
+// the former sizing.
 
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "common/archivos.hpp"
 #include "common/avisos.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
@@ -135,6 +138,8 @@ void TQVCimF::BitBtn2Click() {
   }
   ResumenDimZapatas->SetRowCount(1);
   RichEditELS->borra();
+  // The ULS results and the drawing were of the footings this run replaces.
+  limpia_resultados_elu();
   // The ULS run needs this run's summary, which is empty until the run ends well.
   CalculoELSHecho = false;
   if (!DatosELSCargados) {
@@ -188,7 +193,16 @@ void TQVCimF::BitBtn2Click() {
     return;
   }
   CalculoELSHecho = true;
-  if (escribe_resultados_els(ruta, p, cs)) muestra_archivo(*RichEditELS, ruta);
+  if (!escribe_resultados_els(ruta, p, cs)) return;
+  muestra_archivo(*RichEditELS, ruta);
+  // The ULS listing of the same root, when there is one, describes the footings of the former
+  // sizing until the ULS run writes it again; it is kept (reading back takes the ULS loads from it).
+  const std::string ruta_elu = CarpetaProyecto + RaizResultados + ".RES.ELU";
+  if (existe_archivo(ruta_elu))
+    muestra_mensaje("El archivo " + ruta_pantalla(ruta_elu) +
+                    " es del dimensionamiento anterior: sus zapatas y su armadura no son las de "
+                    "estas dimensiones hasta que se dimensione de nuevo la armadura en 'Cálculo "
+                    "ELU'.");
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -243,10 +257,17 @@ std::vector<CombinacionELU> TQVCimF::lee_combinaciones_elu(int filas) {
   return cs;
 }
 
-void TQVCimF::DimELUZapClick() {
+void TQVCimF::limpia_resultados_elu() {
+  borra_columnas(*DimEluZap2, 10, 18, 2);
   ResArm1->SetRowCount(1);
   RichEditELU->borra();
-  limpia_dibujo();
+  TabSheet1->Enabled = false;
+  Planta1->Picture.Clear();
+  Label2->Caption = "";
+}
+
+void TQVCimF::DimELUZapClick() {
+  limpia_resultados_elu();
   if (!DatosELUCargados || !CalculoELSHecho) {
     muestra_mensaje(!CalculoELSHecho
                         ? "Hay que llevar a cabo el cálculo el ELS antes del dimensionamiento de "
@@ -255,7 +276,6 @@ void TQVCimF::DimELUZapClick() {
                           "Archivo de datos' ");
     return;
   }
-  borra_columnas(*DimEluZap2, 10, 18, 2);
   const ParametrosELU p = lee_parametros_ventana_elu();
   const std::vector<ZapataDimensionada> resumen = lee_resumen_els();
   // The rows and their footing groups are those of the ELS grid.

@@ -38,21 +38,26 @@ namespace {
 
 constexpr int kMaxCampos = 80;
 
+// The column's sides as the ULS moments use them: ap shortens the cantilever along B (MdL), bp the
+// one along A (MdT).
+const std::string kTituloLadoPilarB = "ap (según B) [m]";
+const std::string kTituloLadoPilarA = "bp (según A) [m]";
 const std::vector<std::string> kTitulosELS{
     "No. Cim", "No. Comb", "Sismo [S/N]", "Nk [kN]", "Vyk [kN]", "Vzk [kN]", "Myk [kNm]",
     "Mzk [kNm]", "A/B", "A [m]", "B [m]", "H [m]", "Smax [kN/m2]", "Smin [kN/m2]",
     "Smed [kN/m2]", "Gamma,d", "Gamma,v"};
 const std::vector<std::string> kTitulosELU{
-    "No. Cim", "No. Comb", "Sismo [S/N]", "ap [m]", "bp [m]", "Nd [kN]", "Vyd [kN]", "Vzd [kN]",
-    "Myd [kNm]", "Mzd [kNm]", "MdL [kNm/m]", "MdT [kNm/m]", "As,Long [cm2/m]", "As,Tr. [cm2/m]",
-    "SdMax [kN/m2]", "SdMin [kN/m2]", "f.n. [m]", "ymax [m]", "beta [º]"};
+    "No. Cim", "No. Comb", "Sismo [S/N]", kTituloLadoPilarB, kTituloLadoPilarA, "Nd [kN]",
+    "Vyd [kN]", "Vzd [kN]", "Myd [kNm]", "Mzd [kNm]", "MdL [kNm/m]", "MdT [kNm/m]",
+    "As,Long [cm2/m]", "As,Tr. [cm2/m]", "SdMax [kN/m2]", "SdMin [kN/m2]", "f.n. [m]", "ymax [m]",
+    "beta [º]"};
 const std::vector<std::string> kTitulosMapaELS{
     "No. Cim", "No. Comb", "Sismo [S/N]", "Nk [kN]", "Vyk [kN]", "Vzk [kN]", "Myk [kNm]",
     "Mzk [kNm]", "A/B"};
 const std::vector<int> kCamposMapaELS{1, 2, 3, 6, 7, 8, 9, 10, 11};
 const std::vector<std::string> kTitulosMapaELU{
-    "No. Cim", "No. Comb", "Sismo [S/N]", "ap [m]", "bp [m]", "Nk [kN]", "Vyk [kN]", "Vzk [kN]",
-    "Myk [kNm]", "Mzk [kNm]"};
+    "No. Cim", "No. Comb", "Sismo [S/N]", kTituloLadoPilarB, kTituloLadoPilarA, "Nk [kN]",
+    "Vyk [kN]", "Vzk [kN]", "Myk [kNm]", "Mzk [kNm]"};
 const std::vector<std::string> kTitulosResumenELS{"No. Cim", "A [m]", "B [m]", "H [m]",
                                                   "Vol [m3]"};
 const std::vector<std::string> kTitulosResumenELU{"No. Cim", "A [m]", "B [m]", "H [m]",
@@ -64,9 +69,18 @@ constexpr int kColumnasListaLote = 4;  // the list's fields: section, N, My, Mz
 
 std::string numero_campo(int k) { return "(" + entero_a_texto(k) + ")"; }
 
+// Width of the columns of the column's sides (pixels), so that their titles show whole.
+constexpr int kAnchoLadoPilar = 100;
+
+// The titles of row 0; the columns of the column's sides wide enough for their titles, the others
+// at the grid's default width (a column set of the same grid may have had them there).
 void pon_titulos(ui::StringGrid& g, const std::vector<std::string>& titulos) {
   g.SetColCount(static_cast<int>(titulos.size()));
-  for (int c = 0; c < static_cast<int>(titulos.size()); ++c) g.SetCell(c, 0, titulos[c]);
+  for (int c = 0; c < static_cast<int>(titulos.size()); ++c) {
+    g.SetCell(c, 0, titulos[c]);
+    const bool lado = titulos[c] == kTituloLadoPilarB || titulos[c] == kTituloLadoPilarA;
+    g.SetColWidth(c, lado ? kAnchoLadoPilar : g.DefaultColWidth());
+  }
 }
 
 void pon_resumen(ui::StringGrid& g, const std::vector<std::string>& titulos) {
@@ -475,12 +489,6 @@ void TQVCimF::CopiardesdeelPortaPapeles1Click() {
 void TQVCimF::TabSheet1Enter() { dibuja_fila_resumen(); }
 void TQVCimF::TrackBar1Change() { dibuja_fila_resumen(); }
 
-void TQVCimF::limpia_dibujo() {
-  TabSheet1->Enabled = false;
-  Planta1->Picture.Clear();
-  Label2->Caption = "";
-}
-
 void TQVCimF::dibuja_fila_resumen() {
   TrackBar1->Min = 0;
   TrackBar1->Max = std::max(0, ResArm1->RowCount() - 2);
@@ -516,7 +524,7 @@ void TQVCimF::DUVorRES1Click() {
   if (!elegido) return;
   const std::string ruta = *elegido;
   RichEditELS->borra();
-  RichEditELU->borra();
+  limpia_resultados_elu();
   for (ui::StringGrid* g : {TensionesELS, DimEluZap2})
     for (int f = 0; f < g->RowCount(); ++f)
       for (int c = 0; c < g->ColCount(); ++c) g->SetCell(c, f, " ");

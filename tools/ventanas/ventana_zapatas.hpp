@@ -170,8 +170,11 @@ class TQVCimF : public ui::Form {
   void lee_esfuerzos_lote();
 
   void disposicion_zapatas();
-  // The drawing page emptied and closed until a ULS run writes its file again.
-  void limpia_dibujo();
+  // The ULS results emptied (the result columns of the ULS grid, its summary, its listing on the
+  // page "Resultados Numéricos ASCII") and the drawing page emptied and closed until a ULS run
+  // writes its file again: they belong to the footings they were computed for, which a new sizing
+  // or a reading back replaces (calculo_zapatas.cpp).
+  void limpia_resultados_elu();
   ui::StringGrid* rejilla_activa() const;
   void dibuja_fila_resumen();
 };

@@ -132,6 +132,11 @@ void TDUdUveasF::ToolButton2Click() {
   TDUdUveDataModule1& dm = *DUdUveDataModule1;
   columnas_solo_lectura(*DBGridHip1, 8, false);
 
+  // A diagram on the "Esfuerzos" frame is drawn again from the new table: the scale it needs is
+  // read before anything is computed.
+  if (FrameEsfuerzos->Esfuerzo >= 1 && FrameEsfuerzos->Esfuerzo <= 6)
+    FrameEsfuerzos->CompruebaEscala();
+
   const std::string nombre = hipotesis_elegida(*ComboBoxEx1);
   const int numero = numero_hipotesis_modelo(nombre);
   TableroContinuo = lee_continuidad_tablero();
@@ -168,6 +173,7 @@ void TDUdUveasF::ToolButton2Click() {
   escribe_tabla_reacciones(e, *dm.ClientDataSetRea1, sumas);
   for (TFrameEstr1* marco : {FrameEsfuerzos, FrameDesplazamientos, FrameReacciones})
     if (marco) marco->EscribeSumaReaTabla(sumas);
+  RedibujaEsfuerzoHipotesis();
 }
 
 void TDUdUveasF::ToolButton4Click() {
@@ -272,10 +278,16 @@ void TDUdUveasF::DibujaEsfuerzoHipotesis(int componente) {
   if (!HayModeloAbierto()) return;
   TFrameEstr1& marco = *FrameEsfuerzos;
   marco.CompruebaEscala();
-  ui::DataSet& esfuerzos = *DUdUveDataModule1->ClientDataSetHip1;
   marco.Esfuerzo = componente;
-  DUdUveDataModule1->DataSetDibujado = &esfuerzos;
-  Estructura->DibujaDiagramaEsfuerzo(*marco.Image1, marco.Vista(), esfuerzos, componente,
+  DUdUveDataModule1->DataSetDibujado = DUdUveDataModule1->ClientDataSetHip1;
+  RedibujaEsfuerzoHipotesis();
+}
+
+void TDUdUveasF::RedibujaEsfuerzoHipotesis() {
+  TFrameEstr1& marco = *FrameEsfuerzos;
+  if (!Estructura || marco.Esfuerzo < 1 || marco.Esfuerzo > 6) return;
+  Estructura->DibujaDiagramaEsfuerzo(*marco.Image1, marco.Vista(),
+                                     *DUdUveDataModule1->ClientDataSetHip1, marco.Esfuerzo,
                                      marco.CheckBoxEscala1->Checked, *marco.LabeledEditEscala1,
                                      marco.PuntosMaxX, marco.PuntosMaxY, marco.PuntosBaseX,
                                      marco.PuntosBaseY);

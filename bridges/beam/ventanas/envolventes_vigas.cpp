@@ -1,8 +1,17 @@
 // The envelopes of the beam-bridge window: one force component combined over the hypothesis
 // results with the rows of an envelope-definition frame, written into an envelope table, drawn
 // over the deck and, for the ultimate moment, turned into design moments along each beam.
+//
+// The results combined are those of the ".ESF" files of the last "Calcular todas"; "Calcular" on
+// one hypothesis fills its own tables and writes no file. So every envelope table says which run
+// it comes from: the time its result files were written and their hypotheses.
 
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "bridges/beam/filtros_puente_vigas.hpp"
 #include "bridges/beam/momentos_vigas.hpp"
@@ -15,6 +24,7 @@
 #include "bridges/beam/ventanas/tabla_envolvente.hpp"
 #include "bridges/beam/ventanas/ventana_puente_vigas.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "common/texto.hpp"
 #include "frame/resultados_hip.hpp"
 #include "ui/dataset.hpp"
@@ -31,7 +41,48 @@ THipotesisAdmitidas tipos_admitidos() {
   return admitidas;
 }
 
+// The moment a file was last written, "dd/mm/yyyy hh:mm:ss" in local time.
+std::string momento_escritura(std::filesystem::file_time_type t) {
+  const std::time_t segundos =
+      std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(t));
+  std::tm local{};
+  localtime_r(&segundos, &local);
+  char texto[32];
+  const std::size_t n = std::strftime(texto, sizeof texto, "%d/%m/%Y %H:%M:%S", &local);
+  return std::string(texto, n);
+}
+
+// The run the hypothesis results come from: the moment their ".ESF" files of `carpeta` were
+// written (the earliest and the latest when they differ) and the hypotheses, in box order.
+std::string origen_resultados(const ui::ComboBox& caja, const std::string& carpeta) {
+  std::filesystem::file_time_type primero = std::filesystem::file_time_type::max();
+  std::filesystem::file_time_type ultimo = std::filesystem::file_time_type::min();
+  std::string nombres;
+  for (int i = 0; i < caja.Items.Count(); ++i) {
+    nombres += (i == 0 ? "" : ", ") + caja.Items[i];
+    std::error_code ec;
+    const auto t = std::filesystem::last_write_time(ruta_host(carpeta + caja.Items[i] + ".ESF"), ec);
+    if (ec) continue;
+    primero = std::min(primero, t);
+    ultimo = std::max(ultimo, t);
+  }
+  std::string cuando;
+  if (primero <= ultimo) {
+    const std::string a = momento_escritura(primero), b = momento_escritura(ultimo);
+    cuando = a == b ? " del " + a : " escritos entre el " + a + " y el " + b;
+  }
+  return "Envolvente de los resultados de \"Calcular todas\"" + cuando + " (hipótesis " +
+         nombres + "): \"Calcular\" de una hipótesis no los cambia.";
+}
+
 }  // namespace
+
+TTablaEnvolFrame1* TDUdUveasF::MarcoTablaEnvolvente(const ui::DataSet& tabla) const {
+  for (TTablaEnvolFrame1* t : {TablaEnvolELU, TablaCargasPermanentes, TablaEnvSC, TablaCombRara,
+                               TablaELUMd, TablaELUVd, TablaEnvFrecuente, TablaEnvCuasiPermanente})
+    if (t != nullptr && t->ClientDataSetEnvol1 == &tabla) return t;
+  return nullptr;
+}
 
 void TDUdUveasF::CalculaEnvolventeEnTabla(int componente, TFrameDefEnvolvente1& definicion,
                                           ui::DataSet& tabla, bool relista, bool exige_subcasos) {
@@ -46,6 +97,8 @@ void TDUdUveasF::CalculaEnvolventeEnTabla(int componente, TFrameDefEnvolvente1& 
                                    definicion.NumEnvolventes, maxima, minima, num_subcasos,
                                    tipos_admitidos());
   ResultadosHips.EscribeEnvolvente(*Estructura, maxima, minima, tabla);
+  if (TTablaEnvolFrame1* marco = MarcoTablaEnvolvente(tabla))
+    marco->LabelOrigen->Caption = origen_resultados(*ComboBoxEx1, carpeta_resultados());
 }
 
 void TDUdUveasF::DibujaEnvolventeEnMarco(int componente, TFrameEstr1& marco, ui::DataSet& tabla) {

@@ -11,7 +11,10 @@ TTablaEnvolFrame1::TTablaEnvolFrame1() {
   DataSourceEnvol1 = crea_componente<ui::DataSource>("DataSourceEnvol1");
   DataSourceEnvol1->SetDataSet(ClientDataSetEnvol1);
   define_tabla_envolvente(*ClientDataSetEnvol1);
-  DBGrid1 = crea<ui::DBGrid>("DBGrid1", nullptr, 0, 0, 640, 480);
+  LabelOrigen = crea<ui::Label>("LabelOrigen", nullptr, 4, 0, 632, 18);
+  LabelOrigen->Align = ui::Alineacion::alTop;
+  LabelOrigen->AutoSize = false;
+  DBGrid1 = crea<ui::DBGrid>("DBGrid1", nullptr, 0, 18, 640, 462);
   DBGrid1->Align = ui::Alineacion::alClient;
   DBGrid1->SetDataSource(DataSourceEnvol1);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The envelope-table frame of the beam-bridge window: a grid over an in-memory envelope table
-// (two rows a section, "Max" and "Min", in bar order). The window keeps eight instances.
+// (two rows a section, "Max" and "Min", in bar order) under a line that names the run of the
+// hypothesis results it was combined from. The window keeps eight instances.
 
+#include "ui/controles.hpp"
 #include "ui/dataset.hpp"
 #include "ui/dbgrid.hpp"
 #include "ui/form.hpp"
@@ -13,6 +15,9 @@ class TTablaEnvolFrame1 : public ui::Frame {
   // Builds the grid and defines the table's 17 fields.
   TTablaEnvolFrame1();
 
+  // Which result files the table was combined from ("Calcular todas" writes them, "Calcular" on
+  // one hypothesis does not); empty until an envelope is written.
+  ui::Label* LabelOrigen;
   ui::DBGrid* DBGrid1;
   ui::DataSource* DataSourceEnvol1;
   ui::DataSet* ClientDataSetEnvol1;

@@ -1,10 +1,11 @@
 #pragma once
 // "Módulo DUdUve - Cálculo, Dibujo y Mediciones de Puentes de Vigas", the beam-bridge program's
 // window. It opens a prepared frame model of a precast-beam deck from the project's "DATOS"
-// folder, reads the basis of design from the project's ".CPA", solves one load hypothesis or all
-// of them (result files ".ESF"/".RESF" in the project's "Resultados" folder) and combines the
-// results into ultimate and serviceability envelopes shown as tables, diagrams over the deck and
-// a chart of design moments along each beam.
+// folder, reads the basis of design from the project's ".CPA", solves one load hypothesis into its
+// tables of forces, displacements and reactions, or all of them into result files (".ESF"/".RESF"
+// in the project's "Resultados" folder), and combines those files into ultimate and serviceability
+// envelopes shown as tables, diagrams over the deck and a chart of design moments along each
+// beam.
 //
 // The handlers live by topic: the window, its pages and its creation in ventana_puente_vigas.cpp;
 // opening, tabulating, filtering and drawing the model in modelo_puente_vigas.cpp; the basis of
@@ -219,11 +220,16 @@ class TDUdUveasF : public ui::Form {
   bool ResuelveHipotesis(bool mensajes);
   // The force diagram of one component of the computed hypothesis in the "Esfuerzos" frame.
   void DibujaEsfuerzoHipotesis(int componente);
+  // The diagram of the "Esfuerzos" frame drawn again from the forces table, when one was drawn
+  // (its component in the frame's Esfuerzo), so that it shows the hypothesis the table holds.
+  void RedibujaEsfuerzoHipotesis();
   // Computes the envelope of one component into the table: the definition's rows read first
   // (TFrameDefEnvolvente1::ExigeDefinicion: a refused cell changes nothing), the hypothesis box
   // refilled when `relista`; the sub-case file required when `exige_subcasos`.
   void CalculaEnvolventeEnTabla(int componente, TFrameDefEnvolvente1& definicion,
                                 ui::DataSet& tabla, bool relista, bool exige_subcasos);
+  // The envelope-table frame over that table (nullptr when it is none of the window's).
+  TTablaEnvolFrame1* MarcoTablaEnvolvente(const ui::DataSet& tabla) const;
   // Draws the envelope of the table in the frame's picture.
   void DibujaEnvolventeEnMarco(int componente, TFrameEstr1& marco, ui::DataSet& tabla);
   // A component button of an "Envol. TImage" sub-page; `marca_diagrama` for "Envol. ELU" and

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 
 #include "report/ventanas/gestor_memorias.hpp"
@@ -19,6 +20,16 @@ TEST_F(GestorMemorias, LaVentanaListaLaConfiguracionDelProyectoOLaDeLaInstalacio
   EXPECT_EQ(g.Indice1->Caption, "Indice");
   EXPECT_EQ(g.LeerArchivo1->Caption, "Leer Archivo");
   EXPECT_EQ(g.CheckBox1->Caption, "Cálculo con RUd");
+  // Only "Leer Archivo" acts: the listing cannot be edited as if it could be saved, and the
+  // controls without an action are not offered.
+  EXPECT_TRUE(g.LeerArchivo1->Enabled);
+  EXPECT_TRUE(g.Memo1->ReadOnly);
+  for (const ui::MenuItem* m : {g.GrabarArchivoModificado1, g.ApSiguiente1, g.ApAnterior1})
+    EXPECT_FALSE(m->Enabled) << m->Caption;
+  for (const ui::Control* c : std::initializer_list<const ui::Control*>{
+           g.Edit1, g.Edit2, g.Edit3, g.CheckBox1, g.ListBox1, g.ListBox2, g.SpeedButton1,
+           g.SpeedButton2})
+    EXPECT_FALSE(c->Enabled) << c->Name;
 
   // The installation's file, as shipped in the program folder.
   const std::filesystem::path datos = std::filesystem::path(RAIZ_FUENTES) / "data";

@@ -165,8 +165,8 @@ TEST_F(CamposZapatas, LosDatosDelELUSeRechazanNombrandoseYElArchivoQuedaComoEsta
       {v->DatosELU, 1, 3, "1e300", "", "fyk [MPa]"},
       {v->DatosELU, 1, 1, "", "", "Gamma,f, pp"},
       {v->DimEluZap2, 3, 2, "0",
-       "El campo \"ap [m], fila 1\" no admite \"0\": admite un número mayor que 0 y no mayor que "
-       "20.",
+       "El campo \"ap (según B) [m], fila 1\" no admite \"0\": admite un número mayor que 0 y "
+       "no mayor que 20.",
        ""},
       {v->DimEluZap2, 5, 3, "-800 0", "", "Nd [kN], fila 2"},
       {v->DimEluZap2, 9, 4, "2,5", "", "Mzd [kNm], fila 3"},

@@ -153,3 +153,68 @@ TEST_F(VentanaZapatas, ElArchivoDeDatosSeCompruebaAlDarloYSeMuestraComoRutaDelSi
   EXPECT_EQ(v->Label1->Caption, host("datos.txt").string());
   EXPECT_EQ(avisos(), std::vector<std::string>{"Cargados datos en hoja ELS."});
 }
+
+// The shipped example sized at 250 kN/m2 (footings 2.50 and 1.95 m), reinforced and drawn, then
+// sized again at 200 kN/m2: √(1500 / 187.5) = 2.83 and √(900 / 187.5) = 2.19, rounded up to 2.85
+// and 2.20 m. The reinforcement, its listing and the drawing of the former footings go with the
+// new sizing, the drawing page writes no section file from them, the ULS file left from the former
+// sizing is said to be so, and a new ULS run reinforces the new footings.
+TEST_F(VentanaZapatas, UnNuevoDimensionamientoRetiraLaArmaduraYElDibujoDelAnterior) {
+  CarpetaPrograma = ruta_sistema(std::filesystem::path(RAIZ_FUENTES) / "data");
+  std::filesystem::copy_file(
+      std::filesystem::path(RAIZ_FUENTES) / "data" / "ejemplos" / "zapatas" / "cargas.txt",
+      host("cargas.txt"));
+  ui::servicios_registrados().archivos.push_back(sistema("cargas.txt"));
+  v->ArchivoASCII1Click();
+  v->ValueListEditor1->SetCell(1, 2, ";");
+  for (const char* bloque : {"ELS", "ELU"}) {
+    v->ValueListEditor1->SetCell(1, 1, std::string("CARGAS ") + bloque);
+    v->ComboBox1->escribe(std::string("Cargar Datos A Formulario ") + bloque);
+    v->ComboBox1Change();
+    v->BitBtn1Click();
+  }
+  v->BitBtn2Click();
+  v->DimELUZapClick();
+  ASSERT_EQ(v->ResArm1->RowCount(), 3);
+  ASSERT_EQ(v->ResArm1->Cells(1, 1) + " " + v->ResArm1->Cells(1, 2), "2.50 1.95");
+  v->TrackBar1->Position = 1;
+  v->TabSheet1Enter();
+  ASSERT_EQ(v->Label2->Caption, "Zapata No. 2 AxBxH [m] = 1.95x1.95x0.50");
+  std::filesystem::remove(host("Secciones/ZapataNo2.SEC"));
+  ui::servicios_registrados().limpia();
+
+  v->ValueListEditor2->SetCell(1, 1, "200");
+  v->BitBtn2Click();
+  ASSERT_TRUE(CalculoELSHecho);
+  EXPECT_EQ(v->ResumenDimZapatas->Cells(1, 1) + " " + v->ResumenDimZapatas->Cells(1, 2),
+            "2.85 2.20");
+  EXPECT_EQ(avisos(), std::vector<std::string>{
+                          "El archivo " + host("DUVor.RES.ELU").string() +
+                          " es del dimensionamiento anterior: sus zapatas y su armadura no son "
+                          "las de estas dimensiones hasta que se dimensione de nuevo la armadura "
+                          "en 'Cálculo ELU'."});
+  EXPECT_EQ(v->ResArm1->RowCount(), 1);
+  for (int f = 2; f < v->DimEluZap2->RowCount(); ++f)
+    for (int c = 10; c <= 18; ++c) EXPECT_EQ(v->DimEluZap2->Cells(c, f), "") << c << "," << f;
+  EXPECT_EQ(v->RichEditELU->Lines.Count(), 0);
+  EXPECT_FALSE(v->TabSheet1->Enabled);
+  EXPECT_TRUE(v->Planta1->Picture.Empty());
+  EXPECT_EQ(v->Label2->Caption, "");
+  v->TabSheet1Enter();
+  v->TrackBar1Change();
+  EXPECT_TRUE(v->Planta1->Picture.Empty());
+  EXPECT_FALSE(std::filesystem::exists(host("Secciones/ZapataNo2.SEC")));
+
+  v->DimELUZapClick();
+  ASSERT_EQ(v->ResArm1->RowCount(), 3);
+  EXPECT_EQ(v->ResArm1->Cells(1, 1) + " " + v->ResArm1->Cells(1, 2), "2.85 2.20");
+  EXPECT_TRUE(v->TabSheet1->Enabled);
+  EXPECT_NE(lee_bytes("DUVor.RES.ELU").find("     2.85      2.85"), std::string::npos);
+
+  // Reading the results back gives loads without results: the reinforcement and the drawing go.
+  ui::servicios_registrados().archivos.push_back(sistema("DUVor.RES.ELS"));
+  v->DUVorRES1Click();
+  for (int f = 1; f < v->ResArm1->RowCount(); ++f)  // the layout keeps one empty data row
+    EXPECT_EQ(v->ResArm1->Cells(1, f), "");
+  EXPECT_FALSE(v->TabSheet1->Enabled);
+}

@@ -289,6 +289,32 @@ TEST_F(Prueba, DiagramaYArchivosDeLaHipotesis) {
   EXPECT_EQ(ventana->FrameEsfuerzos->Esfuerzo, 5);
   EXPECT_FALSE(ventana->FrameEsfuerzos->PuntosMaxX.empty());
 
+  // "Calcular" on another hypothesis draws the diagram again from the new table: the picture is
+  // the one the My button draws from it, not the former hypothesis's.
+  TFrameEstr1& marco = *ventana->FrameEsfuerzos;
+  const auto puntos = [&] {
+    return std::vector<std::vector<double>>{
+        {marco.PuntosMaxX.begin(), marco.PuntosMaxX.end()},
+        {marco.PuntosMaxY.begin(), marco.PuntosMaxY.end()},
+        {marco.PuntosBaseY.begin(), marco.PuntosBaseY.end()}};
+  };
+  const auto de_la_1 = puntos();
+  elige("12.3");
+  ventana->ToolButton4Click();
+  const auto tras_calcular = puntos();
+  EXPECT_NE(tras_calcular, de_la_1);
+  EXPECT_EQ(marco.Esfuerzo, 5);
+  ventana->ToolButton11Click();
+  EXPECT_EQ(puntos(), tras_calcular);
+  // A scale typed wrong is refused before the hypothesis is computed: the table stays.
+  const std::vector<double> my = columna(*modulo->ClientDataSetHip1, "My_kNm");
+  marco.CheckBoxEscala1->Checked = false;
+  marco.LabeledEditEscala1->Text = "x";
+  elige("1");
+  EXPECT_THROW(ventana->ToolButton4Click(), ErrorPeticion);
+  EXPECT_EQ(columna(*modulo->ClientDataSetHip1, "My_kNm"), my);
+  marco.CheckBoxEscala1->Checked = true;
+
   ventana->ToolButton6Click();
   EXPECT_EQ(ventana->RichEditCarga->Lines[2], "q|Z|G/90|4.99/0.01|-10000/-10000|1");
   ventana->ToolButton7Click();

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -134,6 +136,45 @@ TEST_F(Envolventes, MomentosDeCalculoPorViga) {
   for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(mas.XValue(i), x[i]) << i;
   EXPECT_DOUBLE_EQ(mas.YValue(0), 175.0);
   EXPECT_DOUBLE_EQ(menos.YValue(0), 25.0);
+}
+
+// An envelope table names the run of the result files it combined: "Calcular" on one hypothesis
+// writes none, so after a hypothesis is changed and computed alone the table still says it comes
+// from the earlier "Calcular todas". Files of two runs show both moments; a table keeps the line of
+// its own envelope until it is computed again.
+TEST_F(Envolventes, CadaTablaNombraElCalculoDeSusResultados) {
+  // "Calcular todas" wrote the files on 5 March 2026 at 10:20:30, local time.
+  std::tm dia{};
+  dia.tm_year = 2026 - 1900;
+  dia.tm_mon = 2;
+  dia.tm_mday = 5;
+  dia.tm_hour = 10;
+  dia.tm_min = 20;
+  dia.tm_sec = 30;
+  dia.tm_isdst = -1;
+  const auto momento = std::chrono::file_clock::from_sys(
+      std::chrono::system_clock::from_time_t(std::mktime(&dia)));
+  const std::vector<std::string> nombres{"1.1", "2.1", "3.1", "4.1", "4.2", "4.3"};
+  for (const std::string& n : nombres)
+    std::filesystem::last_write_time(host("Resultados/" + n + ".ESF"), momento);
+  const std::string hipotesis = " (hipótesis 1.1, 2.1, 3.1, 4.1, 4.2, 4.3): \"Calcular\" de una "
+                                "hipótesis no los cambia.";
+  ventana->ToolButton9Click();
+  const std::string elu = "Envolvente de los resultados de \"Calcular todas\" del 05/03/2026 "
+                          "10:20:30" + hipotesis;
+  EXPECT_EQ(ventana->TablaELUMd->LabelOrigen->Caption, elu);
+  EXPECT_EQ(ventana->TablaEnvFrecuente->LabelOrigen->Caption, "");
+
+  // The file of 3.1 written again a day later.
+  std::filesystem::last_write_time(host("Resultados/3.1.ESF"), momento + std::chrono::hours(24));
+  ventana->ToolButtonEnvFrec1Click();
+  EXPECT_EQ(ventana->TablaEnvFrecuente->LabelOrigen->Caption,
+            "Envolvente de los resultados de \"Calcular todas\" escritos entre el 05/03/2026 "
+            "10:20:30 y el 06/03/2026 10:20:30" + hipotesis);
+  EXPECT_EQ(ventana->TablaELUMd->LabelOrigen->Caption, elu);
+  ventana->ToolButton25Click();  // "Envol. TImage" / "Envol. ELU", My
+  EXPECT_EQ(ventana->TablaEnvolELU->LabelOrigen->Caption,
+            ventana->TablaEnvFrecuente->LabelOrigen->Caption);
 }
 
 // The beam of the chart and a scale typed by hand are read before an envelope is worked out: each
