@@ -58,9 +58,6 @@ namespace app {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-// The project's compactness file, relative to the project folder, and its folder.
-constexpr const char* kCarpetaCompacidad = "SECCIONES\\AUXILIAR";
-constexpr const char* kArchivoCompacidad = "SECCIONES\\AUXILIAR\\COMPACIDAD.ACT";
 // Interface text shown once the buckling choices are saved.
 constexpr int kTextoCompacidadGuardada = 85;
 // The curvature of the "uniform" strain planes of the axial checks, NRd (+) and NRd (-) (1/m):
@@ -270,6 +267,9 @@ void TGOLTF1::DisenaComprobacionesELU() {
     ui::CheckBox* casilla =
         crea_con_titulo<ui::CheckBox>(*this, c.nombre, c.barra, kIzquierdaCasilla, 6,
                                       kAnchoCasilla, kAltoCasilla, kTextoAbolladura);
+    // Local buckling is considered unless the user leaves it out, as on the SLS page.
+    casilla->Checked = true;
+    crea_aviso_abolladura(*this, *casilla);
     *c.casilla = casilla;
     const auto marco = c.marco;
     const auto clic = c.clic;
@@ -387,6 +387,8 @@ bool prepara_comprobacion(TGOLTF1& v, TFrameELU1*& marco, ui::TabSheet& hoja,
   if (o.aplica_tabla) aplica_posible_abolladura_tabla(s, *m.ClientDataSetELU3);
   escribe_seccion_clase(s);
   if (!o.aplica_tabla) relee_seccion_clase(s);
+  // What this run leaves out of local buckling, beside its box.
+  if (o.casilla != nullptr) muestra_aviso_abolladura(v, *o.casilla, s);
 
   v.DisponeMarcoELU(m, o.titulos, kColumnasResultado, o.ocultas, o.visibles);
 
@@ -412,16 +414,6 @@ void muestra_plano(TGOLTF1& v, TFrameELU1& m, TSeccion& s, double eje, double cu
   DibujaPlanoDeformacion(s, *m.ImageELUN3, eje, curvatura, angulo);
   m.Curvatura = curvatura;
   m.EjeNeutro = eje;
-}
-
-// The section back from its file with the project's saved buckling choices, written, and the
-// class table refilled.
-void cierra_comprobacion(TGOLTF1& v, TSeccion& s) {
-  relee_seccion_clase(s);
-  const std::string compacidad = CarpetaProyectoActual + kArchivoCompacidad;
-  if (!CarpetaProyectoActual.empty() && existe_archivo(compacidad)) s.LeeCompacidad(compacidad);
-  escribe_seccion_clase(s);
-  clasifica_sin_mostrar(v);
 }
 
 }  // namespace
@@ -462,6 +454,8 @@ void TGOLTF1::ToolButton73Click() {
   // The buckling data as typed, before the section's file is written.
   double a = 0, Ly = 0, Lz = 0, alpha_y = 0, alpha_z = 0;
   LeeDatosGeneralesELU(a, Ly, Lz, alpha_y, alpha_z);
+  // The box's marks for this run only: the section's own go back afterwards, with its class.
+  const AbolladuraDeEjecucion ejecucion(*this);
   if (!prepara_comprobacion(*this, FrameNRdCompresion, *TabSheetELU3, "FrameNRdCompresion", o))
     return;
   TSeccion& s = *SeccionPrincipal;
@@ -487,7 +481,6 @@ void TGOLTF1::ToolButton73Click() {
 
   relee_seccion_clase(s);
   muestra_plano(*this, m, s, eje, kCurvaturaPlanoAxil, 0.0);
-  cierra_comprobacion(*this, s);
 }
 
 void TGOLTF1::ToolButton82Click() {
@@ -546,6 +539,7 @@ void comprueba_flexion(TGOLTF1& v, const Flexion& f) {
   o.titulos = f.titulos;
   o.ocultas = kColumnasPandeo;
   TFrameELU1*& marco = v.*f.marco;
+  const AbolladuraDeEjecucion ejecucion(v);
   if (!prepara_comprobacion(v, marco, *(v.*f.hoja), f.nombre, o)) return;
   TSeccion& s = *SeccionPrincipal;
   TFrameELU1& m = *marco;
@@ -587,7 +581,6 @@ void comprueba_flexion(TGOLTF1& v, const Flexion& f) {
     relee_seccion_clase(s);
     DibujaPlanoDeformacion(s, *m.ImageELUN3, eje, curvatura, f.giro);
   }
-  cierra_comprobacion(v, s);
 }
 
 }  // namespace
@@ -666,9 +659,7 @@ void TGOLTF1::ToolButton81Click() {
   escribe_seccion_clase(s);
   muestra_mensaje(texto_idioma(kTextoCompacidadGuardada));
   // One block, the file rewritten each time.
-  const std::string carpeta = CarpetaProyectoActual + kCarpetaCompacidad;
-  if (!existe_carpeta(carpeta)) crea_ruta_carpetas(carpeta);
-  s.EscribeCompacidad(CarpetaProyectoActual + kArchivoCompacidad);
+  escribe_compacidad_proyecto(s);
 }
 
 void TGOLTF1::ToolButton83Click() {}

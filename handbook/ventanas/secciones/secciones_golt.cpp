@@ -23,6 +23,7 @@
 #include "handbook/ventanas/ayudas_dialogos.hpp"
 #include "handbook/ventanas/golt_f1.hpp"
 #include "handbook/ventanas/informe/piezas_informe.hpp"
+#include "handbook/ventanas/secciones/clase_seccion.hpp"
 #include "handbook/ventanas/secciones/enlaces_secciones.hpp"
 #include "report/ventanas/arbol_memoria.hpp"
 #include "report/ventanas/html_rejillas.hpp"
@@ -60,10 +61,6 @@ constexpr int kTextoDefinicion = 247, kTextoPropiedades = 248;
 // Section files the window's list leaves out: the plotting sections of the strain plane and the
 // stresses, and the provisional parametric section.
 const TextosExcluidos kSeccionesAuxiliares = {"PLDEFOR", "PTENSION", "X-Provisional"};
-
-// The compactness file of the project, relative to the project folder.
-constexpr const char* kCarpetaCompacidad = "SECCIONES\\AUXILIAR";
-constexpr const char* kArchivoCompacidad = "SECCIONES\\AUXILIAR\\COMPACIDAD.ACT";
 
 // The length of "Secciones\": a section's folder less it, plus "Materiales\", is its materials
 // folder.
@@ -319,6 +316,8 @@ void TGOLTF1::Abrir1Click() {
     VerSec1->TabVisible = true;
     PageControl1->SetActivePageIndex(IndicePagina::VerSec1);
     s.LeeArchivoSec(true, "", false, true);
+    // The pages work on a copy in the project's auxiliary folder, never on the file opened.
+    if (!es_perfil(s)) relee_seccion_clase(s);
 
     // Grids of the page, and the generic page's material and group.
     protege_rejilla(*DBGridVerSec2);
@@ -349,9 +348,7 @@ void TGOLTF1::Abrir1Click() {
   // One block, the active section's: the file is rewritten, not appended to.
   if (!CarpetaProyectoActual.empty() && SeccionPrincipal != nullptr) {
     fija_carpeta_actual(CarpetaProyectoActual);
-    const std::string auxiliar = CarpetaProyectoActual + kCarpetaCompacidad;
-    if (!existe_carpeta(auxiliar)) crea_ruta_carpetas(auxiliar);
-    SeccionPrincipal->EscribeCompacidad(kArchivoCompacidad);
+    escribe_compacidad_proyecto(*SeccionPrincipal);
   }
 }
 
