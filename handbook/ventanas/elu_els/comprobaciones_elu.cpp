@@ -19,6 +19,7 @@
 #include <numbers>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "common/archivos.hpp"
 #include "common/avisos.hpp"
@@ -94,6 +95,35 @@ double eje_plano_uniforme(const TSeccion& s, double eps) {
   double zmin = 0;
   const double canto = canto_seccion(s, zmin);
   return -(eps / kCurvaturaPlanoAxil + canto);
+}
+
+// The uniform tension plane, up to `limite`, that carries the largest force: the candidates are
+// the limit and every tensile strain point, below it, of the laws of the active parts.
+double eje_plano_traccion(const TSeccion& s, double limite) {
+  std::vector<double> deformaciones = {limite};
+  for (int n = 1; n <= s.datos.num_partes; ++n) {
+    const parte& p = s.datos.partes[n];
+    if (p.inactiva) continue;
+    const ecuacion_constitutiva& ley = s.materiales.leyes[p.ley];
+    for (int k = 0; k < ley.num_puntos_traccion; ++k) {
+      const double d = ley.deformaciones_traccion[k];
+      if (d > 0.0 && d < limite) deformaciones.push_back(d);
+    }
+  }
+  std::sort(deformaciones.begin(), deformaciones.end());
+  double mejor_eje = eje_plano_uniforme(s, limite);
+  double mejor = -1e300;
+  for (const double d : deformaciones) {
+    const double eje = eje_plano_uniforme(s, d);
+    const double n =
+        calcula_axil_plano_deformacion(s.datos, s.materiales.leyes, kCurvaturaPlanoAxil, eje, 0.0);
+    // Ties within the rounding of a sum of part forces go to the larger strain.
+    if (n >= mejor - 1e-9 * std::max(1.0, std::fabs(mejor))) {
+      mejor = std::max(mejor, n);
+      mejor_eje = eje;
+    }
+  }
+  return mejor_eje;
 }
 
 // Moment of a plane's stresses about the axis other than the one of bending.
@@ -499,20 +529,14 @@ void TGOLTF1::ToolButton82Click() {
     oculta_columnas_rejilla(*m.DBGridELU3, {3, 5, 6, 7, 8});
   }
 
-  // Class 1, with the law of the last plate part (part 1 without plates).
-  int parte_ley = 1;
-  for (int n = 1; n <= s.datos.num_partes; ++n)
-    if (s.datos.partes[n].es_chapa) parte_ley = n;
-  double limite_compresion = 0.0, eps = 0.0;
-  if (s.datos.num_partes >= 1)
-    calcula_deformaciones_limite_clase(1, resistencia_ley(s, parte_ley) / kModuloClases,
-                                       deformacion_maxima_ley(s, parte_ley), limite_compresion,
-                                       eps);
-  const double n_u = s.CalculaAxilUltimo(true, 0.0, eps, DeformacionLimitePlastica);
-  const double eje = eje_plano_uniforme(s, DeformacionLimitePlastica);
-  const double n_plano =
+  // The uniform tension planes up to the plastic limit strain: NRd (+) is the largest force one of
+  // them carries, and the plane shown beside it is the one that carries it. The force of a uniform
+  // plane runs straight between the strains where a law of the section bends, so the largest is at
+  // one of those or at the limit; among equal forces the largest strain (the section yielded,
+  // not a strain past the end of a law, where the law carries nothing).
+  const double eje = eje_plano_traccion(s, DeformacionLimitePlastica);
+  const double nrd =
       calcula_axil_plano_deformacion(s.datos, s.materiales.leyes, kCurvaturaPlanoAxil, eje, 0.0);
-  const double nrd = std::max(n_plano, n_u);
   const double my = s.CalculaMomentoUltimo(1, redondea_decimales(2, nrd), 0.0);
   const double mz = momento_otro_eje(s, kCurvaturaPlanoAxil, eje);
   escribe_resultado_resistencia(*m.ClientDataSetELU4, false, nrd, kSinValor, kSinValor, my, mz,

@@ -285,6 +285,21 @@ void TGOLTF1::DisenaGestorSecciones() {
 
 void TGOLTF1::AbreSeccionVerSec1Click() { Abrir1Click(); }
 
+void TGOLTF1::MuestraSeccionActiva() {
+  if (SeccionPrincipal == nullptr) return;
+  TSeccion& s = *SeccionPrincipal;
+  // "Ver Sección": name, part stepping, materials, part 1 and the properties.
+  LabeledEditVerSec3->Text = s.datos.nombre;
+  ParteSiguienteVerSec1->Enabled = s.datos.num_partes != 1;
+  ParteAnteriorVerSec1->Enabled = false;
+  llena_combo_materiales(s.materiales.carpeta, *ComboBoxExVerSec1, "ALL", "", {}, true);
+  ParteActual = 1;
+  muestra_parte_vista(*this, s, ParteActual);
+  // The active section beside the pages.
+  StaticTextSeccionActiva1->Caption = "Sección Activa: " + mayusculas(s.datos.nombre);
+  dibuja_seccion_ejes_propios(s, *ImageSeccionActiva1, 0, true, true, 0.2);
+}
+
 void TGOLTF1::Abrir1Click() {
   ui::OpenDialog dialogo;
   dialogo.InitialDir = CarpetaProyectoActual + "Secciones";
@@ -306,13 +321,7 @@ void TGOLTF1::Abrir1Click() {
     ActivaMenus2();
     CarpetaProyecto = CarpetaProyectoActual;
 
-    // "Ver Sección": name, part stepping, materials, part 1 and the properties.
-    LabeledEditVerSec3->Text = s.datos.nombre;
-    ParteSiguienteVerSec1->Enabled = s.datos.num_partes != 1;
-    ParteAnteriorVerSec1->Enabled = false;
-    llena_combo_materiales(s.materiales.carpeta, *ComboBoxExVerSec1, "ALL", "", {}, true);
-    ParteActual = 1;
-    muestra_parte_vista(*this, s, ParteActual);
+    MuestraSeccionActiva();
     VerSec1->TabVisible = true;
     PageControl1->SetActivePageIndex(IndicePagina::VerSec1);
     s.LeeArchivoSec(true, "", false, true);
@@ -336,9 +345,6 @@ void TGOLTF1::Abrir1Click() {
     ComboBoxExVerSec1->Enabled = false;
     LabeledEditVerSecGrp1->Enabled = false;
 
-    // The active section beside the pages.
-    StaticTextSeccionActiva1->Caption = "Sección Activa: " + mayusculas(s.datos.nombre);
-    dibuja_seccion_ejes_propios(s, *ImageSeccionActiva1, 0, true, true, 0.2);
     Panel8->Visible = true;
     ToolButton41->ImageIndex = kImagenLateralesVisibles;
     ReconstruirTablaChapas = 1;
