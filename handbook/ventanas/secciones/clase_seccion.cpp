@@ -417,10 +417,7 @@ void TGOLTF1::MarcaAbolladuraEnRejilla(const ui::CheckBox& casilla, ui::DataSet&
     partes.Post();
   }
   partes.First();
-  // A part that is not a plate stays compact.
-  for (int n = 1; n <= s.datos.num_partes; ++n)
-    if (s.datos.partes[n].es_chapa) s.datos.partes[n].chapa_compacta = !considera;
-  escribe_seccion_clase(s);
+  // The section's own marks stay: the page's next run takes the box and the table.
 }
 
 void TGOLTF1::AplicaAbolladuraSeccion(const ui::CheckBox& casilla, bool usa_archivo) {
@@ -463,7 +460,9 @@ void TGOLTF1::CheckBoxMzuNeg1Click(const ui::CheckBox& c, ui::DataSet& t) {
 void TGOLTF1::CheckBoxELS1Click(const ui::CheckBox& c, ui::DataSet& t) {
   MarcaAbolladuraEnRejilla(c, t);
 }
-void TGOLTF1::CheckBoxMomCurv1Click(const ui::CheckBox& c) { AplicaAbolladuraSeccion(c, true); }
-void TGOLTF1::CheckBoxIntMyMz1Click(const ui::CheckBox& c) { AplicaAbolladuraSeccion(c, true); }
+// The diagrams' boxes act when their diagram runs (AbolladuraDeEjecucion): a click leaves the
+// section's own marks as they are.
+void TGOLTF1::CheckBoxMomCurv1Click(const ui::CheckBox&) {}
+void TGOLTF1::CheckBoxIntMyMz1Click(const ui::CheckBox&) {}
 
 }  // namespace app

@@ -367,6 +367,14 @@ void avisa_seccion_grabada(const std::string& nombre) {
       ui::TipoMensaje::mtInformation, ui::mbOK);
 }
 
+bool confirma_sustitucion_seccion(const std::string& carpeta, const std::string& archivo) {
+  if (!existe_fichero(carpeta + archivo)) return true;
+  const std::string pregunta =
+      texto_idioma(kTextoArchivoExiste) + archivo + texto_idioma(kTextoSustituir);
+  return ui::servicios().dialogo_mensaje(pregunta, ui::TipoMensaje::mtInformation,
+                                         ui::mbYesNoCancel) == ui::mrYes;
+}
+
 void TGOLTF1::GrabaSec1Click() {
   if (CheckInput1->Enabled)
     llama_enlace(enlaces_paginas_seccion().CheckInput1Click, "CheckInput1Click");
@@ -382,14 +390,7 @@ void TGOLTF1::GrabaSec1Click() {
       s.carpeta_seccion = CarpetaProyectoActual + "SECCIONES\\";
       s.nombre_archivo = nombre + ".SEC";
       s.datos.nombre = nombre;
-      bool graba = true;
-      if (existe_fichero(s.carpeta_seccion + s.nombre_archivo)) {
-        const std::string pregunta =
-            texto_idioma(kTextoArchivoExiste) + s.nombre_archivo + texto_idioma(kTextoSustituir);
-        graba = ui::servicios().dialogo_mensaje(pregunta, ui::TipoMensaje::mtInformation,
-                                                ui::mbYesNoCancel) == ui::mrYes;
-      }
-      if (graba) {
+      if (confirma_sustitucion_seccion(s.carpeta_seccion, s.nombre_archivo)) {
         s.EscribeSeccionGolt(true, false);
         avisa_seccion_grabada(nombre);
       }
