@@ -2,11 +2,13 @@
 // handlers of the resistance checks of the active section.
 //
 // Every check follows the same preparation: the rolled profile switched to its shear-area
-// variant, the tab's buckling box applied, the result frame created (first use) or re-parented,
-// the effective-width table's buckling choices applied to the parts and the section's own file
-// written, the frame laid out, the section classified. Then the check asks the section engine for
-// its resistance, its strain plane and the effective section ("SecEficaz", written beside the
-// section), fills the three tables of its frame and draws its three pictures.
+// variant, the tab's buckling box applied for the run, the result frame created (first use) or
+// re-parented, the effective-width table's buckling choices applied to the parts and the
+// section's working copy written, the notice of what the run leaves out of local buckling shown
+// beside the box, the frame laid out, the section classified. Then the check asks the section
+// engine for its resistance, its strain plane and the effective section ("SecEficaz", written in
+// the project's auxiliary section folder), fills the three tables of its frame and draws its three
+// pictures; when it ends the section's own buckling marks go back, with its class.
 //
 // Signs: the engine's compression is negative, in strains and forces; z grows downwards; a
 // strain plane is (neutral-axis ordinate m, curvature 1/m), strain = (z - neutral axis) *
