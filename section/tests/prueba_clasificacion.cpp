@@ -170,6 +170,23 @@ class ClasificacionSeccion : public PruebaConCarpeta {
     const int c = s.ClasificaPlastico(0, clases, 0.0, 0.0, 0.0, false, -99.0, 0.0);
     return c == 3 ? s.ClasificaElastico(0, clases, 0.0, 0.0, 0.0, false, -99.0, 0.0) : c;
   }
+  // The handbook's IPE 300 in the shipped steel `acero` and its plate version in "Auxiliar",
+  // written in this test's folder; `lee_ipe300` reads the plate version.
+  void escribe_ipe300(const std::string& acero) {
+    std::filesystem::create_directories(host("Secciones/Auxiliar"));
+    std::filesystem::create_directories(host("Materiales"));
+    std::filesystem::copy_file(
+        std::filesystem::path(RAIZ_FUENTES) / "data/Materiales" / (acero + ".MAT"),
+        host("Materiales/" + acero + ".MAT"), std::filesystem::copy_options::overwrite_existing);
+    prueba_perfiles::escribe_ipe300_catalogo(sistema("Secciones") + "\\",
+                                             sistema("Materiales") + "\\", acero);
+  }
+  void lee_ipe300(TSeccion& s) {
+    s.carpeta_seccion = sistema("Secciones") + "\\";
+    s.materiales.carpeta = sistema("Materiales") + "\\";
+    s.nombre_archivo = "IPE300.SEC";
+    ASSERT_TRUE(s.LeeArchivoSec(true, "", true, true));
+  }
 };
 
 // Web thickness that gives the web the slenderness r, with the flanges stocky.
@@ -327,18 +344,12 @@ TEST_F(ClasificacionSeccion, ElasticPassGivesItsOwnLawsToClass3Plates) {
 // compressed share alpha = 1/2 + N / (2 fy tw c) (the force taken by the web around the middle),
 // the outstands (b - tw - 2 r) / 2 wholly compressed or in tension.
 TEST_F(ClasificacionSeccion, VersionEnChapasDeUnIpeNoDependeDelSentido) {
-  std::filesystem::create_directories(host("Secciones/Auxiliar"));
-  std::filesystem::create_directories(host("Materiales"));
   const prueba_perfiles::FilaPerfil f("IPE.TXT", "IPE 300");
   const double h = f["h"] / 1000, b = f["b"] / 1000, tw = f["tw"] / 1000, tf = f["tf"] / 1000,
                r = f["r"] / 1000;
   for (const double fy : {275.0, 355.0}) {
     const std::string acero = "S-" + std::to_string(static_cast<int>(fy));
-    std::filesystem::copy_file(
-        std::filesystem::path(RAIZ_FUENTES) / "data/Materiales" / (acero + ".MAT"),
-        host("Materiales/" + acero + ".MAT"), std::filesystem::copy_options::overwrite_existing);
-    prueba_perfiles::escribe_ipe300_catalogo(sistema("Secciones") + "\\",
-                                             sistema("Materiales") + "\\", acero);
+    escribe_ipe300(acero);
 
     const double e = epsilon(fy);
     const double c_alma = h - 2.0 * tf - 2.0 * r, c_ala = (b - tw - 2.0 * r) / 2.0;
@@ -356,10 +367,7 @@ TEST_F(ClasificacionSeccion, VersionEnChapasDeUnIpeNoDependeDelSentido) {
       for (const double angulo : {0.0, std::numbers::pi}) {
         SCOPED_TRACE(acero + " N=" + std::to_string(N) + " angulo=" + std::to_string(angulo));
         TSeccion s;
-        s.carpeta_seccion = sistema("Secciones") + "\\";
-        s.materiales.carpeta = sistema("Materiales") + "\\";
-        s.nombre_archivo = "IPE300.SEC";
-        ASSERT_TRUE(s.LeeArchivoSec(true, "", true, true));
+        lee_ipe300(s);
         TEnteros clases;
         EXPECT_EQ(s.CalculaClase(clases, N, angulo), esperada);
       }
@@ -427,13 +435,7 @@ TEST_F(ClasificacionSeccion, BajoMzElAlmaNoClasificaLaSeccionSinoElAxil) {
   EXPECT_EQ(clase_alma_comprimida(0.96, 0.01), 4);
 
   // The rolled IPE 300 as its plate version gives it.
-  std::filesystem::create_directories(host("Secciones/Auxiliar"));
-  std::filesystem::create_directories(host("Materiales"));
-  std::filesystem::copy_file(std::filesystem::path(RAIZ_FUENTES) / "data/Materiales/S-355.MAT",
-                             host("Materiales/S-355.MAT"),
-                             std::filesystem::copy_options::overwrite_existing);
-  prueba_perfiles::escribe_ipe300_catalogo(sistema("Secciones") + "\\",
-                                           sistema("Materiales") + "\\", "S-355");
+  escribe_ipe300("S-355");
   const prueba_perfiles::FilaPerfil f("IPE.TXT", "IPE 300");
   const double h = f["h"] / 1000, b = f["b"] / 1000, tw = f["tw"] / 1000, tf = f["tf"] / 1000,
                r = f["r"] / 1000;
@@ -445,10 +447,7 @@ TEST_F(ClasificacionSeccion, BajoMzElAlmaNoClasificaLaSeccionSinoElAxil) {
     for (const double angulo : {3.0 * std::numbers::pi / 2.0, std::numbers::pi / 2.0}) {
       SCOPED_TRACE("IPE 300 N=" + std::to_string(N) + " angulo=" + std::to_string(angulo));
       TSeccion s;
-      s.carpeta_seccion = sistema("Secciones") + "\\";
-      s.materiales.carpeta = sistema("Materiales") + "\\";
-      s.nombre_archivo = "IPE300.SEC";
-      ASSERT_TRUE(s.LeeArchivoSec(true, "", true, true));
+      lee_ipe300(s);
       TEnteros clases;
       EXPECT_EQ(s.CalculaClase(clases, N, angulo), N < 0.0 ? alma : ala);
     }

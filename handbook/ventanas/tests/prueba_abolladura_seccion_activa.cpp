@@ -66,17 +66,8 @@ class AbolladuraSeccionActiva : public PruebaELU {
     prueba_app::copia_leyes(obra / "Materiales", {"S-275.MAT", "S-355.MAT"});
   }
 
-  // The profile page, the IPE series, the row of `designacion` in the steel `acero`, its button.
   void activa_perfil(const std::string& designacion, const std::string& acero) {
-    ventana.PerfilLaminado1Click();
-    ventana.IPE2->OnClick();
-    ui::DataSet& t = *ventana.ClientDataSet1;
-    for (t.First(); !t.Eof(); t.Next())
-      if (t.Fields[0].AsString() == designacion) break;
-    ASSERT_FALSE(t.Eof()) << designacion;
-    ventana.ComboBoxEx3->Text = acero;
-    ventana.ToolButton7->OnClick();
-    ASSERT_NE(app::SeccionPrincipal, nullptr);
+    prueba_elu::activa_perfil(ventana, designacion, acero);
   }
 
   // The class page for the load case `item` of "Esfuerzo", as its menu item shows it.
