@@ -14,6 +14,7 @@
 #include "section/abolladura.hpp"
 #include "section/chapas.hpp"
 #include "section/estados_ultimos.hpp"
+#include "section/plano_deformacion.hpp"
 #include "section/rutinas_seccion.hpp"
 #include "section/seccion.hpp"
 
@@ -21,6 +22,9 @@ namespace {
 
 constexpr double kAnchoNulo = 1e-8;
 constexpr double kSinCurvatura = -99.0;
+// A plate whose two ends lie within this share of its thickness from the neutral axis lies on it.
+// The classification's plane carries its axial force to a far closer depth (ajusta_eje_al_axil).
+constexpr double kFraccionEspesorEnEje = 1e-6;
 
 bool ancho_nulo(double c) { return std::fabs(c) <= kAnchoNulo; }
 
@@ -175,6 +179,14 @@ void TSeccion::ClasificaChapa(int n, double z_neutra, double curvatura, bool pla
   double z1 = 0.0, z2 = 0.0, ymin = 0.0, ymax = 0.0;
   calcula_extremos_chapa(p, z1, z2, ymin, ymax);
   const auto def = [&](double z) { return (z - z_neutra) * curvatura; };
+
+  // A plate that lies along the neutral axis (the web of an I bent about z) carries no stress
+  // along its own width: what the plane puts on it varies only across its thickness.
+  const double en_eje = kFraccionEspesorEnEje * t;
+  if (std::fabs(z1 - z_neutra) <= en_eje && std::fabs(z2 - z_neutra) <= en_eje) {
+    clase_c1 = clase_b1 = clase_c2 = 1;
+    return;
+  }
 
   switch (estado_chapa(curvatura, def(z1), def(z2))) {
     case EstadoChapa::comprimida:
@@ -352,6 +364,49 @@ class GiroTemporal {
   std::vector<TPuntosParte> y_, z_;
 };
 
+// The plane a search gives carries N only to within the search's tolerance (its curvature is
+// bracketed to a thousandth), which may leave the neutral axis some hundredths of a percent of the
+// depth off: on a plate lying along the neutral axis that is the difference between no stress
+// along its width and a compressed plate. At the plane's curvature the depth is moved until the
+// plane carries N: by bisection between the depth found and twice the step its own force error
+// asks (the force at one curvature falls or rises with the depth). Where that bracket holds no
+// change of sign the depth stays as found.
+void ajusta_eje_al_axil(const TSeccion& s, double N, double kappa, double& zn) {
+  double ymin = 0.0, ymax = 0.0, zmin = 0.0, zmax = 0.0;
+  s.CalculaLimites(ymin, ymax, zmin, zmax);
+  const double canto = zmax - zmin;
+  if (!(canto > 0.0) || kappa == 0.0) return;
+  const auto error = [&](double x) {
+    return calcula_axil_plano_deformacion(s.datos, s.materiales.leyes, kappa, x, 0.0) - N;
+  };
+  double a = zn;
+  double fa = error(a);
+  if (fa == 0.0 || !std::isfinite(fa)) return;
+  const double h = 1e-4 * canto;
+  const double pendiente = (error(zn + h) - error(zn - h)) / (2.0 * h);
+  if (!(std::fabs(pendiente) > 0.0) || !std::isfinite(pendiente)) return;
+  double b = zn - 2.0 * fa / pendiente;
+  double fb = error(b);
+  if (!std::isfinite(fb) || fa * fb > 0.0) return;
+  constexpr double kPrecisionRelativa = 1e-12;
+  for (int paso = 0; paso < 100 && std::fabs(b - a) > kPrecisionRelativa * canto; ++paso) {
+    const double m = 0.5 * (a + b);
+    const double fm = error(m);
+    if (fm == 0.0) {
+      a = b = m;
+      break;
+    }
+    if ((fa < 0.0) == (fm < 0.0)) {
+      a = m;
+      fa = fm;
+    } else {
+      b = m;
+      fb = fm;
+    }
+  }
+  zn = std::fabs(fa) <= std::fabs(fb) ? a : b;
+}
+
 // The strain plane of mode 1 on the rotated section.
 bool busca_plano(const TSeccion& s, double N, double M, bool plano_rotura, double curvatura,
                  double z_neutra, double& kappa, double& zn) {
@@ -366,6 +421,7 @@ bool busca_plano(const TSeccion& s, double N, double M, bool plano_rotura, doubl
   } else {
     s.CalculaCurvatura(kappa, zn, N, M, 0.0, ok);
   }
+  if (ok) ajusta_eje_al_axil(s, N, kappa, zn);
   return ok;
 }
 

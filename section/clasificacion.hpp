@@ -7,6 +7,11 @@
 // r = (c / t) / epsilon, epsilon = sqrt(235000 / fy), fy in kN/m2. Every bound is inclusive: a
 // ratio equal to a limit takes the better class. A panel of zero width is class 1.
 //
+// Under a strain plane each panel takes the stress along its own width: a plate lying along the
+// neutral axis (the web of an I bent about z) carries none and is class 1, whatever its c/t. The
+// plane a search finds is first made to carry the axial force of the action exactly, so that the
+// axis lies where the force puts it and not where the search's tolerance left it.
+//
 // Classes: 0 (not a plate), 1, 2, 3, 4. The classification methods themselves are members of
 // TSeccion (ClasificaPlastico, ClasificaElastico, CalculaClase, ClasificaChapa,
 // ClasificaPlanoDeformacion, AplicaLimitesClase, ...).

@@ -190,6 +190,7 @@ void TGOLTF1::PageControlDurabAcero1Change() {
 }
 void TGOLTF1::PageControlELU1Change() {
   marca_pagina_activa(*this, CodigoMarcas::PageControlELU1, *PageControlELU1);
+  MuestraTablaAlmasPagina();
 }
 void TGOLTF1::PageControlFuego1Change() {
   marca_pagina_activa(*this, CodigoMarcas::PageControlFuego1, *PageControlFuego1);

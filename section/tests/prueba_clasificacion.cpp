@@ -170,6 +170,23 @@ class ClasificacionSeccion : public PruebaConCarpeta {
     const int c = s.ClasificaPlastico(0, clases, 0.0, 0.0, 0.0, false, -99.0, 0.0);
     return c == 3 ? s.ClasificaElastico(0, clases, 0.0, 0.0, 0.0, false, -99.0, 0.0) : c;
   }
+  // The handbook's IPE 300 in the shipped steel `acero` and its plate version in "Auxiliar",
+  // written in this test's folder; `lee_ipe300` reads the plate version.
+  void escribe_ipe300(const std::string& acero) {
+    std::filesystem::create_directories(host("Secciones/Auxiliar"));
+    std::filesystem::create_directories(host("Materiales"));
+    std::filesystem::copy_file(
+        std::filesystem::path(RAIZ_FUENTES) / "data/Materiales" / (acero + ".MAT"),
+        host("Materiales/" + acero + ".MAT"), std::filesystem::copy_options::overwrite_existing);
+    prueba_perfiles::escribe_ipe300_catalogo(sistema("Secciones") + "\\",
+                                             sistema("Materiales") + "\\", acero);
+  }
+  void lee_ipe300(TSeccion& s) {
+    s.carpeta_seccion = sistema("Secciones") + "\\";
+    s.materiales.carpeta = sistema("Materiales") + "\\";
+    s.nombre_archivo = "IPE300.SEC";
+    ASSERT_TRUE(s.LeeArchivoSec(true, "", true, true));
+  }
 };
 
 // Web thickness that gives the web the slenderness r, with the flanges stocky.
@@ -327,18 +344,12 @@ TEST_F(ClasificacionSeccion, ElasticPassGivesItsOwnLawsToClass3Plates) {
 // compressed share alpha = 1/2 + N / (2 fy tw c) (the force taken by the web around the middle),
 // the outstands (b - tw - 2 r) / 2 wholly compressed or in tension.
 TEST_F(ClasificacionSeccion, VersionEnChapasDeUnIpeNoDependeDelSentido) {
-  std::filesystem::create_directories(host("Secciones/Auxiliar"));
-  std::filesystem::create_directories(host("Materiales"));
   const prueba_perfiles::FilaPerfil f("IPE.TXT", "IPE 300");
   const double h = f["h"] / 1000, b = f["b"] / 1000, tw = f["tw"] / 1000, tf = f["tf"] / 1000,
                r = f["r"] / 1000;
   for (const double fy : {275.0, 355.0}) {
     const std::string acero = "S-" + std::to_string(static_cast<int>(fy));
-    std::filesystem::copy_file(
-        std::filesystem::path(RAIZ_FUENTES) / "data/Materiales" / (acero + ".MAT"),
-        host("Materiales/" + acero + ".MAT"), std::filesystem::copy_options::overwrite_existing);
-    prueba_perfiles::escribe_ipe300_catalogo(sistema("Secciones") + "\\",
-                                             sistema("Materiales") + "\\", acero);
+    escribe_ipe300(acero);
 
     const double e = epsilon(fy);
     const double c_alma = h - 2.0 * tf - 2.0 * r, c_ala = (b - tw - 2.0 * r) / 2.0;
@@ -356,15 +367,90 @@ TEST_F(ClasificacionSeccion, VersionEnChapasDeUnIpeNoDependeDelSentido) {
       for (const double angulo : {0.0, std::numbers::pi}) {
         SCOPED_TRACE(acero + " N=" + std::to_string(N) + " angulo=" + std::to_string(angulo));
         TSeccion s;
-        s.carpeta_seccion = sistema("Secciones") + "\\";
-        s.materiales.carpeta = sistema("Materiales") + "\\";
-        s.nombre_archivo = "IPE300.SEC";
-        ASSERT_TRUE(s.LeeArchivoSec(true, "", true, true));
+        lee_ipe300(s);
         TEnteros clases;
         EXPECT_EQ(s.CalculaClase(clases, N, angulo), esperada);
       }
     }
   }
+}
+
+// Bending about z, each part classified by the stress along its own width (EN 1993-1-1 Table 5.2):
+// the web of an I lies on the z axis and carries none, the outstands are compressed on one side
+// of it, wholly (plastic, alpha = 1) or from the web face to the tip (elastic, psi = (tw / 2) /
+// (b / 2), the tip the more compressed: k_sigma = 0.57 - 0.21 psi + 0.07 psi^2). An axial force
+// compresses the web along its width as well: then it is an internal part in compression. By
+// hand, S355 (epsilon 0.8136):
+//   IPE 300 (plate version): outstands (150 - 7.1 - 30) / 2 / 10.7 / eps = 6.48 <= 9: class 1;
+//     its web 248.6 / 7.1 / eps = 43.0 > 42, class 4 once compressed.
+//   Welded h 500, b 250, tf 12, tw 8: outstands 121 / 12 / eps = 12.39, over 10 (plastic, class
+//     3) and within 21 sqrt(k_sigma(psi = 0.032)) = 15.76: class 3; web 476 / 8 / eps = 73.1.
+//   Welded h 1000, b 300, tf 20, tw 10: outstands 145 / 20 / eps = 8.91 <= 9: class 1; web
+//     960 / 10 / eps = 118, class 4 once compressed.
+TEST_F(ClasificacionSeccion, BajoMzElAlmaNoClasificaLaSeccionSinoElAxil) {
+  const double e = epsilon(355.0);
+  const auto clase_voladizo = [&](double c, double t, double psi) {
+    const double r = c / t / e;
+    if (r <= 9.0) return 1;
+    if (r <= 10.0) return 2;
+    const double k = 0.57 - 0.21 * psi + 0.07 * psi * psi;
+    return r <= 21.0 * std::sqrt(k) ? 3 : 4;
+  };
+  const auto clase_alma_comprimida = [&](double c, double t) {
+    const double r = c / t / e;
+    return r <= 33.0 ? 1 : r <= 38.0 ? 2 : r <= 42.0 ? 3 : 4;
+  };
+  struct Caso {
+    const char* nombre;
+    DatosI d;
+    double N;  // kN
+  };
+  const auto soldada = [](double hw, double b, double tf, double tw) {
+    DatosI d;
+    d.hw = hw;
+    d.b = b;
+    d.tf = tf;
+    d.tw = tw;
+    return d;
+  };
+  const Caso casos[] = {{"h 500", soldada(0.476, 0.25, 0.012, 0.008), 0.0},
+                        {"h 1000", soldada(0.96, 0.3, 0.02, 0.01), 0.0},
+                        {"h 1000 comprimida", soldada(0.96, 0.3, 0.02, 0.01), -500.0}};
+  for (const Caso& c : casos) {
+    const double c_ala = (c.d.b - c.d.tw) / 2.0;
+    const int ala = clase_voladizo(c_ala, c.d.tf, (c.d.tw / 2.0) / (c.d.b / 2.0));
+    const int esperada =
+        c.N < 0.0 ? std::max(ala, clase_alma_comprimida(c.d.hw, c.d.tw)) : ala;
+    for (const double angulo : {3.0 * std::numbers::pi / 2.0, std::numbers::pi / 2.0}) {
+      SCOPED_TRACE(std::string(c.nombre) + " angulo=" + std::to_string(angulo));
+      TSeccion s;
+      prepara(s, c.d);
+      TEnteros clases;
+      EXPECT_EQ(s.CalculaClase(clases, c.N, angulo), esperada);
+      EXPECT_EQ(clases[1], c.N < 0.0 ? clase_alma_comprimida(c.d.hw, c.d.tw) : 1);
+    }
+  }
+  EXPECT_EQ(clase_voladizo(0.121, 0.012, 0.032), 3);
+  EXPECT_EQ(clase_voladizo(0.145, 0.02, 1.0 / 30.0), 1);
+  EXPECT_EQ(clase_alma_comprimida(0.96, 0.01), 4);
+
+  // The rolled IPE 300 as its plate version gives it.
+  escribe_ipe300("S-355");
+  const prueba_perfiles::FilaPerfil f("IPE.TXT", "IPE 300");
+  const double h = f["h"] / 1000, b = f["b"] / 1000, tw = f["tw"] / 1000, tf = f["tf"] / 1000,
+               r = f["r"] / 1000;
+  const int ala = clase_voladizo((b - tw - 2.0 * r) / 2.0, tf, 1.0);
+  const int alma = clase_alma_comprimida(h - 2.0 * tf - 2.0 * r, tw);
+  ASSERT_EQ(ala, 1);
+  ASSERT_EQ(alma, 4);
+  for (const double N : {0.0, -300.0})
+    for (const double angulo : {3.0 * std::numbers::pi / 2.0, std::numbers::pi / 2.0}) {
+      SCOPED_TRACE("IPE 300 N=" + std::to_string(N) + " angulo=" + std::to_string(angulo));
+      TSeccion s;
+      lee_ipe300(s);
+      TEnteros clases;
+      EXPECT_EQ(s.CalculaClase(clases, N, angulo), N < 0.0 ? alma : ala);
+    }
 }
 
 // A single vertical outstand of height h, its free tip at the top (the first outstand lies at

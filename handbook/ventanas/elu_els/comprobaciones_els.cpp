@@ -181,6 +181,7 @@ void TGOLTF1::DisenaComprobacionesELS() {
   CheckBoxELS1 = crea_con_titulo<ui::CheckBox>(*this, "CheckBoxELS1", pie, 8, 34, 300, 17,
                                                "Considerar abolladura de chapas delgadas");
   CheckBoxELS1->Checked = true;
+  crea_aviso_abolladura(*this, *CheckBoxELS1);
   // The box marks the rows of the frame's effective-width table (the next run applies it anyway).
   CheckBoxELS1->OnClick = [this] {
     if (FrameTensionesELS != nullptr)
@@ -194,6 +195,7 @@ void TGOLTF1::DisenaComprobacionesELS() {
   CheckBoxMomCurv1 = crea_con_titulo<ui::CheckBox>(*this, "CheckBoxMomCurv1", mc, 220, 18, 280, 17,
                                                    "Considerar abolladura de chapas delgadas");
   CheckBoxMomCurv1->OnClick = [this] { CheckBoxMomCurv1Click(*CheckBoxMomCurv1); };
+  crea_aviso_abolladura(*this, *CheckBoxMomCurv1, true);
   ui::ToolBar* barra_mc = crea_barra_titulada(*this, "ToolBarMC1", mc, 8, 60);
   barra_mc->Left = 510;
   ui::ToolButton* dibuja = nullptr;
@@ -237,7 +239,9 @@ void TGOLTF1::ToolButtonELS2Click() {
     M_tecleado = fuerza_tecleada(*FrameTensionesELS->DBGridELU4, "Mz [kNm]");
   }
 
-  // 1. The box decides the thin plates: unticked compact, ticked slender.
+  // 1. The box decides the thin plates for this run: unticked compact, ticked slender (the
+  // section's own marks go back afterwards).
+  const AbolladuraDeEjecucion ejecucion(*this);
   AplicaAbolladuraSeccion(*CheckBoxELS1, false);
 
   // 2. The frame, its titles, the buckling choices of its table, the auxiliary section file.
@@ -252,6 +256,7 @@ void TGOLTF1::ToolButtonELS2Click() {
   marco.ActualizaTitulosDBGrids();
   aplica_posible_abolladura_tabla(s, *marco.ClientDataSetELU3);
   escribe_seccion_clase(s);
+  muestra_aviso_abolladura(*this, *CheckBoxELS1, s);
 
   // 3. Layout; the curvature and depth columns in bold.
   DisponeMarcoELU(marco, {"My,Rd(+) [kNm]", "N [kN]", "M [kNm]"}, {}, {}, {});
@@ -372,7 +377,9 @@ void TGOLTF1::DiagramaM1r1Click() {
   for (int i = 1; i <= n; ++i)
     axiles.push_back(ui::lee_texto_campo(campos[i], nombre, ui::Admite::cualquiera(), edit));
 
+  const AbolladuraDeEjecucion ejecucion(*this);
   AplicaAbolladuraSeccion(*CheckBoxMomCurv1, true);
+  muestra_aviso_abolladura(*this, *CheckBoxMomCurv1, s);
   lee_limites_deformacion(CarpetaPrograma, CodigoEAE != 0);
   for (int i = 1; i <= n; ++i)
     if (!s.AxilDentroDeLimites(axiles[static_cast<std::size_t>(i - 1)]))

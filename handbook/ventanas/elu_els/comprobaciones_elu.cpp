@@ -2,11 +2,13 @@
 // handlers of the resistance checks of the active section.
 //
 // Every check follows the same preparation: the rolled profile switched to its shear-area
-// variant, the tab's buckling box applied, the result frame created (first use) or re-parented,
-// the effective-width table's buckling choices applied to the parts and the section's own file
-// written, the frame laid out, the section classified. Then the check asks the section engine for
-// its resistance, its strain plane and the effective section ("SecEficaz", written beside the
-// section), fills the three tables of its frame and draws its three pictures.
+// variant, the tab's buckling box applied for the run, the result frame created (first use) or
+// re-parented, the effective-width table's buckling choices applied to the parts and the
+// section's working copy written, the notice of what the run leaves out of local buckling shown
+// beside the box, the frame laid out, the section classified. Then the check asks the section
+// engine for its resistance, its strain plane and the effective section ("SecEficaz", written in
+// the project's auxiliary section folder), fills the three tables of its frame and draws its three
+// pictures; when it ends the section's own buckling marks go back, with its class.
 //
 // Signs: the engine's compression is negative, in strains and forces; z grows downwards; a
 // strain plane is (neutral-axis ordinate m, curvature 1/m), strain = (z - neutral axis) *
@@ -19,6 +21,7 @@
 #include <numbers>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "common/archivos.hpp"
 #include "common/avisos.hpp"
@@ -58,9 +61,6 @@ namespace app {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-// The project's compactness file, relative to the project folder, and its folder.
-constexpr const char* kCarpetaCompacidad = "SECCIONES\\AUXILIAR";
-constexpr const char* kArchivoCompacidad = "SECCIONES\\AUXILIAR\\COMPACIDAD.ACT";
 // Interface text shown once the buckling choices are saved.
 constexpr int kTextoCompacidadGuardada = 85;
 // The curvature of the "uniform" strain planes of the axial checks, NRd (+) and NRd (-) (1/m):
@@ -97,6 +97,35 @@ double eje_plano_uniforme(const TSeccion& s, double eps) {
   double zmin = 0;
   const double canto = canto_seccion(s, zmin);
   return -(eps / kCurvaturaPlanoAxil + canto);
+}
+
+// The uniform tension plane, up to `limite`, that carries the largest force: the candidates are
+// the limit and every tensile strain point, below it, of the laws of the active parts.
+double eje_plano_traccion(const TSeccion& s, double limite) {
+  std::vector<double> deformaciones = {limite};
+  for (int n = 1; n <= s.datos.num_partes; ++n) {
+    const parte& p = s.datos.partes[n];
+    if (p.inactiva) continue;
+    const ecuacion_constitutiva& ley = s.materiales.leyes[p.ley];
+    for (int k = 0; k < ley.num_puntos_traccion; ++k) {
+      const double d = ley.deformaciones_traccion[k];
+      if (d > 0.0 && d < limite) deformaciones.push_back(d);
+    }
+  }
+  std::sort(deformaciones.begin(), deformaciones.end());
+  double mejor_eje = eje_plano_uniforme(s, limite);
+  double mejor = -1e300;
+  for (const double d : deformaciones) {
+    const double eje = eje_plano_uniforme(s, d);
+    const double n =
+        calcula_axil_plano_deformacion(s.datos, s.materiales.leyes, kCurvaturaPlanoAxil, eje, 0.0);
+    // Ties within the rounding of a sum of part forces go to the larger strain.
+    if (n >= mejor - 1e-9 * std::max(1.0, std::fabs(mejor))) {
+      mejor = std::max(mejor, n);
+      mejor_eje = eje;
+    }
+  }
+  return mejor_eje;
 }
 
 // Moment of a plane's stresses about the axis other than the one of bending.
@@ -270,6 +299,9 @@ void TGOLTF1::DisenaComprobacionesELU() {
     ui::CheckBox* casilla =
         crea_con_titulo<ui::CheckBox>(*this, c.nombre, c.barra, kIzquierdaCasilla, 6,
                                       kAnchoCasilla, kAltoCasilla, kTextoAbolladura);
+    // Local buckling is considered unless the user leaves it out, as on the SLS page.
+    casilla->Checked = true;
+    crea_aviso_abolladura(*this, *casilla);
     *c.casilla = casilla;
     const auto marco = c.marco;
     const auto clic = c.clic;
@@ -387,6 +419,8 @@ bool prepara_comprobacion(TGOLTF1& v, TFrameELU1*& marco, ui::TabSheet& hoja,
   if (o.aplica_tabla) aplica_posible_abolladura_tabla(s, *m.ClientDataSetELU3);
   escribe_seccion_clase(s);
   if (!o.aplica_tabla) relee_seccion_clase(s);
+  // What this run leaves out of local buckling, beside its box.
+  if (o.casilla != nullptr) muestra_aviso_abolladura(v, *o.casilla, s);
 
   v.DisponeMarcoELU(m, o.titulos, kColumnasResultado, o.ocultas, o.visibles);
 
@@ -412,16 +446,6 @@ void muestra_plano(TGOLTF1& v, TFrameELU1& m, TSeccion& s, double eje, double cu
   DibujaPlanoDeformacion(s, *m.ImageELUN3, eje, curvatura, angulo);
   m.Curvatura = curvatura;
   m.EjeNeutro = eje;
-}
-
-// The section back from its file with the project's saved buckling choices, written, and the
-// class table refilled.
-void cierra_comprobacion(TGOLTF1& v, TSeccion& s) {
-  relee_seccion_clase(s);
-  const std::string compacidad = CarpetaProyectoActual + kArchivoCompacidad;
-  if (!CarpetaProyectoActual.empty() && existe_archivo(compacidad)) s.LeeCompacidad(compacidad);
-  escribe_seccion_clase(s);
-  clasifica_sin_mostrar(v);
 }
 
 }  // namespace
@@ -462,6 +486,8 @@ void TGOLTF1::ToolButton73Click() {
   // The buckling data as typed, before the section's file is written.
   double a = 0, Ly = 0, Lz = 0, alpha_y = 0, alpha_z = 0;
   LeeDatosGeneralesELU(a, Ly, Lz, alpha_y, alpha_z);
+  // The box's marks for this run only: the section's own go back afterwards, with its class.
+  const AbolladuraDeEjecucion ejecucion(*this);
   if (!prepara_comprobacion(*this, FrameNRdCompresion, *TabSheetELU3, "FrameNRdCompresion", o))
     return;
   TSeccion& s = *SeccionPrincipal;
@@ -487,7 +513,6 @@ void TGOLTF1::ToolButton73Click() {
 
   relee_seccion_clase(s);
   muestra_plano(*this, m, s, eje, kCurvaturaPlanoAxil, 0.0);
-  cierra_comprobacion(*this, s);
 }
 
 void TGOLTF1::ToolButton82Click() {
@@ -506,20 +531,14 @@ void TGOLTF1::ToolButton82Click() {
     oculta_columnas_rejilla(*m.DBGridELU3, {3, 5, 6, 7, 8});
   }
 
-  // Class 1, with the law of the last plate part (part 1 without plates).
-  int parte_ley = 1;
-  for (int n = 1; n <= s.datos.num_partes; ++n)
-    if (s.datos.partes[n].es_chapa) parte_ley = n;
-  double limite_compresion = 0.0, eps = 0.0;
-  if (s.datos.num_partes >= 1)
-    calcula_deformaciones_limite_clase(1, resistencia_ley(s, parte_ley) / kModuloClases,
-                                       deformacion_maxima_ley(s, parte_ley), limite_compresion,
-                                       eps);
-  const double n_u = s.CalculaAxilUltimo(true, 0.0, eps, DeformacionLimitePlastica);
-  const double eje = eje_plano_uniforme(s, DeformacionLimitePlastica);
-  const double n_plano =
+  // The uniform tension planes up to the plastic limit strain: NRd (+) is the largest force one of
+  // them carries, and the plane shown beside it is the one that carries it. The force of a uniform
+  // plane runs straight between the strains where a law of the section bends, so the largest is at
+  // one of those or at the limit; among equal forces the largest strain (the section yielded,
+  // not a strain past the end of a law, where the law carries nothing).
+  const double eje = eje_plano_traccion(s, DeformacionLimitePlastica);
+  const double nrd =
       calcula_axil_plano_deformacion(s.datos, s.materiales.leyes, kCurvaturaPlanoAxil, eje, 0.0);
-  const double nrd = std::max(n_plano, n_u);
   const double my = s.CalculaMomentoUltimo(1, redondea_decimales(2, nrd), 0.0);
   const double mz = momento_otro_eje(s, kCurvaturaPlanoAxil, eje);
   escribe_resultado_resistencia(*m.ClientDataSetELU4, false, nrd, kSinValor, kSinValor, my, mz,
@@ -546,6 +565,7 @@ void comprueba_flexion(TGOLTF1& v, const Flexion& f) {
   o.titulos = f.titulos;
   o.ocultas = kColumnasPandeo;
   TFrameELU1*& marco = v.*f.marco;
+  const AbolladuraDeEjecucion ejecucion(v);
   if (!prepara_comprobacion(v, marco, *(v.*f.hoja), f.nombre, o)) return;
   TSeccion& s = *SeccionPrincipal;
   TFrameELU1& m = *marco;
@@ -587,7 +607,6 @@ void comprueba_flexion(TGOLTF1& v, const Flexion& f) {
     relee_seccion_clase(s);
     DibujaPlanoDeformacion(s, *m.ImageELUN3, eje, curvatura, f.giro);
   }
-  cierra_comprobacion(v, s);
 }
 
 }  // namespace
@@ -666,9 +685,7 @@ void TGOLTF1::ToolButton81Click() {
   escribe_seccion_clase(s);
   muestra_mensaje(texto_idioma(kTextoCompacidadGuardada));
   // One block, the file rewritten each time.
-  const std::string carpeta = CarpetaProyectoActual + kCarpetaCompacidad;
-  if (!existe_carpeta(carpeta)) crea_ruta_carpetas(carpeta);
-  s.EscribeCompacidad(CarpetaProyectoActual + kArchivoCompacidad);
+  escribe_compacidad_proyecto(s);
 }
 
 void TGOLTF1::ToolButton83Click() {}

@@ -70,6 +70,7 @@ void TGOLTF1::DisenaDiagramaMyMz() {
                                                    ARRIBA_BOTON_BARRA + 2, 260, 17,
                                                    "Considerar abolladura de chapas delgadas");
   CheckBoxIntMyMz1->OnClick = [this] { CheckBoxIntMyMz1Click(*CheckBoxIntMyMz1); };
+  crea_aviso_abolladura(*this, *CheckBoxIntMyMz1);
   ToolButtonMyMz1->OnClick = [this] { ToolButtonMyMz1Click(); };
   ToolButton101->OnClick = [this] { ToolButtonMyMz1Click(); };
   FlexinCompuestaEsviada1->OnClick = [this] { ToolButtonMyMz1Click(); };
@@ -84,6 +85,8 @@ void TGOLTF1::ToolButtonMyMz1Click() {
   // frame is there, its axial force.
   ExigeDatosGeneralesELU();
   if (FrameMyMz != nullptr) FrameMyMz->LeeAxil();
+  // The box's marks for this run only: the section's own go back afterwards, with its class.
+  const AbolladuraDeEjecucion ejecucion(*this);
 
   // 1. The auxiliary copy, rolled profiles and the buckling box of the tab.
   aux.nombre_archivo = s.nombre_archivo;
@@ -143,6 +146,7 @@ void TGOLTF1::ToolButtonMyMz1Click() {
   LeeDatosGeneralesELU(a, Ly, Lz, alpha_y, alpha_z);
   marco.MuestraDatosPandeo(a, l0, alpha, ksi);
   AplicaAbolladuraSeccion(*CheckBoxIntMyMz1, true);
+  muestra_aviso_abolladura(*this, *CheckBoxIntMyMz1, s);
 
   // 5. The axial force, titles, the table emptied.
   const double N = marco.LeeAxil();

@@ -54,6 +54,7 @@ void TGOLTF1::DisenaDiagramaMyVz() {
   CheckBoxNMyVz1 = crea_con_titulo<ui::CheckBox>(*this, "CheckBoxNMyVz1", ToolBarELU11, 100,
                                                  ARRIBA_BOTON_BARRA + 2, 260, 17,
                                                  "Considerar abolladura de chapas delgadas");
+  crea_aviso_abolladura(*this, *CheckBoxNMyVz1);
   ToolButtonNMyVz1->OnClick = [this] { Int_MyVzNClick(); };
   InteraccinMyVzN1->OnClick = [this] { InteraccinMyVzN1Click(); };
   Compresin1->OnClick = [this] { Compresin1Click(); };
@@ -72,12 +73,15 @@ void TGOLTF1::Int_MyVzNClick() {
   // frame is there, its axial force.
   ExigeDatosGeneralesELU();
   if (FrameMyVz != nullptr) FrameMyVz->LeeAxil();
+  // The box's marks for this run only: the section's own go back afterwards, with its class.
+  const AbolladuraDeEjecucion ejecucion(*this);
 
   // 1 to 3. A rolled profile works through its shear-area variant "-V" (kept under that name),
   // then the general data recomputed; the strain limits; the buckling box of the tab.
   DividePerfilesMetalicos();
   lee_limites_deformacion(CarpetaPrograma, CodigoEAE != 0);
   AplicaAbolladuraSeccion(*CheckBoxNMyVz1, true);
+  muestra_aviso_abolladura(*this, *CheckBoxNMyVz1, s);
 
   // 4. The frame, shown on its tab.
   if (FrameMyVz == nullptr) {

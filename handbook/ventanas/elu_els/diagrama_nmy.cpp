@@ -80,6 +80,7 @@ void TGOLTF1::DisenaDiagramaNMy() {
                                                    ARRIBA_BOTON_BARRA + 2, 260, 17,
                                                    "Considerar abolladura de chapas delgadas");
   CheckBoxIntNMy1->OnClick = [this] { CheckBoxIntNMy1Click(); };
+  crea_aviso_abolladura(*this, *CheckBoxIntNMy1);
   ToolButton97->OnClick = [this] { ToolButton79Click(); };
   Flexincompuesta1->OnClick = [this] { Flexincompuesta1Click(); };
 }
@@ -98,6 +99,8 @@ void TGOLTF1::ToolButton79Click() {
 
   // 0. The buckling data as typed, before the section's files are written.
   ExigeDatosGeneralesELU();
+  // The box's marks for this run only: the section's own go back afterwards, with its class.
+  const AbolladuraDeEjecucion ejecucion(*this);
 
   // 1. Centroid, rolled profiles and the buckling box of the tab.
   const double z_g = calcula_centroide_seccion_qvdc(s.datos, s.materiales.leyes);
@@ -140,6 +143,7 @@ void TGOLTF1::ToolButton79Click() {
     lee_primer_real(*FrameNRdCompresion->ClientDataSetELU2, "eps,sup [x1000]", eps_compresion);
   }
   AplicaAbolladuraSeccion(*CheckBoxIntNMy1, true);
+  muestra_aviso_abolladura(*this, *CheckBoxIntNMy1, s);
 
   // 4. Compression resistance and buckling reduction.
   double a = 0.0, Ly = 0.0, Lz = 0.0, alpha_y = 0.0, alpha_z = 0.0;

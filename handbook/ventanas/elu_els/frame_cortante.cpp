@@ -12,6 +12,7 @@
 #include "common/lectura_numeros.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
+#include "common/texto.hpp"
 #include "ventanas_comunes/ayudas_controles.hpp"
 #include "handbook/cortante_elu.hpp"
 #include "estado_prontuario/estado_golt.hpp"
@@ -21,6 +22,7 @@
 #include "handbook/ventanas/ayudas_rejillas.hpp"
 #include "handbook/ventanas/elu_els/frame_elu0.hpp"
 #include "handbook/ventanas/elu_els/frames_elu.hpp"
+#include "handbook/ventanas/golt_f1.hpp"
 #include "handbook/ventanas/informe/piezas_informe.hpp"
 #include "handbook/ventanas/mensajes_golt.hpp"
 #include "handbook/ventanas/modulo_datos1.hpp"
@@ -209,7 +211,21 @@ void TFrame3::ToolButton1Click() {
   r.Post();
 }
 
+void TFrame3::EscribeChiW() {
+  if (SeccionPrincipal == nullptr) return;
+  ui::DataSet& r = *ClientDataSet2;
+  r.CheckBrowseMode();
+  r.First();
+  if (r.Eof()) return;
+  double a = 0.0;
+  bool ok = false;
+  lee_real_flag(recorta(r.FieldByName("a [m]").AsString()), a, ok);
+  if (!ok || !(a > 0.0)) return;
+  recorre_tabla_almas(*SeccionPrincipal, TablaAlmas(), a, GammaM1, 0.0, true);
+}
+
 void TFrame3::ToolButton3Click() {
+  EscribeChiW();
   const InformeMarco informe = prepara_informe_marco(*this);
   const std::pair<ui::Image*, int> imagenes[] = {
       {Image1, kMensajeSeccion}, {Image2, kMensajeSoloAlmas}, {Image3, kMensajeSoloAlas}};
@@ -246,6 +262,17 @@ void TFrameELU_2::CalculaResistenciasCortante(bool momento_positivo, double& vbw
   vbf0 = v.vbf0 < resto ? v.vbf0 : (resto > 0.0 ? resto : 0.0);
   mpl_rd = v.mpl_rd;
   mf_rd = v.mf_rd;
+}
+
+void TGOLTF1::MuestraTablaAlmasPagina() {
+  const ui::TabSheet* hoja = PageControlELU1->ActivePage();
+  if (hoja == nullptr) return;
+  if (hoja == TabSheetELU8 && FrameCortante != nullptr) {
+    FrameCortante->EscribeChiW();
+  } else if (hoja == TabSheetELU0 && FrameDatosGenerales != nullptr &&
+             FrameDatosGenerales->Parent() == hoja) {
+    FrameDatosGenerales->Panel4Resize();
+  }
 }
 
 }  // namespace app

@@ -54,7 +54,12 @@ class TFrame3 : public ui::Frame {
   // record of ClientDataSet2. A value there that is not one number (a panel length that is not
   // above 0) is refused naming its cell and stops the check with nothing written.
   void ToolButton1Click();
-  // The three pictures and the two grids to the project's "Memoria" folder and the report tree.
+  // The web table's chi_w (and shear areas) for the frame's own panel length, the first record's
+  // "a [m]" when it reads as a length above 0 (else the table stays as it is): the table is shared
+  // with the general data, which write theirs.
+  void EscribeChiW();
+  // The three pictures and the two grids to the project's "Memoria" folder and the report tree,
+  // the web table with the frame's own chi_w.
   void ToolButton3Click();
   // A grid or picture clicked becomes the target of the data module's copy and report menus.
   void DBGrid1MouseActivate(ui::DBGrid& rejilla);

@@ -278,6 +278,12 @@ void TFrameELU_0::Panel4Resize() {
   const int tercio = Panel4->Width / 3;
   PanelImg1->Width = tercio;
   PanelImg3->Width = tercio;
+  // The web table is shared with the shear frame, which shows it for its own panel length: the
+  // general data fill it again on a resize only while their own tab is the one shown.
+  if (const auto* hoja = dynamic_cast<const ui::TabSheet*>(Parent());
+      hoja != nullptr && hoja->PageControlPadre() != nullptr &&
+      hoja->PageControlPadre()->ActivePage() != hoja)
+    return;
   if (FrameDatosGenerales != nullptr &&
       longitud_panel_legible(*FrameDatosGenerales->ClientDataSetELU0))
     FrameDatosGenerales->ToolButton2Click();

@@ -1,16 +1,19 @@
-// The page "Clase de la Sección" of the ULS checks and the plate-buckling boxes. The parts'
-// no-buckling marks live in the section file, which every switch rewrites; the classification
-// itself is the section model's (both passes of EN 1993-1-1 Table 5.2).
+// The page "Clase de la Sección" of the ULS checks, the plate-buckling boxes and the active
+// section's working copy. The parts' no-buckling marks live in the working copy, which every
+// switch rewrites and every run puts back; the classification itself is the section model's (both
+// passes of EN 1993-1-1 Table 5.2).
 
 #include "handbook/ventanas/secciones/clase_seccion.hpp"
 
 #include <algorithm>
+#include <exception>
 #include <numbers>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/archivos.hpp"
+#include "common/errores.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
@@ -25,6 +28,7 @@
 #include "section/dibujo_seccion.hpp"
 #include "section/seccion.hpp"
 #include "ui/componentes.hpp"
+#include "ui/controles.hpp"
 
 namespace app {
 
@@ -33,7 +37,8 @@ namespace {
 constexpr int kMaxPartesClase = 50;
 // Section written as last classified, in the "Auxiliar" folder of its section folder.
 constexpr const char* kSeccionProvisional = "X-Provisional";
-// The project's compactness file, relative to the project folder.
+// The project's compactness file and its folder, relative to the project folder.
+constexpr const char* kCarpetaCompacidad = "SECCIONES\\AUXILIAR";
 constexpr const char* kArchivoCompacidad = "SECCIONES\\AUXILIAR\\COMPACIDAD.ACT";
 // Columns on the menu-bar colour when the class table is formatted: all but "Pos. Aboll.?".
 const ConjuntoColumnas kColumnasFijasClase = {0, 2, 3, 4, 5, 6, 7, 8, 9};
@@ -80,6 +85,61 @@ CasoClasificacion caso_clasificacion(int item) {
   }
 }
 
+namespace {
+
+constexpr const char* kSubcarpetaAuxiliar = "Auxiliar\\";
+
+std::string con_separador(const std::string& carpeta) {
+  return carpeta.empty() || carpeta.back() == '\\' ? carpeta : carpeta + "\\";
+}
+
+// The section moved onto its working copy, which is written from what it holds.
+void pasa_a_copia_trabajo(TSeccion& s) {
+  const std::string carpeta = carpeta_auxiliar_seccion(s);
+  if (!existe_carpeta(carpeta)) crea_ruta_carpetas(carpeta);
+  s.carpeta_seccion = carpeta;
+  s.nombre_archivo = s.datos.nombre + ".SEC";
+  s.EscribeSeccionGolt(false, false);
+}
+
+}  // namespace
+
+bool es_perfil(const TSeccion& s) { return s.datos.tipo == "PMet"; }
+
+std::string archivo_compacidad_proyecto() { return CarpetaProyectoActual + kArchivoCompacidad; }
+
+void escribe_compacidad_proyecto(const TSeccion& s) {
+  const std::string carpeta = CarpetaProyectoActual + kCarpetaCompacidad;
+  if (!existe_carpeta(carpeta)) crea_ruta_carpetas(carpeta);
+  if (es_perfil(s) && !contiene(s.datos.nombre, "-V")) {
+    // The checks work on the variant, whose parts are the plates.
+    std::string nombre = s.nombre_archivo;
+    if (iguales_sin_mayusculas(copia(nombre, longitud(nombre) - 3, 4), ".sec"))
+      nombre = copia(nombre, 1, longitud(nombre) - 4);
+    if (existe_archivo(carpeta_auxiliar_seccion(s) + nombre + "-V.SEC")) {
+      TSeccion variante = s;
+      variante.LeeArchivoSec(true, "", true, true);
+      variante.EscribeCompacidad(archivo_compacidad_proyecto());
+      return;
+    }
+  }
+  s.EscribeCompacidad(archivo_compacidad_proyecto());
+}
+
+bool en_copia_trabajo(const TSeccion& s) {
+  const std::string carpeta = con_separador(s.carpeta_seccion);
+  return !es_perfil(s) && carpeta.size() > std::string(kSubcarpetaAuxiliar).size() &&
+         iguales_sin_mayusculas(
+             std::string_view(carpeta).substr(carpeta.size() -
+                                              std::string(kSubcarpetaAuxiliar).size()),
+             kSubcarpetaAuxiliar);
+}
+
+std::string carpeta_auxiliar_seccion(const TSeccion& s) {
+  const std::string carpeta = con_separador(s.carpeta_seccion);
+  return en_copia_trabajo(s) ? carpeta : carpeta + kSubcarpetaAuxiliar;
+}
+
 void relee_seccion_clase(TSeccion& seccion) {
   // A rolled profile not yet switched becomes its shear-area variant here (the auxiliary file is
   // the variant): the plate-part table, built for the profile's parts, is rebuilt for the
@@ -87,9 +147,103 @@ void relee_seccion_clase(TSeccion& seccion) {
   const bool cambia_a_variante = es_perfil(seccion) && !contiene(seccion.datos.nombre, "-V");
   seccion.LeeArchivoSec(true, "", es_perfil(seccion), true);
   if (cambia_a_variante) ReconstruirTablaChapas = 1;
+  if (es_perfil(seccion) || en_copia_trabajo(seccion)) return;
+  // The user's file, read once: from now on the copy.
+  pasa_a_copia_trabajo(seccion);
+  seccion.LeeArchivoSec(true, "", false, true);
 }
 
-bool es_perfil(const TSeccion& s) { return s.datos.tipo == "PMet"; }
+namespace {
+// Runs of AbolladuraDeEjecucion under way, and the section's own marks the outermost one keeps
+// (null when it keeps none).
+int EjecucionesAbolladura = 0;
+const std::vector<bool>* CompactasPropias = nullptr;
+}  // namespace
+
+AbolladuraDeEjecucion::AbolladuraDeEjecucion(TGOLTF1& v)
+    : ventana_(v), excepciones_(std::uncaught_exceptions()) {
+  if (EjecucionesAbolladura++ > 0 || SeccionPrincipal == nullptr ||
+      SeccionPrincipal->nombre_archivo.empty())
+    return;
+  TSeccion& s = *SeccionPrincipal;
+  relee_seccion_clase(s);
+  seccion_ = &s;
+  archivo_ = s.ArchivoSeccion();
+  for (int n = 1; n <= s.datos.num_partes; ++n)
+    compactas_.push_back(s.datos.partes[n].chapa_compacta);
+  CompactasPropias = &compactas_;
+}
+
+AbolladuraDeEjecucion::~AbolladuraDeEjecucion() {
+  --EjecucionesAbolladura;
+  if (seccion_ == nullptr) return;
+  CompactasPropias = nullptr;
+  // The section replaced during the run (another opened) has marks of its own.
+  if (SeccionPrincipal != seccion_) return;
+  TSeccion& s = *seccion_;
+  try {
+    relee_seccion_clase(s);
+    if (s.ArchivoSeccion() != archivo_ ||
+        s.datos.num_partes != static_cast<int>(compactas_.size()))
+      return;
+    for (int n = 1; n <= s.datos.num_partes; ++n)
+      s.datos.partes[n].chapa_compacta = compactas_[static_cast<std::size_t>(n - 1)];
+    escribe_seccion_clase(s);
+    if (std::uncaught_exceptions() == excepciones_) clasifica_sin_mostrar(ventana_);
+  } catch (const ErrorPeticion&) {
+    // A destructor throws nothing; the message has been shown, and the copy keeps the run's marks
+    // until the next run puts the section's back.
+  }
+}
+
+std::string aviso_abolladura(const TSeccion& s) {
+  std::vector<int> compactas;
+  int chapas = 0;
+  for (int n = 1; n <= s.datos.num_partes; ++n) {
+    const parte& p = s.datos.partes[n];
+    if (!p.es_chapa) continue;
+    ++chapas;
+    if (p.chapa_compacta) compactas.push_back(n);
+  }
+  if (compactas.empty()) return {};
+  if (static_cast<int>(compactas.size()) == chapas)
+    return "Resultado sin considerar la abolladura de chapas delgadas";
+  std::string partes;
+  for (int n : compactas) partes += (partes.empty() ? "" : ", ") + std::to_string(n);
+  return (compactas.size() == 1 ? "Resultado sin considerar la abolladura de la chapa de la parte "
+                                : "Resultado sin considerar la abolladura de las chapas de las "
+                                  "partes ") +
+         partes;
+}
+
+namespace {
+constexpr int kAnchoAviso = 520, kAltoAviso = 17;
+}  // namespace
+
+void crea_aviso_abolladura(TGOLTF1& v, const ui::CheckBox& casilla, bool debajo) {
+  constexpr int kSeparacion = 8;
+  const int izquierda = debajo ? casilla.Left : casilla.Left + casilla.Width + kSeparacion;
+  const int arriba = debajo ? casilla.Top + casilla.Height + 2 : casilla.Top;
+  // No width until it has something to say: it then takes the room its bar leaves.
+  crea_con_titulo<ui::Label>(v, "Aviso" + casilla.Name, casilla.Parent(), izquierda, arriba, 0,
+                             kAltoAviso, "");
+}
+
+void muestra_aviso_abolladura(TGOLTF1& v, const ui::CheckBox& casilla, const TSeccion& s) {
+  auto* aviso = dynamic_cast<ui::Label*>(v.FindControl("Aviso" + casilla.Name));
+  if (aviso == nullptr) return;
+  aviso->Caption = aviso_abolladura(s);
+  // Up to the next control on its right (the report button of a bar), at most kAnchoAviso.
+  int derecha = aviso->Left + kAnchoAviso;
+  if (const ui::Control* padre = aviso->Parent()) {
+    if (padre->Width > aviso->Left) derecha = std::min(derecha, padre->Width);
+    for (const ui::Control* c : padre->Controls())
+      if (c != aviso && c->Visible && c->Left > aviso->Left &&
+          c->Top < aviso->Top + aviso->Height && aviso->Top < c->Top + c->Height)
+        derecha = std::min(derecha, c->Left - 2);
+  }
+  aviso->Width = aviso->Caption.empty() ? 0 : std::max(derecha - aviso->Left, 0);
+}
 
 PaginaELUOculta::PaginaELUOculta() { MostrarPaginaELU = false; }
 PaginaELUOculta::~PaginaELUOculta() { MostrarPaginaELU = true; }
@@ -110,7 +264,7 @@ void escribe_seccion_eficaz(TSeccion& s) {
   s.datos.nombre = "SecEficaz";
   s.nombre_archivo = "SecEficaz";
   try {
-    s.EscribeSeccionGolt(false, es_perfil(s));
+    s.EscribeSeccionGolt(false, !en_copia_trabajo(s));
   } catch (...) {
     s.datos.nombre = nombre;
     s.nombre_archivo = archivo;
@@ -121,6 +275,10 @@ void escribe_seccion_eficaz(TSeccion& s) {
 }
 
 void escribe_seccion_clase(TSeccion& seccion) {
+  if (!es_perfil(seccion) && !en_copia_trabajo(seccion)) {
+    pasa_a_copia_trabajo(seccion);
+    return;
+  }
   seccion.EscribeSeccionGolt(false, es_perfil(seccion));
 }
 
@@ -167,11 +325,11 @@ int ClasificaSeccion(TGOLTF1& v, TSeccion& s, ui::DataSet& tabla) {
 
   // The section as classified, under the provisional name, beside the other auxiliary sections.
   const std::string nombre = s.datos.nombre;
-  const std::string auxiliar = s.carpeta_seccion + "Auxiliar";
+  const std::string auxiliar = carpeta_auxiliar_seccion(s);
   if (!existe_carpeta(auxiliar)) crea_ruta_carpetas(auxiliar);
   s.datos.nombre = kSeccionProvisional;
   try {
-    s.EscribeSeccionGolt(false, true);
+    s.EscribeSeccionGolt(false, !en_copia_trabajo(s));
   } catch (...) {
     s.datos.nombre = nombre;
     throw;
@@ -259,10 +417,7 @@ void TGOLTF1::MarcaAbolladuraEnRejilla(const ui::CheckBox& casilla, ui::DataSet&
     partes.Post();
   }
   partes.First();
-  // A part that is not a plate stays compact.
-  for (int n = 1; n <= s.datos.num_partes; ++n)
-    if (s.datos.partes[n].es_chapa) s.datos.partes[n].chapa_compacta = !considera;
-  escribe_seccion_clase(s);
+  // The section's own marks stay: the page's next run takes the box and the table.
 }
 
 void TGOLTF1::AplicaAbolladuraSeccion(const ui::CheckBox& casilla, bool usa_archivo) {
@@ -270,7 +425,16 @@ void TGOLTF1::AplicaAbolladuraSeccion(const ui::CheckBox& casilla, bool usa_arch
   TSeccion& s = *SeccionPrincipal;
   relee_seccion_clase(s);
   if (casilla.Checked && usa_archivo) {
-    s.LeeCompacidad(CarpetaProyectoActual + kArchivoCompacidad);
+    // The buckling choices saved for the section; without them its own marks, as the run found
+    // them (another box may have been applied since).
+    const std::string compacidad = archivo_compacidad_proyecto();
+    if (!CarpetaProyectoActual.empty() && existe_archivo(compacidad)) {
+      s.LeeCompacidad(compacidad);
+    } else if (CompactasPropias != nullptr &&
+               static_cast<int>(CompactasPropias->size()) == s.datos.num_partes) {
+      for (int n = 1; n <= s.datos.num_partes; ++n)
+        s.datos.partes[n].chapa_compacta = (*CompactasPropias)[static_cast<std::size_t>(n - 1)];
+    }
   } else {
     for (int n = 1; n <= s.datos.num_partes; ++n)
       if (s.datos.partes[n].es_chapa) s.datos.partes[n].chapa_compacta = !casilla.Checked;
@@ -296,7 +460,9 @@ void TGOLTF1::CheckBoxMzuNeg1Click(const ui::CheckBox& c, ui::DataSet& t) {
 void TGOLTF1::CheckBoxELS1Click(const ui::CheckBox& c, ui::DataSet& t) {
   MarcaAbolladuraEnRejilla(c, t);
 }
-void TGOLTF1::CheckBoxMomCurv1Click(const ui::CheckBox& c) { AplicaAbolladuraSeccion(c, true); }
-void TGOLTF1::CheckBoxIntMyMz1Click(const ui::CheckBox& c) { AplicaAbolladuraSeccion(c, true); }
+// The diagrams' boxes act when their diagram runs (AbolladuraDeEjecucion): a click leaves the
+// section's own marks as they are.
+void TGOLTF1::CheckBoxMomCurv1Click(const ui::CheckBox&) {}
+void TGOLTF1::CheckBoxIntMyMz1Click(const ui::CheckBox&) {}
 
 }  // namespace app

@@ -1,14 +1,20 @@
 #pragma once
 // The class of the active section and the plate-buckling switches of the ULS pages: the page
 // "Clase de la Sección" with its class table (one row a part: plate data, yield strength,
-// centroid, buckling position and class), and the boxes "Considerar abolladura de chapas
-// delgadas" that turn the buckling of the thin plates on or off in the section file.
+// centroid, buckling position and class), the boxes "Considerar abolladura de chapas delgadas"
+// that turn the buckling of the thin plates on or off for a run, with the notice beside each of
+// what the run left out, and the active section's working copy the pages read and write.
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/dataset.hpp"
 
 class TSeccion;
+namespace ui {
+class CheckBox;
+}
 
 namespace app {
 
@@ -48,14 +54,62 @@ CasoClasificacion caso_clasificacion(int item);
 // only the column "Pos. Aboll.?" of DBGridELU1 can be edited.
 int ClasificaSeccion(TGOLTF1& ventana, TSeccion& seccion, ui::DataSet& tabla);
 
-// The section's own file: a rolled profile ("PMet") lives as its shear-area variant in the
-// "Auxiliar" folder.
+// The pages work on the active section's working copy, in the "Auxiliar" folder of the project's
+// section folder, and never write the user's section files. A rolled profile ("PMet") has its
+// copy there already: its shear-area variant. Any other section moves onto its copy
+// "Auxiliar\<name>.SEC" (carpeta_seccion becomes that folder, nombre_archivo "<name>.SEC") the
+// first time a page reads or writes it, so that every later reading of the section by its own
+// folder and name (the section engine's included) reads the copy.
 bool es_perfil(const TSeccion& seccion);
+bool en_copia_trabajo(const TSeccion& seccion);
+// The folder's auxiliary section folder ("Auxiliar\" of the section folder): where a working copy
+// and what the pages derive from it (the provisional and effective sections) are written.
+std::string carpeta_auxiliar_seccion(const TSeccion& seccion);
+// Reads the section again from its working copy (the user's file the first time, which is then
+// copied); writes it to its working copy.
 void relee_seccion_clase(TSeccion& seccion);
 void escribe_seccion_clase(TSeccion& seccion);
+// The project's compactness file, "SECCIONES\AUXILIAR\COMPACIDAD.ACT" of the project folder, and
+// its writing: one block, the section's (its shear-area variant's for a rolled profile whose
+// variant is there), the folder made when missing.
+std::string archivo_compacidad_proyecto();
+void escribe_compacidad_proyecto(const TSeccion& seccion);
+
 // The class check run as a step of another check: its page stays where it is (MostrarClase off
 // for the call, on again afterwards, also when the check fails).
 void clasifica_sin_mostrar(TGOLTF1& ventana);
+
+// A check or diagram applies its buckling box to the working copy for its run alone: the section's
+// own marks (the copy's when the outermost run starts: the file's, or the buckling choices saved
+// on the class page) go back into the copy when that run ends, however it ends, and, when it ends
+// normally, the class page is filled again from them. The class shown is then the section's, not
+// the box's of the last run. Runs started inside a run (the axial checks of the diagrams) leave
+// this to the outer one.
+class AbolladuraDeEjecucion {
+ public:
+  explicit AbolladuraDeEjecucion(TGOLTF1& ventana);
+  ~AbolladuraDeEjecucion();
+  AbolladuraDeEjecucion(const AbolladuraDeEjecucion&) = delete;
+  AbolladuraDeEjecucion& operator=(const AbolladuraDeEjecucion&) = delete;
+
+ private:
+  TGOLTF1& ventana_;
+  TSeccion* seccion_ = nullptr;  // null: an inner run, or none to restore
+  std::string archivo_;
+  std::vector<bool> compactas_;
+  int excepciones_ = 0;
+};
+
+// What a result computed on the section as it stands says about local buckling: "" when every
+// thin plate may buckle (or there is none), else that buckling was left out, of every plate or of
+// the parts it names.
+std::string aviso_abolladura(const TSeccion& seccion);
+// The notice beside a buckling box: a label named "Aviso" + the box's name in the box's parent,
+// right of the box (below it with `debajo`), empty until a run of its page writes there what it
+// left out (aviso_abolladura of the section as the run computes it).
+void crea_aviso_abolladura(TGOLTF1& ventana, const ui::CheckBox& casilla, bool debajo = false);
+void muestra_aviso_abolladura(TGOLTF1& ventana, const ui::CheckBox& casilla,
+                              const TSeccion& seccion);
 
 // MostrarPaginaELU off while a check runs as a step of another (its page stays behind), on again
 // however the step ends.
@@ -66,8 +120,8 @@ struct PaginaELUOculta {
   PaginaELUOculta& operator=(const PaginaELUOculta&) = delete;
 };
 
-// The effective section a check leaves in memory, written as "SecEficaz" (where the section's own
-// file lives); the section keeps its names.
+// The effective section a check leaves in memory, written as "SecEficaz" in the auxiliary section
+// folder; the section keeps its names.
 void escribe_seccion_eficaz(TSeccion& seccion);
 
 }  // namespace app

@@ -17,6 +17,7 @@
 #include "handbook/filas_propiedades.hpp"
 #include "handbook/proyectos.hpp"
 #include "handbook/ventanas/golt_f1.hpp"
+#include "handbook/ventanas/secciones/clase_seccion.hpp"
 #include "handbook/ventanas/secciones/enlaces_secciones.hpp"
 #include "section/contornos_seccion.hpp"
 #include "section/dibujo_seccion.hpp"
@@ -55,8 +56,6 @@ void dibuja_parte_formulario(TSeccion& s, ui::Image* imagen, int parte, bool eje
   if (imagen == nullptr) return;
   dibuja_seccion_ejes_propios(s, *imagen, parte, ejes, true, kMargenDibujo);
 }
-
-bool es_perfil(const TSeccion& s) { return s.datos.tipo == "PMet"; }
 
 // The editor's properties table refilled and its form filled for ParteEdicion.
 void muestra_parte_editor(TGOLTF1& v, bool ver_seccion) {
@@ -330,13 +329,13 @@ void TGOLTF1::AplicaPosicionAbolladura(ui::DataSet& tabla_elu) {
       if (respuesta == texto_idioma(kTextoConAbolladura)) s.datos.partes[n].chapa_compacta = false;
     }
   }
-  s.EscribeSeccionGolt(false, es_perfil(s));
+  escribe_seccion_clase(s);
 }
 
 void TGOLTF1::PreparaClasificacion(ui::DataSet& tabla_elu) {
   if (SeccionPrincipal == nullptr) return;
   TSeccion& s = *SeccionPrincipal;
-  s.LeeArchivoSec(true, "", es_perfil(s), true);
+  relee_seccion_clase(s);
   s.LeeCompacidad(CarpetaProyectoActual + "SECCIONES\\AUXILIAR\\COMPACIDAD.ACT");
   AplicaPosicionAbolladura(tabla_elu);
 }

@@ -13,6 +13,7 @@
 #include "handbook/proyectos.hpp"
 #include "handbook/ventanas/ayudas_dialogos.hpp"
 #include "handbook/ventanas/golt_f1.hpp"
+#include "handbook/ventanas/secciones/clase_seccion.hpp"
 #include "handbook/ventanas/secciones/secciones_golt.hpp"
 #include "handbook/ventanas/secciones/tabla_perfiles.hpp"
 #include "section/dibujo_seccion.hpp"
@@ -242,9 +243,13 @@ void TGOLTF1::ToolButton7Click() {
   s.LeeArchivoSec(true, "", false, true);
   dibuja_seccion_ejes_propios(s, *ImagePerfiles, 0, true, true, 0.2);
   ActualizaSeccionesDisponibles(s.datos.nombre);
-  // The profile is the active section now, as one opened from "Sección": its checks are offered.
+  // The profile is the active section now, as one opened from "Sección": its checks are offered,
+  // the pages that name and show the active section show it, and the project's compactness file
+  // holds its plates.
   SeccionCargada = true;
   ActivaMenus2();
+  MuestraSeccionActiva();
+  if (!CarpetaProyectoActual.empty()) escribe_compacidad_proyecto(s);
 }
 
 }  // namespace app

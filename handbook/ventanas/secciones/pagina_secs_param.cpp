@@ -381,6 +381,8 @@ void TGOLTF1::ToolButton57Click() {
     return;
   }
   const std::string nombre = SecsParamLabeledEdit1->Text;
+  // The file of another section of that name is replaced only after Yes.
+  if (!confirma_sustitucion_seccion(s.carpeta_seccion, nombre + ".SEC")) return;
   nombra(s, nombre);
   s.EscribeSeccionGolt(true, false);
   avisa_seccion_grabada(nombre);

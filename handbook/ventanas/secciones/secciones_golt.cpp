@@ -23,6 +23,7 @@
 #include "handbook/ventanas/ayudas_dialogos.hpp"
 #include "handbook/ventanas/golt_f1.hpp"
 #include "handbook/ventanas/informe/piezas_informe.hpp"
+#include "handbook/ventanas/secciones/clase_seccion.hpp"
 #include "handbook/ventanas/secciones/enlaces_secciones.hpp"
 #include "report/ventanas/arbol_memoria.hpp"
 #include "report/ventanas/html_rejillas.hpp"
@@ -60,10 +61,6 @@ constexpr int kTextoDefinicion = 247, kTextoPropiedades = 248;
 // Section files the window's list leaves out: the plotting sections of the strain plane and the
 // stresses, and the provisional parametric section.
 const TextosExcluidos kSeccionesAuxiliares = {"PLDEFOR", "PTENSION", "X-Provisional"};
-
-// The compactness file of the project, relative to the project folder.
-constexpr const char* kCarpetaCompacidad = "SECCIONES\\AUXILIAR";
-constexpr const char* kArchivoCompacidad = "SECCIONES\\AUXILIAR\\COMPACIDAD.ACT";
 
 // The length of "Secciones\": a section's folder less it, plus "Materiales\", is its materials
 // folder.
@@ -288,6 +285,21 @@ void TGOLTF1::DisenaGestorSecciones() {
 
 void TGOLTF1::AbreSeccionVerSec1Click() { Abrir1Click(); }
 
+void TGOLTF1::MuestraSeccionActiva() {
+  if (SeccionPrincipal == nullptr) return;
+  TSeccion& s = *SeccionPrincipal;
+  // "Ver Sección": name, part stepping, materials, part 1 and the properties.
+  LabeledEditVerSec3->Text = s.datos.nombre;
+  ParteSiguienteVerSec1->Enabled = s.datos.num_partes != 1;
+  ParteAnteriorVerSec1->Enabled = false;
+  llena_combo_materiales(s.materiales.carpeta, *ComboBoxExVerSec1, "ALL", "", {}, true);
+  ParteActual = 1;
+  muestra_parte_vista(*this, s, ParteActual);
+  // The active section beside the pages.
+  StaticTextSeccionActiva1->Caption = "Sección Activa: " + mayusculas(s.datos.nombre);
+  dibuja_seccion_ejes_propios(s, *ImageSeccionActiva1, 0, true, true, 0.2);
+}
+
 void TGOLTF1::Abrir1Click() {
   ui::OpenDialog dialogo;
   dialogo.InitialDir = CarpetaProyectoActual + "Secciones";
@@ -309,16 +321,12 @@ void TGOLTF1::Abrir1Click() {
     ActivaMenus2();
     CarpetaProyecto = CarpetaProyectoActual;
 
-    // "Ver Sección": name, part stepping, materials, part 1 and the properties.
-    LabeledEditVerSec3->Text = s.datos.nombre;
-    ParteSiguienteVerSec1->Enabled = s.datos.num_partes != 1;
-    ParteAnteriorVerSec1->Enabled = false;
-    llena_combo_materiales(s.materiales.carpeta, *ComboBoxExVerSec1, "ALL", "", {}, true);
-    ParteActual = 1;
-    muestra_parte_vista(*this, s, ParteActual);
+    MuestraSeccionActiva();
     VerSec1->TabVisible = true;
     PageControl1->SetActivePageIndex(IndicePagina::VerSec1);
     s.LeeArchivoSec(true, "", false, true);
+    // The pages work on a copy in the project's auxiliary folder, never on the file opened.
+    if (!es_perfil(s)) relee_seccion_clase(s);
 
     // Grids of the page, and the generic page's material and group.
     protege_rejilla(*DBGridVerSec2);
@@ -337,9 +345,6 @@ void TGOLTF1::Abrir1Click() {
     ComboBoxExVerSec1->Enabled = false;
     LabeledEditVerSecGrp1->Enabled = false;
 
-    // The active section beside the pages.
-    StaticTextSeccionActiva1->Caption = "Sección Activa: " + mayusculas(s.datos.nombre);
-    dibuja_seccion_ejes_propios(s, *ImageSeccionActiva1, 0, true, true, 0.2);
     Panel8->Visible = true;
     ToolButton41->ImageIndex = kImagenLateralesVisibles;
     ReconstruirTablaChapas = 1;
@@ -349,9 +354,7 @@ void TGOLTF1::Abrir1Click() {
   // One block, the active section's: the file is rewritten, not appended to.
   if (!CarpetaProyectoActual.empty() && SeccionPrincipal != nullptr) {
     fija_carpeta_actual(CarpetaProyectoActual);
-    const std::string auxiliar = CarpetaProyectoActual + kCarpetaCompacidad;
-    if (!existe_carpeta(auxiliar)) crea_ruta_carpetas(auxiliar);
-    SeccionPrincipal->EscribeCompacidad(kArchivoCompacidad);
+    escribe_compacidad_proyecto(*SeccionPrincipal);
   }
 }
 
@@ -362,6 +365,14 @@ void avisa_seccion_grabada(const std::string& nombre) {
   ui::servicios().dialogo_mensaje(
       texto_idioma(kTextoSeccion) + " " + nombre + " " + texto_idioma(kTextoGuardada),
       ui::TipoMensaje::mtInformation, ui::mbOK);
+}
+
+bool confirma_sustitucion_seccion(const std::string& carpeta, const std::string& archivo) {
+  if (!existe_fichero(carpeta + archivo)) return true;
+  const std::string pregunta =
+      texto_idioma(kTextoArchivoExiste) + archivo + texto_idioma(kTextoSustituir);
+  return ui::servicios().dialogo_mensaje(pregunta, ui::TipoMensaje::mtInformation,
+                                         ui::mbYesNoCancel) == ui::mrYes;
 }
 
 void TGOLTF1::GrabaSec1Click() {
@@ -379,14 +390,7 @@ void TGOLTF1::GrabaSec1Click() {
       s.carpeta_seccion = CarpetaProyectoActual + "SECCIONES\\";
       s.nombre_archivo = nombre + ".SEC";
       s.datos.nombre = nombre;
-      bool graba = true;
-      if (existe_fichero(s.carpeta_seccion + s.nombre_archivo)) {
-        const std::string pregunta =
-            texto_idioma(kTextoArchivoExiste) + s.nombre_archivo + texto_idioma(kTextoSustituir);
-        graba = ui::servicios().dialogo_mensaje(pregunta, ui::TipoMensaje::mtInformation,
-                                                ui::mbYesNoCancel) == ui::mrYes;
-      }
-      if (graba) {
+      if (confirma_sustitucion_seccion(s.carpeta_seccion, s.nombre_archivo)) {
         s.EscribeSeccionGolt(true, false);
         avisa_seccion_grabada(nombre);
       }

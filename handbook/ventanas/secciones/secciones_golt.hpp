@@ -47,6 +47,9 @@ void abre_seccion_comprobada(TSeccion& seccion, const std::string& archivo,
 // Tells the user that the section `nombre` has been saved: interface text 60, the name, interface
 // text 61, in an information box.
 void avisa_seccion_grabada(const std::string& nombre);
+// Whether a section may be saved as `archivo` in `carpeta`: a file there already (whatever the
+// case of its name) is replaced only after Yes to the question that names it.
+bool confirma_sustitucion_seccion(const std::string& carpeta, const std::string& archivo);
 
 // Filter of the section manager: `filtro` split at "/" into f1, f2, f3; the name passes when f1
 // occurs in it, f2 occurs after the first character of that occurrence and f3 after the first

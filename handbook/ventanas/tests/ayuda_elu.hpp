@@ -92,6 +92,21 @@ inline TSeccion& seccion_rectangular(const std::filesystem::path& obra) {
   return s;
 }
 
+// The user's way to a rolled profile as the active section: the profile page, the IPE series, the
+// row of `designacion`, the steel `acero` (the combo's own when empty), the row's button.
+inline void activa_perfil(app::TGOLTF1& v, const std::string& designacion,
+                          const std::string& acero = {}) {
+  v.PerfilLaminado1Click();
+  v.IPE2->OnClick();
+  ui::DataSet& t = *v.ClientDataSet1;
+  for (t.First(); !t.Eof(); t.Next())
+    if (t.Fields[0].AsString() == designacion) break;
+  ASSERT_FALSE(t.Eof()) << designacion;
+  if (!acero.empty()) v.ComboBoxEx3->Text = acero;
+  v.ToolButton7->OnClick();
+  ASSERT_NE(app::SeccionPrincipal, nullptr);
+}
+
 // The text of column `campo` in the first row of `d`.
 inline std::string primera(ui::DataSet& d, const char* campo) {
   d.First();

@@ -265,7 +265,7 @@ TEST_F(ClaseSeccion, SinMostrarLaClaseLaPaginaNoCambiaYNadaSeDibuja) {
   EXPECT_TRUE(ventana.ImageELU1->Picture.Empty());
 }
 
-TEST_F(ClaseSeccion, LasCasillasDeAbolladuraMarcanLasFilasYElArchivoDeSeccion) {
+TEST_F(ClaseSeccion, LasCasillasDeAbolladuraMarcanLasFilasSinCambiarLaSeccion) {
   seccion_i(kSoldada, 235.0, true);
   // A result frame's parts table: the parts by number.
   ui::DataSet partes;
@@ -283,42 +283,40 @@ TEST_F(ClaseSeccion, LasCasillasDeAbolladuraMarcanLasFilasYElArchivoDeSeccion) {
       r.push_back(partes.FieldByName("Pos. Aboll.?").AsString());
     return r;
   };
-  // The section as its file holds it.
+  // The section as its working copy holds it.
   auto compactas = [&] {
     TSeccion leida;
     leida.materiales.carpeta = app::SeccionPrincipal->materiales.carpeta;
     leida.carpeta_seccion = app::SeccionPrincipal->carpeta_seccion;
-    leida.nombre_archivo = "I.SEC";
+    leida.nombre_archivo = app::SeccionPrincipal->nombre_archivo;
     leida.LeeArchivoSec(true, "", false, true);
     std::vector<bool> r;
     for (int n = 1; n <= 3; ++n) r.push_back(leida.datos.partes[n].chapa_compacta);
     return r;
   };
 
+  // A box marks the rows its page's next run applies; the section keeps its own marks, and the
+  // class page its class.
   ui::CheckBox casilla;
   casilla.Checked = false;
   ventana.CheckBoxNNeg1Click(casilla, partes);
   EXPECT_EQ(marcas(), (std::vector<std::string>{"t84", "t84", "t84", "-"}));
-  EXPECT_EQ(compactas(), (std::vector<bool>{true, true, true}));
-  // The class table reads the marks back: no plate is liable to buckle.
+  EXPECT_EQ(compactas(), (std::vector<bool>{false, false, false}));
   std::vector<int> k;
   clasifica(0, k);
-  EXPECT_EQ(k, (std::vector<int>{1, 1, 1, 0}));
-  EXPECT_EQ(campo(1, "Pos. Aboll.?"), "t84");
+  EXPECT_EQ(k, (std::vector<int>{2, 4, 2, 0}));
+  EXPECT_EQ(campo(1, "Pos. Aboll.?"), "t83");
 
   casilla.Checked = true;
   ventana.CheckBoxELS1Click(casilla, partes);
   EXPECT_EQ(marcas(), (std::vector<std::string>{"t83", "t83", "t83", "-"}));
   EXPECT_EQ(compactas(), (std::vector<bool>{false, false, false}));
 
-  // On the section alone, from the project's compactness file: the web slender, the flanges not.
-  prueba_app::escribe(raiz / "obra" / "Secciones" / "Auxiliar" / "COMPACIDAD.ACT",
-                      "[COMPACIDAD]\n    1 C\n    2 B\n    3 C\n    4 C\n");
-  ventana.CheckBoxMomCurv1Click(casilla);
-  EXPECT_EQ(compactas(), (std::vector<bool>{true, false, true}));
+  // The diagrams' boxes act when their diagram runs.
   casilla.Checked = false;
+  ventana.CheckBoxMomCurv1Click(casilla);
   ventana.CheckBoxIntMyMz1Click(casilla);
-  EXPECT_EQ(compactas(), (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(compactas(), (std::vector<bool>{false, false, false}));
 }
 
 }  // namespace

@@ -100,7 +100,9 @@ TEST_F(ComprobacionesELS, LaFilaVaciaTomaNCeroYMCienMilYSinPlanoAvisaConservando
   const std::vector<std::string> anchos = prueba_app::filas(*marco().ClientDataSetELU3);
   EXPECT_EQ(tensiones.size(), 3u);
   EXPECT_EQ(anchos.size(), 3u);
-  EXPECT_TRUE(fs::exists(raiz / "obra" / "Secciones" / "SecEficaz.SEC"));
+  // The effective section goes to the project's auxiliary folder, not among the user's files.
+  EXPECT_TRUE(fs::exists(raiz / "obra" / "Secciones" / "Auxiliar" / "SecEficaz.SEC"));
+  EXPECT_FALSE(fs::exists(raiz / "obra" / "Secciones" / "SecEficaz.SEC"));
 
   // Beyond the capacity again: the error, and the tables of the last run stay.
   fuerzas("0", "100000");

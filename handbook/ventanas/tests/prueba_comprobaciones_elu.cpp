@@ -137,13 +137,14 @@ TEST_F(ComprobacionesELU, LaPosicionDeAbolladuraElegidaCambiaLaSeccionEficazDeLa
   seccion_i(kEsbelta, 355.0);
   ventana.ELU1->OnClick();
   // Unticked box: every plate compact, the gross section is the effective one.
+  ventana.CheckBoxNNeg1->Checked = false;
   ventana.ToolButton73->OnClick();
   ui::DataSet& anchos = *ventana.FrameNRdCompresion->ClientDataSetELU3;
   ASSERT_EQ(anchos.RecordCount(), 3);
   anchos.SetRecNo(2);
   EXPECT_EQ(anchos.FieldByName("Pos. Aboll.?").AsString(), "No");
   const double bruto = numero(anchos.FieldByName("b,eff [mm]").AsString());
-  const fs::path eficaz = raiz / "obra" / "Secciones" / "SecEficaz.SEC";
+  const fs::path eficaz = raiz / "obra" / "Secciones" / "Auxiliar" / "SecEficaz.SEC";
   const std::string primera = prueba_app::lee(eficaz);
   ASSERT_FALSE(primera.empty());
   const double n1 = numero(resultado(ventana.FrameNRdCompresion, "NRd (-) [kN]"));

@@ -97,14 +97,7 @@ class ComprobacionesPerfil : public PruebaELU {
   // The user's way to the active section: the profile page, the IPE series, the row of
   // `designacion`, its button.
   void activa_perfil(const std::string& designacion) {
-    ventana.PerfilLaminado1Click();
-    ventana.IPE2->OnClick();
-    ui::DataSet& t = *ventana.ClientDataSet1;
-    for (t.First(); !t.Eof(); t.Next())
-      if (t.Fields[0].AsString() == designacion) break;
-    ASSERT_FALSE(t.Eof()) << designacion;
-    ventana.ToolButton7->OnClick();
-    ASSERT_NE(app::SeccionPrincipal, nullptr);
+    prueba_elu::activa_perfil(ventana, designacion);
   }
 
   // The ULS page opened and its general data typed: lengths and curves of both axes.

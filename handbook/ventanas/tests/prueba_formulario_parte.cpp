@@ -340,7 +340,9 @@ TEST_F(PruebaFormularioParte, LasRespuestasDeAbolladuraPasanALasChapasYAlArchivo
   v.AplicaPosicionAbolladura(tabla);
   EXPECT_FALSE(s.datos.partes[1].chapa_compacta);
   EXPECT_TRUE(s.datos.partes[2].chapa_compacta);
-  EXPECT_TRUE(std::filesystem::exists(raiz / "obra" / "Secciones" / "CHAPAS.SEC"));
+  // Written as the section's working copy, in the project's auxiliary folder.
+  EXPECT_TRUE(std::filesystem::exists(raiz / "obra" / "Secciones" / "Auxiliar" / "CHAPAS.SEC"));
+  EXPECT_FALSE(std::filesystem::exists(raiz / "obra" / "Secciones" / "CHAPAS.SEC"));
 }
 
 }  // namespace

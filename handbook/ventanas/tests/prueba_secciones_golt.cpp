@@ -180,25 +180,28 @@ TEST_F(SeccionesGolt, ElArchivoDeCompacidadGuardaSoloElBloqueDeLaSeccionActiva) 
   ventana.Abrir1Click();
   EXPECT_EQ(compacidad(), "[COMPACIDAD]\r\n    1 B\r\n    2 C\r\n");
 
-  // A profile without plates replaces the block.
+  // A rolled profile replaces the block with its shear-area variant's, whose five plates the
+  // checks classify (the profile itself is one part that is no plate).
   elige(secciones / "SEC0.SEC");
   ventana.Abrir1Click();
-  EXPECT_EQ(compacidad(), "[COMPACIDAD]\r\n    1 C\r\n");
+  const std::string variante =
+      "[COMPACIDAD]\r\n    1 B\r\n    2 B\r\n    3 B\r\n    4 B\r\n    5 B\r\n";
+  EXPECT_EQ(compacidad(), variante);
 
   // A cancelled open leaves the active section and writes its block again, once.
   cancela();
   ventana.Abrir1Click();
   EXPECT_EQ(app::SeccionPrincipal->datos.nombre, "SEC0");
-  EXPECT_EQ(compacidad(), "[COMPACIDAD]\r\n    1 C\r\n");
+  EXPECT_EQ(compacidad(), variante);
   EXPECT_EQ(formularios.size(), 2u);  // nothing shown for the cancel
 
   // The reader finds the active section's choices.
   TSeccion leida;
   lee(leida, "CHAPA.SEC", secciones);
-  leida.datos.partes[1].chapa_compacta = false;
+  leida.datos.partes[1].chapa_compacta = true;
   fija_carpeta_actual(app::CarpetaProyectoActual);
   leida.LeeCompacidad("SECCIONES\\AUXILIAR\\COMPACIDAD.ACT");
-  EXPECT_TRUE(leida.datos.partes[1].chapa_compacta);
+  EXPECT_FALSE(leida.datos.partes[1].chapa_compacta);
 }
 
 TEST_F(SeccionesGolt, ElBotonDeVerSeccionAbreComoElMenu) {
