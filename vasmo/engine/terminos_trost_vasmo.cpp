@@ -433,10 +433,11 @@ void actualiza_tensiones_activo_trost(int h, bool modo, bool relajacion,
         familia_en_seccion& paso = real.familia[j];
         if (paso.t_tesado > t) continue;
         const double k = paso.tipo == 3 ? 0.0 : kappa;
-        const double e = std::as_const(OrdenadasTendonesTrost)[j];
         auto& estado = paso.estado;
+        // A post-tensioned passage keeps its initial stress through the loading step of its
+        // own tensioning, as in the step-by-step run.
         estado[kTrostTension] +=
-            real.modulo_pretensado * (eps + (e - OrdenadaReferencia / 100.0) * k);
+            real.modulo_pretensado * deformacion_entrante_paso(paso, eps, k, t);
         if (std::fabs(paso.t_tesado - t) < kVentanaTesado)
           estado[kTrostTensionTesado] = estado[kTrostTension];
         if (!relajacion) estado[kTrostTensionSinRelajacion] = estado[kTrostTension];
