@@ -90,18 +90,10 @@ void calcula_puntos_fluencia(ValoresAjuste& y, const TiemposAjusteDirichlet& tau
   const double tau0 = std::as_const(tau)[0];
   datos_fluencia d = datos_fluencia_parte(p, 0.0, tau0, 0.0);
   const auto modelo_modulo = static_cast<std::int16_t>(ModeloModulo);
-  double E0 = 0.0;
-  if (comp.q1 == 0.0) {
-    double E28 = d.E28;
-    E0 = calcula_modulo_hormigon_edad(modelo_modulo, E28, comp.tipo_cemento, d.fck, tau0, 0,
-                                      d.coef_modulo_1, d.coef_modulo_2, FlexibilidadInstantanea);
-  }
   for (int k = 1; k <= m; ++k) {
-    const double tk = std::as_const(tau)[k];
-    d.t = tk;
-    d.humedad = humedad_media_parte(t_colado, t_colado + tk);
-    const double J = fi(ModeloFluencia, comp.tipo_cemento, modelo_modulo, d);
-    y[k] = comp.q1 != 0.0 ? J / comp.q1 - 1.0 : E0 * J * 1e-6 - 1.0;
+    d.t = std::as_const(tau)[k];
+    d.humedad = humedad_media_parte(t_colado, t_colado + d.t);
+    y[k] = coeficiente_fluencia(ModeloFluencia, comp.tipo_cemento, modelo_modulo, comp.q1, d);
   }
 }
 

@@ -290,16 +290,7 @@ std::pair<double, double> fluencia_reo(int p, double t, double t0, double humeda
   const auto modelo_modulo = static_cast<std::int16_t>(ModeloModulo);
   const datos_fluencia d = datos_fluencia_parte(p, t, t0, humedad);
   double J = fi(ModeloFluencia, comp.tipo_cemento, modelo_modulo, d);
-  double phi = 0.0;
-  if (comp.q1 != 0.0) {
-    phi = J / comp.q1 - 1.0;
-  } else {
-    double E28 = d.E28;
-    const double E0 =
-        calcula_modulo_hormigon_edad(modelo_modulo, E28, comp.tipo_cemento, d.fck, t0, 0.0,
-                                     d.coef_modulo_1, d.coef_modulo_2, FlexibilidadInstantanea);
-    phi = E0 * J * 1e-6 - 1.0;
-  }
+  double phi = coeficiente_fluencia(ModeloFluencia, comp.tipo_cemento, modelo_modulo, comp.q1, d);
   if (phi < 0.0) phi = J = 0.0;
   return {phi, J};
 }

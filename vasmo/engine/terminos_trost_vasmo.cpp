@@ -54,7 +54,8 @@ double coeficiente_parte(int p, double t0, double t) {
   const parte_hormigon& parte = std::as_const(SeccionTipoActual.partes)[p];
   const composicion_hormigon& comp = std::as_const(ComposicionesHormigon)[parte.composicion];
   const datos_fluencia d = datos_fluencia_parte(p, t, t0, humedad_trost());
-  return coeficiente_fluencia_trost(ModeloFluencia, comp.tipo_cemento, ModeloModulo, d);
+  return coeficiente_fluencia(ModeloFluencia, comp.tipo_cemento,
+                              static_cast<std::int16_t>(ModeloModulo), comp.q1, d);
 }
 
 // Shrinkage of part p at drying age t (millionths).
