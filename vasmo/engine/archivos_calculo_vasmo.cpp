@@ -158,7 +158,7 @@ class AmbitoCalculo {
 }  // namespace
 
 void ejecuta_calculo_con_cierre(const std::string& que, SalidaEstado* barra,
-                                const std::function<void()>& calculo) {
+                                const std::function<void()>& calculo, const std::string* aviso) {
   const ArchivosCalculoVasmo archivos;
   std::string ultimo_aviso;
   try {
@@ -179,5 +179,7 @@ void ejecuta_calculo_con_cierre(const std::string& que, SalidaEstado* barra,
     throw;
   }
   archivos.descarta_auxiliares();
-  muestra_cierre(barra, texto_calculo_terminado(que, archivos));
+  std::string cierre = texto_calculo_terminado(que, archivos);
+  if (aviso != nullptr && !aviso->empty()) cierre += ". " + *aviso;
+  muestra_cierre(barra, cierre);
 }

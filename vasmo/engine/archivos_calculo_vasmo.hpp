@@ -55,5 +55,8 @@ std::string texto_calculo_terminado(const std::string& que, const ArchivosCalcul
 // writes the system dumps it kept (escribe_volcados_sistema) and removes its scratch files
 // (descarta_auxiliares) before its closing line. Whichever
 // way the run ends, what it kept in memory for itself is forgotten (olvida_memoria_calculo).
+// `aviso`, when given, is a warning the run may leave there: a finished run's closing line ends
+// with it (". " between them) when it is not empty.
 void ejecuta_calculo_con_cierre(const std::string& que, SalidaEstado* barra,
-                                const std::function<void()>& calculo);
+                                const std::function<void()>& calculo,
+                                const std::string* aviso = nullptr);

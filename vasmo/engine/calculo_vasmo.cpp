@@ -24,8 +24,10 @@
 #include "vasmo/engine/caracteristicas_vasmo.hpp"
 #include "vasmo/engine/cargas_impuestas_vasmo.hpp"
 #include "vasmo/engine/fisuracion_vasmo.hpp"
+#include "vasmo/engine/fluencia_dirichlet_vasmo.hpp"
 #include "vasmo/engine/hipotesis_vasmo.hpp"
 #include "vasmo/engine/lectura_vmr.hpp"
+#include "vasmo/engine/lineas_seccion_vasmo.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
 #include "vasmo/engine/pretensado_vasmo.hpp"
 #include "vasmo/engine/tiempos_vasmo.hpp"
@@ -52,12 +54,15 @@ class CalculoVasmo {
  public:
   explicit CalculoVasmo(const destinos_calculo& d) : d_(d) {}
   void ejecuta();
+  // The warning of creep series that strayed from their law, for the closing line ("" if none).
+  const std::string& aviso() const { return aviso_; }
 
  private:
   destinos_calculo d_;
   double t_anterior_ = 0.0;
   double t_actual_ = 0.0;
   double t_hip1_ = 0.0;
+  std::string aviso_;
 
   void estado(const std::string& texto) { escribe_mensaje_estado_vasmo(texto, d_.barra); }
   void prepara();
@@ -342,9 +347,28 @@ void CalculoVasmo::ciclo_descarga_recarga() {
 }
 
 void CalculoVasmo::termina() {
+  // Before the run's memory goes: the fits' departures from the creep law are part of it.
+  aviso_ = aviso_desviacion_ajustes_dirichlet();
+  escribe_ajuste_fluencia_reo(aviso_);
   borra_archivos_auxiliares(false);
   if (d_.menu) copia_archivo(TituloObra + ".des", TituloObra + ".des.corr");
-  if (d_.registro) d_.registro->anade_linea_progreso(kTextoCalculoTerminado);
+  if (d_.registro) {
+    d_.registro->anade_linea_progreso(kTextoCalculoTerminado);
+    if (!aviso_.empty()) d_.registro->anade_linea_progreso(aviso_);
+  }
+}
+
+// A whole run, closed with its line in the status bar (and the warning of its creep series).
+void ejecuta_calculo_vasmo(const destinos_calculo& d) {
+  std::string aviso;
+  ejecuta_calculo_con_cierre(
+      "Cálculo", d.barra,
+      [&] {
+        CalculoVasmo calculo(d);
+        calculo.ejecuta();
+        aviso = calculo.aviso();
+      },
+      &aviso);
 }
 
 }  // namespace
@@ -366,7 +390,7 @@ void calcula_vasmo_menu(SalidaProgreso* memo, SalidaProgreso* registro, SalidaEs
   d.memo = memo;
   d.registro = registro;
   d.barra = barra;
-  ejecuta_calculo_con_cierre("Cálculo", barra, [&] { CalculoVasmo(d).ejecuta(); });
+  ejecuta_calculo_vasmo(d);
 }
 
 void calcula_vasmo_opcion(SalidaProgreso* memo, SalidaProgreso* registro) {
@@ -374,5 +398,5 @@ void calcula_vasmo_opcion(SalidaProgreso* memo, SalidaProgreso* registro) {
   d.memo = memo;
   d.registro = registro;
   d.barra = salida_estado_principal();
-  ejecuta_calculo_con_cierre("Cálculo", d.barra, [&] { CalculoVasmo(d).ejecuta(); });
+  ejecuta_calculo_vasmo(d);
 }

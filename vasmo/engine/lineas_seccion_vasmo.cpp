@@ -16,6 +16,7 @@
 #include "vasmo/engine/anadidos_vasmo.hpp"
 #include "vasmo/engine/cabeceras_vasmo.hpp"
 #include "vasmo/engine/datos_leyes_vasmo.hpp"
+#include "vasmo/engine/fluencia_dirichlet_vasmo.hpp"
 #include "vasmo/engine/leyes_hormigon_vasmo.hpp"
 #include "vasmo/engine/trabajo_vasmo.hpp"
 #include "vasmo/engine/utilidades_vasmo.hpp"
@@ -384,6 +385,36 @@ void escribe_reologia_reo(int s, double t_siguiente, double t_activacion,
   f.escribe(texto);
   f.cierra();
   PrimerListadoReologico = false;
+}
+
+void escribe_ajuste_fluencia_reo(const std::string& aviso) {
+  if (aviso.empty()) return;
+  TArchivoTexto f;
+  if (!anade(f, TituloObra + ".REO")) return;
+  std::string texto;
+  const auto linea = [&texto](std::string_view l = {}) {
+    texto += l;
+    texto += "\r\n";
+  };
+  linea("3. Ajuste de la serie de fluencia");
+  linea();
+  linea(std::string(kGuionesResultados, '-'));
+  linea("comp.  desv. max.   t_apl  t-t_apl  desv. min.   t_apl  t-t_apl");
+  linea("              [%]  [días]   [días]         [%]  [días]   [días]");
+  linea(std::string(kGuionesResultados, '-'));
+  for (int c = 1; c <= kMaxComposiciones; ++c) {
+    const desviacion_ajuste_dirichlet& d = desviacion_ajustes_composicion(c);
+    if (!d.comparada) continue;
+    std::string l = entero_seccion(c, 5);
+    for (const extremo_desviacion_dirichlet* e : {&d.exceso, &d.defecto})
+      l += real_seccion(100.0 * e->relativa, 12, 1) + real_seccion(e->edad_carga, 8, 2) +
+           real_seccion(e->dias_bajo_carga, 9, 1);
+    linea(l);
+  }
+  linea();
+  linea(aviso);
+  f.escribe(texto);
+  f.cierra();
 }
 
 // ---- Creep state of the sections ---------------------------------------------------------------

@@ -1,11 +1,13 @@
-// The composition's creep factor acts on one creep function. Checked against the Model Code 1990
-// law written here: the coefficient phi(t, t0) referred to the 28-day modulus, times the factor,
-// referred to the modulus at loading by E(t0)/E(28) = exp(s/2·(1 - √(28/t0))) (s = 0.20, the
-// composition's rapid hardening high strength cement). The column of
-// tests/data/formas_cerradas/axial (50 x 100 cm, u = 300 cm, RH 70 %, fck 40 MPa, 100 t along it),
-// loaded at 10 days with a factor of 0.9 and no shrinkage: the function itself at several ages;
-// the step-by-step run, whose strain never falls under the constant load and follows the law at
-// every step; its rheology listing (.REO); the age-adjusted run.
+// The composition's creep factor acts on one creep function, and the run says when its creep
+// series strays from that function. Checked against the Model Code 1990 law written here: the
+// coefficient phi(t, t0) referred to the 28-day modulus, times the factor, referred to the modulus
+// at loading by E(t0)/E(28) = exp(s/2·(1 - √(28/t0))) (s = 0.20, the composition's rapid hardening
+// high strength cement). The column of tests/data/formas_cerradas/axial (50 x 100 cm, u = 300 cm,
+// RH 70 %, fck 40 MPa, 100 t along it), loaded at 10 days with a factor of 0.9 and no shrinkage:
+// the function itself at several ages; the step-by-step run, whose strain never falls under the
+// constant load and follows the law at every step; its rheology listing (.REO); the age-adjusted
+// run. Then the fit of a series of two terms, which strays, against a least-squares fit worked
+// here, and one of four, which does not.
 
 #include <gtest/gtest.h>
 
@@ -161,6 +163,85 @@ TEST_F(FluenciaFactor, LaColumnaNoSeAcortaMenosBajoCargaConstanteYSigueLaLey) {
     const double esperada = elastica * (1.0 + coeficiente_columna(999.99, kCargaColumna, factor));
     EXPECT_NEAR(final, esperada, 0.01 * std::abs(esperada));
   }
+}
+
+// A series of two terms (rates 1 and 0.1 per day): its creep ends some 100 days after each
+// loading while the law's goes on. The closing line of the status bar, the log and the listing
+// say so, naming the composition, the largest departures of the creep function, (1 + series)/
+// (1 + phi) - 1, and where they happen; those are the figures of a least-squares fit worked here
+// on the same ages (10^(1/3) apart from 0.5 days after loading). The four terms of the column
+// stay within a tenth: nothing is said.
+TEST_F(FluenciaFactor, LaSerieQueSeAlejaDeSuLeyLoDiceAlTerminar) {
+  prepara(kFactorColumna, "2            numero de terminos\r\n1\r\n0.1");
+  BarraPrueba barra;
+  calcula_vasmo_menu(nullptr, nullptr, &barra);
+  for (const std::string& t : avisos().textos()) ADD_FAILURE() << t;
+  const std::string cierre = barra.ultimo();
+  ASSERT_EQ(cierre.rfind("Cálculo terminado: ", 0), 0u) << cierre;
+  const std::string aviso =
+      "Aviso: la serie de fluencia se aparta de su ley más de un 10 % en las "
+      "edades ajustadas (composición 1: +";
+  const auto k = cierre.find(aviso);
+  ASSERT_NE(k, std::string::npos) << cierre;
+  EXPECT_NE(lee_bytes("axial.REO").find("3. Ajuste de la serie de fluencia"), std::string::npos);
+  // The listing ends with the same warning (its ASCII figures; the file is in Windows-1252).
+  const std::string cifras = cierre.substr(
+      k + aviso.size() - 1, cierre.find(" d", k + aviso.size()) - (k + aviso.size() - 1));
+  EXPECT_NE(lee_bytes("axial.REO").find("edades ajustadas (composici"), std::string::npos);
+  EXPECT_NE(lee_bytes("axial.REO").find(cifras), std::string::npos) << cifras;
+
+  // "+A % a los D días bajo carga (cargada a los T días), -B % a los E días ... (... F días))".
+  struct Extremo {
+    double porcentaje, dias, carga;
+  };
+  std::vector<Extremo> extremos;
+  std::istringstream texto(cierre.substr(k + aviso.size() - 1));
+  for (std::string palabra; texto >> palabra;) {
+    Extremo e{};
+    std::string x;
+    std::istringstream p(palabra);
+    if (!(p >> e.porcentaje)) continue;
+    texto >> x >> x >> x >> e.dias >> x >> x >> x >> x >> x >> x >> e.carga;
+    extremos.push_back(e);
+  }
+  ASSERT_EQ(extremos.size(), 2u) << cierre;
+  EXPECT_GT(extremos[0].porcentaje, 10.0);
+  EXPECT_LT(extremos[1].porcentaje, 0.0);
+
+  // The fit at each loading age named: normal equations of the two exponential terms, solved by
+  // Cramer's rule, on the run's m ages.
+  const int m = NumTiemposCalculo;
+  const double r = std::pow(10.0, 1.0 / 3.0);
+  for (const Extremo& e : extremos) {
+    const double t0 = e.carga;
+    std::vector<double> tau = {t0, t0 + 0.5};
+    while (static_cast<int>(tau.size()) <= m)
+      tau.push_back(tau.back() + r * (tau.back() - tau[tau.size() - 2]));
+    double n11 = 0, n12 = 0, n22 = 0, r1 = 0, r2 = 0;
+    for (int i = 1; i <= m; ++i) {
+      const double b1 = 1 - std::exp(-1.0 * (tau[i] - t0)), b2 = 1 - std::exp(-0.1 * (tau[i] - t0));
+      const double y = coeficiente_columna(tau[i], t0, kFactorColumna);
+      n11 += b1 * b1, n12 += b1 * b2, n22 += b2 * b2, r1 += y * b1, r2 += y * b2;
+    }
+    const double det = n11 * n22 - n12 * n12;
+    const double a1 = (r1 * n22 - r2 * n12) / det, a2 = (n11 * r2 - n12 * r1) / det;
+    double mayor = 0, menor = 0, dias_mayor = 0, dias_menor = 0;
+    for (int i = 1; i <= m; ++i) {
+      const double dt = tau[i] - t0;
+      const double serie = a1 * (1 - std::exp(-dt)) + a2 * (1 - std::exp(-0.1 * dt));
+      const double d = (1 + serie) / (1 + coeficiente_columna(tau[i], t0, kFactorColumna)) - 1;
+      if (d > mayor) mayor = d, dias_mayor = dt;
+      if (d < menor) menor = d, dias_menor = dt;
+    }
+    const bool exceso = e.porcentaje > 0;
+    EXPECT_NEAR(e.porcentaje, 100 * (exceso ? mayor : menor), 0.5) << "cargada a " << t0;
+    EXPECT_NEAR(e.dias, exceso ? dias_mayor : dias_menor, 0.5) << "cargada a " << t0;
+  }
+
+  prepara(kFactorColumna);
+  calcula_vasmo_menu(nullptr, nullptr, &barra);
+  EXPECT_EQ(barra.ultimo().find("Aviso"), std::string::npos) << barra.ultimo();
+  EXPECT_EQ(lee_bytes("axial.REO").find("3. Ajuste"), std::string::npos);
 }
 
 }  // namespace
