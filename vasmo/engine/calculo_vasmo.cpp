@@ -30,10 +30,14 @@
 #include "vasmo/engine/lineas_seccion_vasmo.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
 #include "vasmo/engine/pretensado_vasmo.hpp"
+#include "vasmo/engine/relajacion_vasmo.hpp"
 #include "vasmo/engine/tiempos_vasmo.hpp"
 #include "vasmo/engine/utilidades_vasmo.hpp"
 
 namespace {
+
+// The flag of a family entry that never counts in the homogenised section (cuenta_familia_seccion).
+constexpr int kFamiliaFueraDeSeccion = 2;
 
 // Line of the log that shows the time of the creep step (the third).
 constexpr int kLineaTiempoProgreso = 2;
@@ -252,13 +256,34 @@ void CalculoVasmo::paso_fluencia() {
 // centroid yg lies e = c - yg (m) from it, so the moment about the reference level is shifted by
 // N e: the section then bends about its own centroid under the moment the frame has about the
 // axis, as the results update of all sections does.
+// A post-tensioned family tensioned by the load step that starts the interval is not bonded to the
+// section yet, as it was not in that solve: the section without it carries the transfer and the
+// other forces of the step, and its tendon keeps its stress (deformacion_entrante_paso).
 void CalculoVasmo::incrementos_entrantes(int b, int i, int s) {
   const double N = std::as_const(AxilPaso)[s];
   const double M = std::as_const(MomentoPaso)[s];
   const double e = std::as_const(DistanciaCdgReferencia)[b][i];
+  const seccion_barra& registro = registro_seccion_barra(s);
+  const auto tesado_en_el_paso = [this](const familia_en_seccion& fam) {
+    return fam.t_tesado < TiempoActual && postesado_en_su_tesado(fam, t_actual_);
+  };
+  bool sin_adherir = false;
+  for (int k = 1; k <= registro.familias && !sin_adherir; ++k)
+    sin_adherir = tesado_en_el_paso(std::as_const(registro.familia)[k]);
   double eps = 0.0;
   double kappa = 0.0;
-  deformacion_seccion_esfuerzos(registro_seccion_barra(s), N, M - N * e, eps, kappa);
+  if (!sin_adherir) {
+    deformacion_seccion_esfuerzos(registro, N, M - N * e, eps, kappa);
+  } else {
+    seccion_barra seccion = registro;
+    for (int k = 1; k <= seccion.familias; ++k) {
+      familia_en_seccion& fam = seccion.familia[k];
+      if (tesado_en_el_paso(fam)) fam.tipo = kFamiliaFueraDeSeccion;
+    }
+    posiciona_registro_historia(s, seccion);
+    calcula_caracteristicas_seccion(b, i, seccion, TiempoActual, std::as_const(Barras)[b].t_ini);
+    deformacion_seccion_esfuerzos(seccion, N, M - N * e, eps, kappa);
+  }
   IncDeformacion1[s] = eps;
   IncCurvatura1[s] = kappa;
 }

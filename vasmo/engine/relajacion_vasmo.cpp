@@ -45,9 +45,13 @@ constexpr int kTipoPostesado = 1;
 
 }  // namespace
 
+bool postesado_en_su_tesado(const familia_en_seccion& paso, double t_actual) {
+  return paso.tipo == kTipoPostesado && !(t_actual > paso.t_tesado);
+}
+
 double deformacion_entrante_paso(const familia_en_seccion& paso, double eps, double kappa,
                                  double t_actual) {
-  if (paso.tipo == kTipoPostesado && !(t_actual > paso.t_tesado)) return 0.0;
+  if (postesado_en_su_tesado(paso, t_actual)) return 0.0;
   return deformacion_nivel(eps, kappa, nivel_paso(paso));
 }
 

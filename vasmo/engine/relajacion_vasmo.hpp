@@ -47,6 +47,11 @@ fuerzas_relajacion relaja_pasos_modelo3(seccion_barra& trabajo, seccion_barra& e
                                         double eps, double kappa, double t_actual,
                                         double t_siguiente);
 
+// Whether `paso` is a post-tensioned passage (tipo 1) in the step of its own tensioning, the
+// interval starting at t_actual: t_actual not after its tensioning time. Its tendon is not yet
+// bonded to the section through that step.
+bool postesado_en_su_tesado(const familia_en_seccion& paso, double t_actual);
+
 // The strain of the working increments (eps, kappa) at the level of passage `paso` that its
 // stress takes in the update of the interval starting at t_actual. A post-tensioned passage
 // (tipo 1) in its own tensioning step (t_actual not after its tensioning time) takes none: it is

@@ -60,6 +60,24 @@ std::map<double, double> tensiones_familia_act(const std::string& act, int f, in
   return r;
 }
 
+// The concrete stress of section 2 by time, the mean of its two fibres (.SIG: the part's line
+// with the time, bar, section and part, then its bottom fibre's).
+std::map<double, double> tensiones_hormigon_sig(const std::string& sig) {
+  std::map<double, double> r;
+  std::istringstream in(sig);
+  std::string linea;
+  while (std::getline(in, linea)) {
+    std::istringstream c(linea);
+    double t = 0, y = 0, arriba = 0, abajo = 0;
+    int b = 0, s = 0, p = 0;
+    if (!(c >> t >> b >> s >> p >> y >> arriba) || s != 2) continue;
+    std::getline(in, linea);
+    std::istringstream d(linea);
+    if (d >> y >> abajo) r[t] = (arriba + abajo) / 2;
+  }
+  return r;
+}
+
 class TransferenciaPretensado : public PruebaCalculoVasmo {
  protected:
   void prepara(int tipo1, int tipo2, const char* relajacion) {
@@ -84,8 +102,9 @@ class TransferenciaPretensado : public PruebaCalculoVasmo {
 
 // Without a relaxation law, and with the CEB law at a relaxation factor of 0, the step-by-step
 // run: the first family after its transfer (listed at 28.5 days, whose modulus takes the strain)
-// and after the second's (60.5 days, both tendons in the section), and the second family, to the
-// end (1000 days).
+// and after the second's (60.5 days: the section that takes the second transfer holds the first
+// tendon, and the second one too when it is pre-tensioned), and the second family, to the end
+// (1000 days).
 TEST_F(TransferenciaPretensado, SoloElPretesoPierdeElAcortamientoDeSuPropioTesado) {
   for (const char* relajacion : {"0            sin relajacion", "2            CEB\r\n19000 0"}) {
     for (const int tipo : {0, 1}) {
@@ -100,11 +119,19 @@ TEST_F(TransferenciaPretensado, SoloElPretesoPierdeElAcortamientoDeSuPropioTesad
       const double propio1 = tipo == 0 ? acortamiento_transferencia(28.5, 1) : 0.0;
       const double propio2 = tipo == 0 ? acortamiento_transferencia(60.5, 2) : 0.0;
       EXPECT_NEAR(f1.at(28.5), kTensionTesado - propio1, 0.01);
-      EXPECT_NEAR(f1.at(60.5), kTensionTesado - propio1 - acortamiento_transferencia(60.5, 2),
-                  0.01);
+      const int adheridos = tipo == 0 ? 2 : 1;  // tendons in the section of the second transfer
+      EXPECT_NEAR(f1.at(60.5),
+                  kTensionTesado - propio1 - acortamiento_transferencia(60.5, adheridos), 0.01);
       EXPECT_NEAR(f1.at(1000.0), f1.at(60.5), 0.005);
       EXPECT_NEAR(f2.at(60.5), kTensionTesado - propio2, 0.01);
       EXPECT_NEAR(f2.at(1000.0), f2.at(60.5), 0.005);
+      // Statics: the member is free, so the concrete's force balances the tendons' at every time
+      // listed (kg): a post-tensioned transfer is carried by the concrete and the tendons bonded
+      // before it, not by its own.
+      for (const auto& [t, sigma] : tensiones_hormigon_sig(lee_bytes("postesado.SIG"))) {
+        const double tendones = kAreaTendon * (f1.at(t) + (f2.count(t) ? f2.at(t) : 0.0));
+        EXPECT_NEAR(sigma * kAreaPieza + tendones, 0.0, 0.05 * kAreaPieza) << "t = " << t;
+      }
     }
   }
   // The figure of the pre-tensioned transfer, 14,000 - 148.82.
