@@ -303,9 +303,11 @@ TEST_F(CalculoVasmoPrueba, PasoQueNoAvanzaDetieneElCalculo) {
 // The last line of the status bar says that the run finished and what it wrote (the job's own
 // result files first, the folder as the user reads it), in the bar of the menu run and, when the
 // run writes in another one, in the main window's too; files that were there before and that the
-// run did not touch are not named.
+// run did not touch are not named. The job with a series of four terms, which follows its law;
+// with its own two, the warning takes the place of the names.
 TEST_F(CalculoVasmoPrueba, ElCalculoTerminadoDiceQueHaEscrito) {
-  prepara();
+  prepara({{"2            numero de terminos\r\n1\r\n0.1",
+            "4            numero de terminos\r\n1\r\n0.1\r\n0.01\r\n0.001"}});
   escribe_bytes("notas.txt", "de antes\r\n");
   BarraPrueba resultados, principal;
   {
@@ -331,6 +333,15 @@ TEST_F(CalculoVasmoPrueba, ElCalculoTerminadoDiceQueHaEscrito) {
     calcula_vasmo_opcion(nullptr, nullptr);
   }
   EXPECT_EQ(opcion.ultimo().rfind("Cálculo terminado: ", 0), 0u) << opcion.ultimo();
+
+  prepara();
+  BarraPrueba con_aviso;
+  calcula_vasmo_menu(nullptr, nullptr, &con_aviso);
+  const std::string cierre = con_aviso.ultimo();
+  const std::string inicio = "Cálculo terminado: 13 archivos escritos en " +
+                             carpeta.substr(0, carpeta.size() - 1) +
+                             ". Aviso: la serie de fluencia se aparta de su ley";
+  EXPECT_EQ(cierre.rfind(inicio, 0), 0u) << cierre;
 }
 
 // The program's example job (data/ejemplos/vasmo) run from the menu: its folder keeps the job's

@@ -215,13 +215,11 @@ TEST_F(VasmoForm1Prueba, EjecutarCadaOpcionConSuMensajeDeCierre) {
       EXPECT_EQ(avisos, std::vector<std::string>{"Cálculo terminado"});
       EXPECT_EQ(w().RichEdit1->Lines.Text(),
                 "\r\n\r\nTiempo: 60.00\r\nCálculo terminado\r\n" + kAvisoSerieObra + "\r\n");
-      // The bar's last line: the run finished, and what it wrote, where the user reads it.
+      // The bar's last line: the run finished, how many files it wrote and where, and, in place
+      // of their names, the warning, where the user reads it.
       const std::string barra_final = w().StatusBar1->Panels[0].Text;
-      EXPECT_EQ(barra_final.rfind("Cálculo terminado: ", 0), 0u) << barra_final;
-      EXPECT_NE(barra_final.find(" en " + host("").parent_path().string() + " (obra."),
-                std::string::npos)
-          << barra_final;
-      EXPECT_NE(barra_final.find("). " + kAvisoSerieObra), std::string::npos) << barra_final;
+      EXPECT_EQ(barra_final, "Cálculo terminado: 12 archivos escritos en " +
+                                 host("").parent_path().string() + ". " + kAvisoSerieObra);
       EXPECT_EQ(salida_estado_principal(), nullptr);
       EXPECT_FALSE(std::filesystem::exists(host("obra.des.corr")));
     }
