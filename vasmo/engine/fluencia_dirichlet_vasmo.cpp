@@ -335,12 +335,31 @@ desviacion_ajuste_dirichlet desviacion_serie(const CoeficientesDirichlet& a, con
   return d;
 }
 
-// "+39 % a los 28 días bajo carga (cargada a los 28.00 días)".
+// "+39 % a los 28 días".
 std::string texto_extremo(const extremo_desviacion_dirichlet& e) {
   const std::string signo = e.relativa > 0.0 ? "+" : e.relativa < 0.0 ? "-" : "";
   return signo + formatea_fijo(std::fabs(100.0 * e.relativa), 0) + " % a los " +
-         formatea_fijo(e.dias_bajo_carga, e.dias_bajo_carga < 10.0 ? 1 : 0) +
-         " días bajo carga (cargada a los " + formatea_fijo(e.edad_carga, 2) + " días)";
+         formatea_fijo(e.dias_bajo_carga, e.dias_bajo_carga < 10.0 ? 1 : 0) + " días";
+}
+
+std::string texto_edad_carga(const extremo_desviacion_dirichlet& e) {
+  return " bajo carga (cargada a los " + formatea_fijo(e.edad_carga, 2) + " días)";
+}
+
+// The departures of a composition beyond the tenth, the loading age said once when they share it:
+// "+36 % a los 20 días y -15 % a los 0.5 días bajo carga (cargada a los 11.00 días)".
+std::string texto_extremos(const desviacion_ajuste_dirichlet& d) {
+  std::vector<const extremo_desviacion_dirichlet*> fuera;
+  for (const extremo_desviacion_dirichlet* e : {&d.exceso, &d.defecto})
+    if (std::fabs(e->relativa) > kDesviacionAjusteAdmitida) fuera.push_back(e);
+  if (fuera.empty()) return "";
+  if (fuera.size() == 2 && fuera[0]->edad_carga == fuera[1]->edad_carga)
+    return texto_extremo(*fuera[0]) + " y " + texto_extremo(*fuera[1]) +
+           texto_edad_carga(*fuera[0]);
+  std::string texto;
+  for (const extremo_desviacion_dirichlet* e : fuera)
+    texto += (texto.empty() ? "" : ", ") + texto_extremo(*e) + texto_edad_carga(*e);
+  return texto;
 }
 
 }  // namespace
@@ -357,20 +376,14 @@ const desviacion_ajuste_dirichlet& desviacion_ajustes_composicion(int composicio
 std::string aviso_desviacion_ajustes_dirichlet() {
   std::string partes;
   for (int c = 1; c <= kMaxComposiciones; ++c) {
-    const desviacion_ajuste_dirichlet& d = std::as_const(DesviacionesAjustes)[c];
-    std::string extremos;
-    for (const extremo_desviacion_dirichlet* e : {&d.exceso, &d.defecto}) {
-      if (!(std::fabs(e->relativa) > kDesviacionAjusteAdmitida)) continue;
-      extremos += (extremos.empty() ? "" : ", ") + texto_extremo(*e);
-    }
+    const std::string extremos = texto_extremos(std::as_const(DesviacionesAjustes)[c]);
     if (extremos.empty()) continue;
     partes += (partes.empty() ? "" : "; ") + std::string("composición ") + std::to_string(c) +
-              ": " + extremos;
+              ", " + extremos;
   }
   if (partes.empty()) return "";
   return "Aviso: la serie de fluencia se aparta de su ley más de un " +
-         formatea_fijo(100.0 * kDesviacionAjusteAdmitida, 0) + " % en las edades ajustadas (" +
-         partes + ")";
+         formatea_fijo(100.0 * kDesviacionAjusteAdmitida, 0) + " %: " + partes;
 }
 
 int ajustes_dirichlet_guardados() { return static_cast<int>(AjustesGuardados.size()); }

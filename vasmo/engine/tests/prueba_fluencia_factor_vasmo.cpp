@@ -56,20 +56,6 @@ double coeficiente_columna(double t, double t0, double factor) {
   return factor * phi_mc90_columna(t, t0) * modulo_columna(t0) / modulo_columna(28.0);
 }
 
-// Displacement u of node 2 at every time of the ".DES".
-std::map<double, double> desplazamientos_columna(const std::string& des) {
-  std::map<double, double> u;
-  std::istringstream in(des);
-  std::string linea;
-  while (std::getline(in, linea)) {
-    std::istringstream campos(linea);
-    double t = 0, x = 0;
-    int nudo = 0;
-    if (campos >> t >> nudo >> x && nudo == 2) u[t] = x;
-  }
-  return u;
-}
-
 class FluenciaFactor : public PruebaCalculoVasmo {
  protected:
   // The column loaded at 10 days, no shrinkage, the composition's creep factor and `terminos`
@@ -127,7 +113,7 @@ TEST_F(FluenciaFactor, LaColumnaNoSeAcortaMenosBajoCargaConstanteYSigueLaLey) {
     prepara(factor);
     calcula_vasmo_opcion(nullptr, nullptr);
     for (const std::string& t : avisos().textos()) ADD_FAILURE() << t;
-    const auto u = desplazamientos_columna(lee_bytes("axial.DES"));
+    const auto u = desplazamientos_nudo2(lee_bytes("axial.DES"));
     ASSERT_GE(u.size(), 10u);
     const double elastica = deformacion_elastica();
     double anterior = 0.0;
@@ -179,30 +165,35 @@ TEST_F(FluenciaFactor, LaSerieQueSeAlejaDeSuLeyLoDiceAlTerminar) {
   const std::string cierre = barra.ultimo();
   ASSERT_EQ(cierre.rfind("Cálculo terminado: ", 0), 0u) << cierre;
   const std::string aviso =
-      "Aviso: la serie de fluencia se aparta de su ley más de un 10 % en las "
-      "edades ajustadas (composición 1: +";
+      "Aviso: la serie de fluencia se aparta de su ley más de un 10 %: composición 1, +";
   const auto k = cierre.find(aviso);
   ASSERT_NE(k, std::string::npos) << cierre;
   EXPECT_NE(lee_bytes("axial.REO").find("3. Ajuste de la serie de fluencia"), std::string::npos);
   // The listing ends with the same warning (its ASCII figures; the file is in Windows-1252).
   const std::string cifras = cierre.substr(
       k + aviso.size() - 1, cierre.find(" d", k + aviso.size()) - (k + aviso.size() - 1));
-  EXPECT_NE(lee_bytes("axial.REO").find("edades ajustadas (composici"), std::string::npos);
+  EXPECT_NE(lee_bytes("axial.REO").find("de su ley m"), std::string::npos);
   EXPECT_NE(lee_bytes("axial.REO").find(cifras), std::string::npos) << cifras;
 
-  // "+A % a los D días bajo carga (cargada a los T días), -B % a los E días ... (... F días))".
+  // "+A % a los D días y -B % a los E días bajo carga (cargada a los T días)", or each departure
+  // with its own "(cargada a los T días)": a loading age stands for the departures before it.
   struct Extremo {
-    double porcentaje, dias, carga;
+    double porcentaje = 0, dias = 0, carga = -1;
   };
   std::vector<Extremo> extremos;
   std::istringstream texto(cierre.substr(k + aviso.size() - 1));
-  for (std::string palabra; texto >> palabra;) {
-    Extremo e{};
-    std::string x;
-    std::istringstream p(palabra);
-    if (!(p >> e.porcentaje)) continue;
-    texto >> x >> x >> x >> e.dias >> x >> x >> x >> x >> x >> x >> e.carga;
-    extremos.push_back(e);
+  for (std::string palabra, x; texto >> palabra;) {
+    double v = 0;
+    if (palabra == "(cargada") {
+      texto >> x >> x >> v;
+      for (Extremo& e : extremos)
+        if (e.carga < 0) e.carga = v;
+    } else if (std::istringstream(palabra) >> v) {
+      Extremo e;
+      e.porcentaje = v;
+      texto >> x >> x >> x >> e.dias;
+      extremos.push_back(e);
+    }
   }
   ASSERT_EQ(extremos.size(), 2u) << cierre;
   EXPECT_GT(extremos[0].porcentaje, 10.0);

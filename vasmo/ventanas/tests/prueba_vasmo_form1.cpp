@@ -41,9 +41,8 @@ std::string datos_calculo(const std::string& nombre) {
 // What a run of that job says of its creep series of two terms (rates 1 and 0.1 per day), whose
 // creep ends some 100 days after each loading: the engine's tests check such figures.
 const std::string kAvisoSerieObra =
-    "Aviso: la serie de fluencia se aparta de su ley más de un 10 % en las edades ajustadas "
-    "(composición 1: +22 % a los 20 días bajo carga (cargada a los 25.00 días), -17 % a los 2010 "
-    "días bajo carga (cargada a los 25.00 días))";
+    "Aviso: la serie de fluencia se aparta de su ley más de un 10 %: composición 1, +22 % a los 20 "
+    "días y -17 % a los 2010 días bajo carga (cargada a los 25.00 días)";
 
 // The segmental-bridge data file of the preprocessor's tests.
 std::filesystem::path datos_puente() {
