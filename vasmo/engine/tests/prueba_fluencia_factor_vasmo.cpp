@@ -25,6 +25,7 @@
 #include "vasmo/engine/leyes_hormigon_vasmo.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
 #include "vasmo/engine/tests/ayuda_calculo_vasmo.hpp"
+#include "vasmo/engine/trabajo_vasmo.hpp"
 
 namespace {
 
@@ -72,10 +73,7 @@ class FluenciaFactor : public PruebaCalculoVasmo {
     copia_fixture("formas_cerradas/axial.VMR", cambios);
     copia_fixture("formas_cerradas/axial.MTA");
     copia_fixture("formas_cerradas/axial1.hip");
-    ArchivoVmr = sistema("axial.VMR");
-    CarpetaVmr = sistema() + "\\";
-    NombreVmr = "axial";
-    TituloObra = sistema("axial");
+    fija_trabajo_vasmo(sistema("axial.VMR"));
   }
   // The elastic strain of the load at 10 days (the modulus in t/m2: 100 per MPa).
   double deformacion_elastica() const { return kTensionColumna / modulo_columna(kCargaColumna); }

@@ -20,6 +20,7 @@
 #include "vasmo/engine/calculo_vasmo.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
 #include "vasmo/engine/tests/ayuda_calculo_vasmo.hpp"
+#include "vasmo/engine/trabajo_vasmo.hpp"
 
 namespace {
 
@@ -93,10 +94,7 @@ class TransferenciaPretensado : public PruebaCalculoVasmo {
     copia_fixture("formas_cerradas/postesado.MTA");
     copia_fixture("formas_cerradas/postesado1.hip");
     copia_fixture("formas_cerradas/postesado2.hip");
-    ArchivoVmr = sistema("postesado.VMR");
-    CarpetaVmr = sistema() + "\\";
-    NombreVmr = "postesado";
-    TituloObra = sistema("postesado");
+    fija_trabajo_vasmo(sistema("postesado.VMR"));
   }
 };
 
