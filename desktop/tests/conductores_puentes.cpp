@@ -88,18 +88,20 @@ const prueba::TablaConductores& prueba::conductores_puentes() {
          anota_lo_visto(r);
          // Half a day after the transfer at 28 days (the tables list kg/cm2 / 10). The tendon,
          // 140 t on 10 cm2 jacked at node 1, straight at the centroid: wobble over 10 m leaves
-         // 1400 e^(-0.002 x 10) = 1372.3; the concrete's elastic shortening at the tendon takes
-         // n P/A = (1950000 / 350000) x 2.74 = 15.3 of it: 1357.0 (within 1 %).
+         // 1400 e^(-0.002 x 10) = 1372.3, which a post-tensioned tendon keeps through the
+         // shortening of its own transfer; the half day's relaxation, 0.78 r(0.5) 1372.3
+         // (1372.3 / 1900 - 0.4)² with r(0.5) = 0.0625 ln(12 / 10 + 1), takes 5.5 of it:
+         // 1366.8 (within 1 %).
          const std::vector<double> acero =
              fila_tabla_puentes(r.carpeta / "Cable1-Sec6.ACT", {"28.50"});
-         prueba::exige_a_mano("tensión del cable en la sección 6", acero.at(1), 1357.0, 13.6);
-         // The concrete: -P/A +- M/W, P = 1357.0 x 10 cm2 = 135.7 t over 0.50 m2 (2.714) and the
+         prueba::exige_a_mano("tensión del cable en la sección 6", acero.at(1), 1366.8, 13.7);
+         // The concrete: -P/A +- M/W, P = 1366.8 x 10 cm2 = 136.7 t over 0.50 m2 (2.734) and the
          // self weight's moment over the pier, qL²/8 = 1.25 x 10² / 8 = 15.625 m·t, over
-         // W = 0.50 x 1.00² / 6 = 0.0833 m3 (1.875): top -0.839, bottom -4.589.
+         // W = 0.50 x 1.00² / 6 = 0.0833 m3 (1.875): top -0.859, bottom -4.609.
          const std::vector<double> sigma =
              fila_tabla_puentes(r.carpeta / "viga-B2-S3-P1.SIG", {"0.02850"});
-         prueba::exige_a_mano("tensión de la fibra superior", sigma.at(1), -0.839, 0.03);
-         prueba::exige_a_mano("tensión de la fibra inferior", sigma.at(2), -4.589, 0.03);
+         prueba::exige_a_mano("tensión de la fibra superior", sigma.at(1), -0.859, 0.03);
+         prueba::exige_a_mano("tensión de la fibra inferior", sigma.at(2), -4.609, 0.03);
        }},
       // The main folder (the first job's), the second job's folder added ("Y") and the example's
       // folder as the destination typed in, the job's table chosen in the list, then "Ejecutar".

@@ -120,11 +120,19 @@ std::string ArchivosCalculoVasmo::carpeta_pantalla() const {
   return carpetas.empty() ? std::string() : ruta_pantalla(ruta_sistema(carpetas.front()));
 }
 
-std::string texto_calculo_terminado(const std::string& que, const ArchivosCalculoVasmo& archivos) {
+std::string texto_calculo_terminado(const std::string& que, const ArchivosCalculoVasmo& archivos,
+                                    const std::string& aviso) {
   std::vector<std::string> nombres;
   for (const std::string& archivo : archivos.escritos())
     nombres.push_back(ruta_host(archivo).filename().string());
-  if (nombres.empty()) return que + " terminado: no ha escrito ningún archivo.";
+  if (nombres.empty()) {
+    const std::string cierre = que + " terminado: no ha escrito ningún archivo.";
+    return aviso.empty() ? cierre : cierre + " " + aviso;
+  }
+  if (!aviso.empty()) {
+    return que + " terminado: " + cuenta_escritos(nombres.size()) + " en " +
+           archivos.carpeta_pantalla() + ". " + aviso;
+  }
   // The job's own result files (<job>.<ext>) first, each group by name.
   const std::string propio = minusculas(nombre_trabajo()) + ".";
   std::stable_partition(nombres.begin(), nombres.end(), [&](const std::string& n) {
@@ -158,7 +166,7 @@ class AmbitoCalculo {
 }  // namespace
 
 void ejecuta_calculo_con_cierre(const std::string& que, SalidaEstado* barra,
-                                const std::function<void()>& calculo) {
+                                const std::function<void()>& calculo, const std::string* aviso) {
   const ArchivosCalculoVasmo archivos;
   std::string ultimo_aviso;
   try {
@@ -179,5 +187,6 @@ void ejecuta_calculo_con_cierre(const std::string& que, SalidaEstado* barra,
     throw;
   }
   archivos.descarta_auxiliares();
-  muestra_cierre(barra, texto_calculo_terminado(que, archivos));
+  muestra_cierre(barra,
+                 texto_calculo_terminado(que, archivos, aviso != nullptr ? *aviso : std::string()));
 }

@@ -44,8 +44,11 @@ class ArchivosCalculoVasmo {
 };
 
 // The closing line of a finished run: "<que> terminado: <n> archivos escritos en <folder> (<the
-// first names>, …)", the job's own result files (<job>.<ext>) named first.
-std::string texto_calculo_terminado(const std::string& que, const ArchivosCalculoVasmo& archivos);
+// first names>, …)", the job's own result files (<job>.<ext>) named first. With a warning of the
+// run (`aviso`, not empty) the names give way to it, which a status bar has room for only so:
+// "<que> terminado: <n> archivos escritos en <folder>. <aviso>".
+std::string texto_calculo_terminado(const std::string& que, const ArchivosCalculoVasmo& archivos,
+                                    const std::string& aviso = "");
 // Runs `calculo` (one whole run named `que`, as "Cálculo" or "Cálculo Trost") and ends it with
 // its closing line in `barra` and, when it is another one, in the main window's status bar. An
 // exception out of the run removes the run's files, writes the suite's line of a stopped run,
@@ -55,5 +58,8 @@ std::string texto_calculo_terminado(const std::string& que, const ArchivosCalcul
 // writes the system dumps it kept (escribe_volcados_sistema) and removes its scratch files
 // (descarta_auxiliares) before its closing line. Whichever
 // way the run ends, what it kept in memory for itself is forgotten (olvida_memoria_calculo).
+// `aviso`, when given, is a warning the run may leave there: a finished run's closing line ends
+// with it when it is not empty (texto_calculo_terminado).
 void ejecuta_calculo_con_cierre(const std::string& que, SalidaEstado* barra,
-                                const std::function<void()>& calculo);
+                                const std::function<void()>& calculo,
+                                const std::string* aviso = nullptr);

@@ -24,14 +24,20 @@
 #include "vasmo/engine/caracteristicas_vasmo.hpp"
 #include "vasmo/engine/cargas_impuestas_vasmo.hpp"
 #include "vasmo/engine/fisuracion_vasmo.hpp"
+#include "vasmo/engine/fluencia_dirichlet_vasmo.hpp"
 #include "vasmo/engine/hipotesis_vasmo.hpp"
 #include "vasmo/engine/lectura_vmr.hpp"
+#include "vasmo/engine/lineas_seccion_vasmo.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
 #include "vasmo/engine/pretensado_vasmo.hpp"
+#include "vasmo/engine/relajacion_vasmo.hpp"
 #include "vasmo/engine/tiempos_vasmo.hpp"
 #include "vasmo/engine/utilidades_vasmo.hpp"
 
 namespace {
+
+// The flag of a family entry that never counts in the homogenised section (cuenta_familia_seccion).
+constexpr int kFamiliaFueraDeSeccion = 2;
 
 // Line of the log that shows the time of the creep step (the third).
 constexpr int kLineaTiempoProgreso = 2;
@@ -52,12 +58,15 @@ class CalculoVasmo {
  public:
   explicit CalculoVasmo(const destinos_calculo& d) : d_(d) {}
   void ejecuta();
+  // The warning of creep series that strayed from their law, for the closing line ("" if none).
+  const std::string& aviso() const { return aviso_; }
 
  private:
   destinos_calculo d_;
   double t_anterior_ = 0.0;
   double t_actual_ = 0.0;
   double t_hip1_ = 0.0;
+  std::string aviso_;
 
   void estado(const std::string& texto) { escribe_mensaje_estado_vasmo(texto, d_.barra); }
   void prepara();
@@ -247,13 +256,34 @@ void CalculoVasmo::paso_fluencia() {
 // centroid yg lies e = c - yg (m) from it, so the moment about the reference level is shifted by
 // N e: the section then bends about its own centroid under the moment the frame has about the
 // axis, as the results update of all sections does.
+// A post-tensioned family tensioned by the load step that starts the interval is not bonded to the
+// section yet, as it was not in that solve: the section without it carries the transfer and the
+// other forces of the step, and its tendon keeps its stress (deformacion_entrante_paso).
 void CalculoVasmo::incrementos_entrantes(int b, int i, int s) {
   const double N = std::as_const(AxilPaso)[s];
   const double M = std::as_const(MomentoPaso)[s];
   const double e = std::as_const(DistanciaCdgReferencia)[b][i];
+  const seccion_barra& registro = registro_seccion_barra(s);
+  const auto tesado_en_el_paso = [this](const familia_en_seccion& fam) {
+    return fam.t_tesado < TiempoActual && postesado_en_su_tesado(fam, t_actual_);
+  };
+  bool sin_adherir = false;
+  for (int k = 1; k <= registro.familias && !sin_adherir; ++k)
+    sin_adherir = tesado_en_el_paso(std::as_const(registro.familia)[k]);
   double eps = 0.0;
   double kappa = 0.0;
-  deformacion_seccion_esfuerzos(registro_seccion_barra(s), N, M - N * e, eps, kappa);
+  if (!sin_adherir) {
+    deformacion_seccion_esfuerzos(registro, N, M - N * e, eps, kappa);
+  } else {
+    seccion_barra seccion = registro;
+    for (int k = 1; k <= seccion.familias; ++k) {
+      familia_en_seccion& fam = seccion.familia[k];
+      if (tesado_en_el_paso(fam)) fam.tipo = kFamiliaFueraDeSeccion;
+    }
+    posiciona_registro_historia(s, seccion);
+    calcula_caracteristicas_seccion(b, i, seccion, TiempoActual, std::as_const(Barras)[b].t_ini);
+    deformacion_seccion_esfuerzos(seccion, N, M - N * e, eps, kappa);
+  }
   IncDeformacion1[s] = eps;
   IncCurvatura1[s] = kappa;
 }
@@ -342,9 +372,28 @@ void CalculoVasmo::ciclo_descarga_recarga() {
 }
 
 void CalculoVasmo::termina() {
+  // Before the run's memory goes: the fits' departures from the creep law are part of it.
+  aviso_ = aviso_desviacion_ajustes_dirichlet();
+  escribe_ajuste_fluencia_reo(aviso_);
   borra_archivos_auxiliares(false);
   if (d_.menu) copia_archivo(TituloObra + ".des", TituloObra + ".des.corr");
-  if (d_.registro) d_.registro->anade_linea_progreso(kTextoCalculoTerminado);
+  if (d_.registro) {
+    d_.registro->anade_linea_progreso(kTextoCalculoTerminado);
+    if (!aviso_.empty()) d_.registro->anade_linea_progreso(aviso_);
+  }
+}
+
+// A whole run, closed with its line in the status bar (and the warning of its creep series).
+void ejecuta_calculo_vasmo(const destinos_calculo& d) {
+  std::string aviso;
+  ejecuta_calculo_con_cierre(
+      "Cálculo", d.barra,
+      [&] {
+        CalculoVasmo calculo(d);
+        calculo.ejecuta();
+        aviso = calculo.aviso();
+      },
+      &aviso);
 }
 
 }  // namespace
@@ -366,7 +415,7 @@ void calcula_vasmo_menu(SalidaProgreso* memo, SalidaProgreso* registro, SalidaEs
   d.memo = memo;
   d.registro = registro;
   d.barra = barra;
-  ejecuta_calculo_con_cierre("Cálculo", barra, [&] { CalculoVasmo(d).ejecuta(); });
+  ejecuta_calculo_vasmo(d);
 }
 
 void calcula_vasmo_opcion(SalidaProgreso* memo, SalidaProgreso* registro) {
@@ -374,5 +423,5 @@ void calcula_vasmo_opcion(SalidaProgreso* memo, SalidaProgreso* registro) {
   d.memo = memo;
   d.registro = registro;
   d.barra = salida_estado_principal();
-  ejecuta_calculo_con_cierre("Cálculo", d.barra, [&] { CalculoVasmo(d).ejecuta(); });
+  ejecuta_calculo_vasmo(d);
 }

@@ -90,18 +90,10 @@ void calcula_puntos_fluencia(ValoresAjuste& y, const TiemposAjusteDirichlet& tau
   const double tau0 = std::as_const(tau)[0];
   datos_fluencia d = datos_fluencia_parte(p, 0.0, tau0, 0.0);
   const auto modelo_modulo = static_cast<std::int16_t>(ModeloModulo);
-  double E0 = 0.0;
-  if (comp.q1 == 0.0) {
-    double E28 = d.E28;
-    E0 = calcula_modulo_hormigon_edad(modelo_modulo, E28, comp.tipo_cemento, d.fck, tau0, 0,
-                                      d.coef_modulo_1, d.coef_modulo_2, FlexibilidadInstantanea);
-  }
   for (int k = 1; k <= m; ++k) {
-    const double tk = std::as_const(tau)[k];
-    d.t = tk;
-    d.humedad = humedad_media_parte(t_colado, t_colado + tk);
-    const double J = fi(ModeloFluencia, comp.tipo_cemento, modelo_modulo, d);
-    y[k] = comp.q1 != 0.0 ? J / comp.q1 - 1.0 : E0 * J * 1e-6 - 1.0;
+    d.t = std::as_const(tau)[k];
+    d.humedad = humedad_media_parte(t_colado, t_colado + d.t);
+    y[k] = coeficiente_fluencia(ModeloFluencia, comp.tipo_cemento, modelo_modulo, comp.q1, d);
   }
 }
 
@@ -218,6 +210,7 @@ struct HashClaveAjuste {
 };
 struct ajuste_guardado {
   CoeficientesDirichlet a;
+  desviacion_ajuste_dirichlet desviacion;
 };
 std::unordered_map<ClaveAjuste, ajuste_guardado, HashClaveAjuste> AjustesGuardados;
 // More fits than this (each step loads the parts at new ages) are forgotten all at once.
@@ -276,12 +269,32 @@ void clave_ajuste(ClaveAjuste& c, int p, double tau0, double t_colado, int n, in
     anade_a_clave(c, humedad_media_parte(t_colado, t_colado + std::as_const(tau)[k]));
 }
 
+// The departures of the run's fits by composition of the fitted part.
+TablaFija<desviacion_ajuste_dirichlet, 1, kMaxComposiciones> DesviacionesAjustes;
+
+void acumula_extremo(extremo_desviacion_dirichlet& total, const extremo_desviacion_dirichlet& e,
+                     bool exceso) {
+  if (exceso ? e.relativa > total.relativa : e.relativa < total.relativa) total = e;
+}
+
+void acumula_desviacion(int composicion, const desviacion_ajuste_dirichlet& d) {
+  if (!d.comparada || composicion < 1 || composicion > kMaxComposiciones) return;
+  desviacion_ajuste_dirichlet& total = DesviacionesAjustes[composicion];
+  acumula_extremo(total.exceso, d.exceso, true);
+  acumula_extremo(total.defecto, d.defecto, false);
+  total.comparada = true;
+}
+
 // calcula_coeficientes_dirichlet for fluencia_fibra_dirichlet, through the fits already made.
 void ajusta_parte(contexto_fluencia_dirichlet& ctx, int p, double tau0, double t_colado) {
   const int n = NumTerminos;
   const int m = NumTiemposCalculo;
+  const int composicion = std::as_const(SeccionTipoActual.partes)[p].composicion;
+  desviacion_ajuste_dirichlet desviacion;
   if (n < 1 || m < 1 || m > kMaxPuntosDirichlet || n > kMaxTerminosDirichlet) {
-    calcula_coeficientes_dirichlet(ctx.a, p, tau0, t_colado, ctx.base_seccion, ctx.barra_estado);
+    calcula_coeficientes_dirichlet(ctx.a, p, tau0, t_colado, ctx.base_seccion, ctx.barra_estado,
+                                   &desviacion);
+    acumula_desviacion(composicion, desviacion);
     return;
   }
   static ClaveAjuste clave;
@@ -291,18 +304,87 @@ void ajusta_parte(contexto_fluencia_dirichlet& ctx, int p, double tau0, double t
     if (ctx.barra_estado != nullptr)
       ctx.barra_estado->muestra_estado("a[" + std::to_string(n) + "]");
     ctx.a = hallado->second.a;
+    acumula_desviacion(composicion, hallado->second.desviacion);
     return;
   }
   const CuentaAvisos avisos;
-  calcula_coeficientes_dirichlet(ctx.a, p, tau0, t_colado, ctx.base_seccion, ctx.barra_estado);
+  calcula_coeficientes_dirichlet(ctx.a, p, tau0, t_colado, ctx.base_seccion, ctx.barra_estado,
+                                 &desviacion);
+  acumula_desviacion(composicion, desviacion);
   if (avisos.cuenta != 0) return;
   if (AjustesGuardados.size() >= kMaxAjustesGuardados) AjustesGuardados.clear();
-  AjustesGuardados.emplace(clave, ajuste_guardado{ctx.a});
+  AjustesGuardados.emplace(clave, ajuste_guardado{ctx.a, desviacion});
+}
+
+// How far the creep function of the series a, (1 + Σ a_j B_j)/E0, departs from the law's,
+// (1 + y)/E0, at the fitted ages tau (basis B).
+desviacion_ajuste_dirichlet desviacion_serie(const CoeficientesDirichlet& a, const BaseAjuste& B,
+                                             const ValoresAjuste& y,
+                                             const TiemposAjusteDirichlet& tau, int m, int n) {
+  desviacion_ajuste_dirichlet d;
+  const double tau0 = tau[0];
+  for (int k = 1; k <= m; ++k) {
+    if (!(1.0 + y[k] > 0.0)) continue;  // a refused law gives no function to compare with
+    double serie = 0.0;
+    for (int j = 1; j <= n; ++j) serie += a[j] * B[k][j];
+    const extremo_desviacion_dirichlet e{(1.0 + serie) / (1.0 + y[k]) - 1.0, tau0, tau[k] - tau0};
+    acumula_extremo(d.exceso, e, true);
+    acumula_extremo(d.defecto, e, false);
+    d.comparada = true;
+  }
+  return d;
+}
+
+// "+39 % a los 28 días".
+std::string texto_extremo(const extremo_desviacion_dirichlet& e) {
+  const std::string signo = e.relativa > 0.0 ? "+" : e.relativa < 0.0 ? "-" : "";
+  return signo + formatea_fijo(std::fabs(100.0 * e.relativa), 0) + " % a los " +
+         formatea_fijo(e.dias_bajo_carga, e.dias_bajo_carga < 10.0 ? 1 : 0) + " días";
+}
+
+std::string texto_edad_carga(const extremo_desviacion_dirichlet& e) {
+  return " bajo carga (cargada a los " + formatea_fijo(e.edad_carga, 2) + " días)";
+}
+
+// The departures of a composition beyond the tenth, the loading age said once when they share it:
+// "+36 % a los 20 días y -15 % a los 0.5 días bajo carga (cargada a los 11.00 días)".
+std::string texto_extremos(const desviacion_ajuste_dirichlet& d) {
+  std::vector<const extremo_desviacion_dirichlet*> fuera;
+  for (const extremo_desviacion_dirichlet* e : {&d.exceso, &d.defecto})
+    if (std::fabs(e->relativa) > kDesviacionAjusteAdmitida) fuera.push_back(e);
+  if (fuera.empty()) return "";
+  if (fuera.size() == 2 && fuera[0]->edad_carga == fuera[1]->edad_carga)
+    return texto_extremo(*fuera[0]) + " y " + texto_extremo(*fuera[1]) +
+           texto_edad_carga(*fuera[0]);
+  std::string texto;
+  for (const extremo_desviacion_dirichlet* e : fuera)
+    texto += (texto.empty() ? "" : ", ") + texto_extremo(*e) + texto_edad_carga(*e);
+  return texto;
 }
 
 }  // namespace
 
-void olvida_ajustes_dirichlet() { AjustesGuardados.clear(); }
+void olvida_ajustes_dirichlet() {
+  AjustesGuardados.clear();
+  DesviacionesAjustes.llena(desviacion_ajuste_dirichlet{});
+}
+
+const desviacion_ajuste_dirichlet& desviacion_ajustes_composicion(int composicion) {
+  return std::as_const(DesviacionesAjustes)[composicion];
+}
+
+std::string aviso_desviacion_ajustes_dirichlet() {
+  std::string partes;
+  for (int c = 1; c <= kMaxComposiciones; ++c) {
+    const std::string extremos = texto_extremos(std::as_const(DesviacionesAjustes)[c]);
+    if (extremos.empty()) continue;
+    partes += (partes.empty() ? "" : "; ") + std::string("composición ") + std::to_string(c) +
+              ", " + extremos;
+  }
+  if (partes.empty()) return "";
+  return "Aviso: la serie de fluencia se aparta de su ley más de un " +
+         formatea_fijo(100.0 * kDesviacionAjusteAdmitida, 0) + " %: " + partes;
+}
 
 int ajustes_dirichlet_guardados() { return static_cast<int>(AjustesGuardados.size()); }
 
@@ -341,7 +423,9 @@ bool resuelve_sistema_gauss(MatrizNormalDirichlet& N, int n, CoeficientesDirichl
 }
 
 bool calcula_coeficientes_dirichlet(CoeficientesDirichlet& a, int p, double tau0, double t_colado,
-                                    const std::string& base_seccion, SalidaEstado* barra_estado) {
+                                    const std::string& base_seccion, SalidaEstado* barra_estado,
+                                    desviacion_ajuste_dirichlet* desviacion) {
+  if (desviacion != nullptr) *desviacion = desviacion_ajuste_dirichlet{};
   for (int j = 1; j <= kMaxTerminosDirichlet; ++j) a[j] = 0.0;
   const int n = NumTerminos;
   const int m = NumTiemposCalculo;
@@ -366,6 +450,7 @@ bool calcula_coeficientes_dirichlet(CoeficientesDirichlet& a, int p, double tau0
     return false;
   }
   for (int j = 1; j <= n; ++j) a[j] = x[j];
+  if (desviacion != nullptr) *desviacion = desviacion_serie(a, B, y, tau, m, n);
   return true;
 }
 

@@ -75,18 +75,45 @@ extern const std::string kMensajeMatrizSingularDirichlet;
 double fluencia_fibra_dirichlet(contexto_fluencia_dirichlet& ctx, EstadoDirichlet& H, int p, int j,
                                 double tension_total, double incremento_tension);
 
-// Forgets the fits kept by fluencia_fibra_dirichlet (the start and end of a run); how many there
-// are.
+// Forgets the fits kept by fluencia_fibra_dirichlet and their departures (the start and end of a
+// run); how many fits there are.
 void olvida_ajustes_dirichlet();
 int ajustes_dirichlet_guardados();
+
+// How far the creep function of a fitted series, (1 + Σ a_j B_j)/E0, strays from its law's,
+// J(t, t0) = (1 + phi)/E0, over the fitted ages: the largest relative departure above the law
+// and the largest below it, (1 + series)/(1 + phi) - 1, each with the loading age and the time
+// under load (days) where it happens: the share by which the strain under a constant stress
+// follows the series rather than the law.
+struct extremo_desviacion_dirichlet {
+  double relativa = 0.0;
+  double edad_carga = 0.0;
+  double dias_bajo_carga = 0.0;
+};
+struct desviacion_ajuste_dirichlet {
+  extremo_desviacion_dirichlet exceso;   // relativa >= 0
+  extremo_desviacion_dirichlet defecto;  // relativa <= 0
+  bool comparada = false;                // some fitted age was compared
+};
+// A series that departs from its law by more than this share at a fitted age is reported.
+inline constexpr double kDesviacionAjusteAdmitida = 0.1;
 
 // Fits a(1..NumTerminos) for part p of the working section type loaded at age tau0 [days], on
 // the NumTiemposCalculo log-spaced ages; t_colado is the part's casting time. a is 0 when the
 // normal equations are singular (message). Returns false then. A fit of more than 400 points or
-// 4 terms is refused (comprueba_dimensiones_dirichlet).
+// 4 terms is refused (comprueba_dimensiones_dirichlet). `desviacion`, when given, receives how
+// far the series departs from its law (nothing compared when the fit fails).
 bool calcula_coeficientes_dirichlet(CoeficientesDirichlet& a, int p, double tau0, double t_colado,
                                     const std::string& base_seccion,
-                                    SalidaEstado* barra_estado = nullptr);
+                                    SalidaEstado* barra_estado = nullptr,
+                                    desviacion_ajuste_dirichlet* desviacion = nullptr);
+
+// The departures of the fits made by fluencia_fibra_dirichlet since olvida_ajustes_dirichlet,
+// gathered by the composition of the fitted part (1..kMaxComposiciones).
+const desviacion_ajuste_dirichlet& desviacion_ajustes_composicion(int composicion);
+// The warning of those that departed by more than kDesviacionAjusteAdmitida, naming each
+// composition, its largest departures, their loading ages and times under load; "" when none.
+std::string aviso_desviacion_ajustes_dirichlet();
 
 // Refuses, with a message naming the section type and the part and Detencion, a fit of more than
 // kMaxPuntosDirichlet points or kMaxTerminosDirichlet terms.

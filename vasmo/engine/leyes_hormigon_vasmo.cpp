@@ -111,8 +111,9 @@ double s_b3(double x, double tau_sh) { return x >= 0 ? std::tanh(std::sqrt(x / t
 
 // ---- creep ----
 
+// The creep terms (basic and drying) take both creep factors; q1 neither.
 double compliance_b3(int tipo_cemento, std::int16_t modelo_modulo, const datos_fluencia& d) {
-  const double a = d.factor_fluencia;
+  const double a = d.factor_fluencia * d.factor_flexibilidad;
   const double b = d.flexibilidad_instantanea;
   const double t = d.t;
   const double tapl = d.tapl;
@@ -435,7 +436,7 @@ double fi(int modelo_fluencia, int tipo_cemento, std::int16_t modelo_modulo, dat
                   [&] { return "Resistencia característica nula o negativa fck=" + texto(d.fck); });
             q1 = 126.76949080921192 / std::sqrt(d.fck);
           }
-          resultado = d.factor_flexibilidad * q1;
+          resultado = q1;
           break;
         }
         case 4:
@@ -444,7 +445,7 @@ double fi(int modelo_fluencia, int tipo_cemento, std::int16_t modelo_modulo, dat
         default: {
           const double E0 = modulo(d.tapl, d.flexibilidad_instantanea);
           exige_modulo(E0, d.tapl);
-          resultado = d.factor_flexibilidad * 1e6 / E0;
+          resultado = 1e6 / E0;
         }
       }
     } else {
@@ -458,10 +459,10 @@ double fi(int modelo_fluencia, int tipo_cemento, std::int16_t modelo_modulo, dat
       }
       switch (modelo_fluencia) {
         case 0:
-          resultado = d.factor_flexibilidad * compliance_b3(tipo_cemento, modelo_modulo, d);
+          resultado = compliance_b3(tipo_cemento, modelo_modulo, d);
           break;
         case 4:
-          resultado = coeficiente_ceb78_tablas(d);
+          resultado = d.factor_flexibilidad * coeficiente_ceb78_tablas(d);
           break;
         default: {
           const double Eref = modulo(modelo_fluencia == 1 ? d.tapl : 28, 1);
@@ -471,7 +472,7 @@ double fi(int modelo_fluencia, int tipo_cemento, std::int16_t modelo_modulo, dat
                                                     : coeficiente_mc90(d);
           const double E0 = modulo(d.tapl, d.flexibilidad_instantanea);
           exige_modulo(E0, d.tapl);
-          resultado = (1 / E0 + phi * d.factor_fluencia / Eref) * d.factor_flexibilidad * 1e6;
+          resultado = (1 / E0 + phi * d.factor_fluencia * d.factor_flexibilidad / Eref) * 1e6;
         }
       }
     }
@@ -483,6 +484,34 @@ double fi(int modelo_fluencia, int tipo_cemento, std::int16_t modelo_modulo, dat
     return rechaza(funcion, e.motivo);
   }
   return resultado;
+}
+
+double coeficiente_fluencia(int modelo_fluencia, int tipo_cemento, std::int16_t modelo_modulo,
+                            double q1, const datos_fluencia& datos) {
+  datos_fluencia d = datos;
+  if (d.tapl <= 0) d.tapl = 0.1;  // as fi() takes it
+  if (!(d.t > d.tapl)) return 0;
+  const double J = fi(modelo_fluencia, tipo_cemento, modelo_modulo, d);
+  if (J == 0) return 0;  // refused, or no creep at all
+  auto modulo = [&](double edad) {
+    double E28 = d.E28;
+    return calcula_modulo_hormigon_edad(modelo_modulo, E28, tipo_cemento, d.fck, edad, 0,
+                                        d.coef_modulo_1, d.coef_modulo_2,
+                                        d.flexibilidad_instantanea);
+  };
+  if (modelo_fluencia == 4) {
+    const double E0 = modulo(d.tapl);
+    const double E28 = modulo(28);
+    return E0 > 0 && E28 > 0 ? J * E0 / E28 : 0;
+  }
+  // The creep of the function, J(t, tapl) - J(tapl, tapl), over the instantaneous compliance of
+  // the load step: none at loading, whatever instantaneous compliance the law has of its own.
+  datos_fluencia carga = d;
+  carga.t = d.tapl;
+  const double fluencia = J - fi(modelo_fluencia, tipo_cemento, modelo_modulo, carga);
+  if (q1 != 0) return fluencia / q1;
+  const double E0 = modulo(d.tapl);
+  return E0 > 0 ? E0 * fluencia * 1e-6 : 0;
 }
 
 double calcula_retraccion_modelo(int modelo, int tipo_cemento, std::int16_t modelo_modulo,

@@ -21,8 +21,8 @@ struct datos_fluencia {
   // 1: drying creep is added (law 0); 2: the concrete is in water (laws 1, 2, 3 replace the
   // humidity, law 0 adds no drying creep); other values: neither.
   std::uint8_t condicion = 0;
-  double factor_flexibilidad = 1;       // multiplies the whole result of laws 0 to 3
-  double factor_fluencia = 1;           // multiplies the creep part
+  double factor_flexibilidad = 1;       // the composition's creep factor: multiplies the creep
+  double factor_fluencia = 1;           // multiplies the creep part (laws 0 to 3)
   double flexibilidad_instantanea = 1;  // 1: computed; otherwise the instantaneous compliance
   double t0_secado = 0;                 // age at the start of drying (law 0)
   double tapl = 0;                      // age at loading t0
@@ -75,12 +75,29 @@ double calcula_modulo_hormigon_edad(int modelo, double& E28, int tipo_cemento, d
                                     double t0, double c, double b, double J);
 
 // Creep function under law `modelo_fluencia`: laws 0 (B3), 1 (ACI 209R), 2 (CEB-FIP 1978,
-// analytic) and 3 (Model Code 1990) give the compliance J(t, tapl) in 1e-6 per unit of modulus
-// times factor_flexibilidad; law 4 (CEB-FIP 1978 with tables) gives the creep coefficient
-// phi(t, tapl) alone. The moduli come from calcula_modulo_hormigon_edad(modelo_modulo, ...). A
+// analytic) and 3 (Model Code 1990) give the compliance J(t, tapl) in 1e-6 per unit of modulus;
+// law 4 (CEB-FIP 1978 with tables) gives the creep coefficient phi(t, tapl) alone. The
+// composition's factor factor_flexibilidad amplifies the creep, never the instantaneous
+// compliance: J(t, tapl) = J(tapl, tapl) + factor_flexibilidad·(creep of the law), so that
+// J(tapl, tapl) is 1/E(tapl) whatever the factor, as the load step takes it, and a factor of 0
+// leaves no creep. The moduli come from calcula_modulo_hormigon_edad(modelo_modulo, ...). A
 // loading age of 0 or less is warned about and replaced by 0.1. Codes outside 0..4 are refused
 // (message, result 0).
 double fi(int modelo_fluencia, int tipo_cemento, std::int16_t modelo_modulo, datos_fluencia datos);
+
+// The creep coefficient phi(t, tapl) of the creep function fi(), referred to the modulus at
+// loading: the creep strain under a constant stress sigma applied at age tapl is
+// phi·sigma/E(tapl). The step-by-step fit (calcula_coeficientes_dirichlet), the rheology listing
+// (.REO) and the age-adjusted run all take it from here. It is the creep of the function,
+// C = J(t, tapl) - J(tapl, tapl), over the instantaneous compliance of the load step: C/q1 when
+// the composition gives the B3 coefficient q1 (`q1`, not 0), else E(tapl)·C·1e-6 with
+// E(tapl) = calcula_modulo_hormigon_edad(modelo_modulo, ..., datos.coef_modulo_1,
+// datos.coef_modulo_2, datos.flexibilidad_instantanea), the modulus the load step takes. It is
+// 0 at loading and grows as J does. Law 4, whose fi() is a coefficient referred to the 28-day
+// modulus as law 2's, gives phi·E(tapl)/E(28). 0 at t <= tapl and for a refused law; a loading
+// age of 0 or less is taken as 0.1.
+double coeficiente_fluencia(int modelo_fluencia, int tipo_cemento, std::int16_t modelo_modulo,
+                            double q1, const datos_fluencia& datos);
 
 // Free shrinkage strain (1e-6) times `factor` under law `modelo`: 0 (B3), 1 (ACI 209R),
 // 2 (CEB-FIP 1978, analytic) or 3 (Model Code 1990); 0 when t <= 0. Other codes are refused

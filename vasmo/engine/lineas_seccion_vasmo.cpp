@@ -16,6 +16,7 @@
 #include "vasmo/engine/anadidos_vasmo.hpp"
 #include "vasmo/engine/cabeceras_vasmo.hpp"
 #include "vasmo/engine/datos_leyes_vasmo.hpp"
+#include "vasmo/engine/fluencia_dirichlet_vasmo.hpp"
 #include "vasmo/engine/leyes_hormigon_vasmo.hpp"
 #include "vasmo/engine/trabajo_vasmo.hpp"
 #include "vasmo/engine/utilidades_vasmo.hpp"
@@ -290,16 +291,7 @@ std::pair<double, double> fluencia_reo(int p, double t, double t0, double humeda
   const auto modelo_modulo = static_cast<std::int16_t>(ModeloModulo);
   const datos_fluencia d = datos_fluencia_parte(p, t, t0, humedad);
   double J = fi(ModeloFluencia, comp.tipo_cemento, modelo_modulo, d);
-  double phi = 0.0;
-  if (comp.q1 != 0.0) {
-    phi = J / comp.q1 - 1.0;
-  } else {
-    double E28 = d.E28;
-    const double E0 =
-        calcula_modulo_hormigon_edad(modelo_modulo, E28, comp.tipo_cemento, d.fck, t0, 0.0,
-                                     d.coef_modulo_1, d.coef_modulo_2, FlexibilidadInstantanea);
-    phi = E0 * J * 1e-6 - 1.0;
-  }
+  double phi = coeficiente_fluencia(ModeloFluencia, comp.tipo_cemento, modelo_modulo, comp.q1, d);
   if (phi < 0.0) phi = J = 0.0;
   return {phi, J};
 }
@@ -393,6 +385,36 @@ void escribe_reologia_reo(int s, double t_siguiente, double t_activacion,
   f.escribe(texto);
   f.cierra();
   PrimerListadoReologico = false;
+}
+
+void escribe_ajuste_fluencia_reo(const std::string& aviso) {
+  if (aviso.empty()) return;
+  TArchivoTexto f;
+  if (!anade(f, TituloObra + ".REO")) return;
+  std::string texto;
+  const auto linea = [&texto](std::string_view l = {}) {
+    texto += l;
+    texto += "\r\n";
+  };
+  linea("3. Ajuste de la serie de fluencia");
+  linea();
+  linea(std::string(kGuionesResultados, '-'));
+  linea("comp.  desv. max.   t_apl  t-t_apl  desv. min.   t_apl  t-t_apl");
+  linea("              [%]  [días]   [días]         [%]  [días]   [días]");
+  linea(std::string(kGuionesResultados, '-'));
+  for (int c = 1; c <= kMaxComposiciones; ++c) {
+    const desviacion_ajuste_dirichlet& d = desviacion_ajustes_composicion(c);
+    if (!d.comparada) continue;
+    std::string l = entero_seccion(c, 5);
+    for (const extremo_desviacion_dirichlet* e : {&d.exceso, &d.defecto})
+      l += real_seccion(100.0 * e->relativa, 12, 1) + real_seccion(e->edad_carga, 8, 2) +
+           real_seccion(e->dias_bajo_carga, 9, 1);
+    linea(l);
+  }
+  linea();
+  linea(aviso);
+  f.escribe(texto);
+  f.cierra();
 }
 
 // ---- Creep state of the sections ---------------------------------------------------------------

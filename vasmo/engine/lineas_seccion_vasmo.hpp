@@ -121,6 +121,11 @@ using HumedadMediaParte = std::function<double(int p, double t)>;
 // t_activacion: the bar's activation time; t_calculo: the calculation time (TiempoFinal).
 void escribe_reologia_reo(int s, double t_siguiente, double t_activacion,
                           const HumedadMediaParte& humedad_media);
+// At the end of a run whose creep series departed from their law by more than a tenth
+// (`aviso`, aviso_desviacion_ajustes_dirichlet, not empty): the block "3. Ajuste de la serie de
+// fluencia", one line a composition fitted (its largest departures above and below the law, in %,
+// with their loading ages and times under load), then the warning itself.
+void escribe_ajuste_fluencia_reo(const std::string& aviso);
 
 // ---- Creep state of the sections ---------------------------------------------------------------
 

@@ -40,7 +40,20 @@ void suma_fuerzas(fuerzas_relajacion& F, double delta, double Ap, double y) {
   F.M += delta * Ap / 1000.0 * (y - OrdenadaReferencia / 100.0);
 }
 
+// Pre-tensioning, post-tensioning (familia_en_seccion::tipo).
+constexpr int kTipoPostesado = 1;
+
 }  // namespace
+
+bool postesado_en_su_tesado(const familia_en_seccion& paso, double t_actual) {
+  return paso.tipo == kTipoPostesado && !(t_actual > paso.t_tesado);
+}
+
+double deformacion_entrante_paso(const familia_en_seccion& paso, double eps, double kappa,
+                                 double t_actual) {
+  if (postesado_en_su_tesado(paso, t_actual)) return 0.0;
+  return deformacion_nivel(eps, kappa, nivel_paso(paso));
+}
 
 double funcion_tiempo_relajacion(double t) {
   const double h = 24.0 * t;
@@ -140,7 +153,7 @@ fuerzas_relajacion relaja_pasos_modelo2(seccion_barra& trabajo, seccion_barra& e
     const double y = nivel_paso(paso);
     const bool tesado_antes = t_actual > paso.t_tesado;
     const double t_old = e[kEstadoTiempoFicticio];
-    const double d = Ep * deformacion_nivel(eps, kappa, y);
+    const double d = Ep * deformacion_entrante_paso(paso, eps, kappa, t_actual);
     e[kEstadoTension] += d;
     e[kEstadoTensionSinRelajacion] += d;
     if (tesado_antes) {
@@ -183,7 +196,7 @@ fuerzas_relajacion relaja_pasos_modelo3(seccion_barra& trabajo, seccion_barra& e
     auto& e = paso.estado;
     const double y = nivel_paso(paso);
     const bool tesado_antes = t_actual > paso.t_tesado;
-    e[kEstadoTension] += Ep * deformacion_nivel(eps, kappa, y);
+    e[kEstadoTension] += Ep * deformacion_entrante_paso(paso, eps, kappa, t_actual);
     const double dcs = e[kEstadoIncrementoFluenciaRetraccion];
     if (tesado_antes) {
       const double P =
@@ -212,6 +225,26 @@ fuerzas_relajacion relaja_pasos_modelo3(seccion_barra& trabajo, seccion_barra& e
   return F;
 }
 
+namespace {
+
+// Without a relaxation law the passages still take the strain of the working increments.
+void toma_incrementos_sin_relajacion(seccion_barra& trabajo, seccion_barra& encadenado, double eps,
+                                     double kappa, double t_actual, double t_siguiente) {
+  const double Ep = trabajo.modulo_pretensado;
+  for (int i = 1; i <= trabajo.familias; ++i) {
+    familia_en_seccion& paso = trabajo.familia[i];
+    if (!(paso.t_tesado < t_siguiente)) continue;
+    auto& e = paso.estado;
+    const double d = Ep * deformacion_entrante_paso(paso, eps, kappa, t_actual);
+    e[kEstadoTension] += d;
+    e[kEstadoTensionSinRelajacion] += d;
+    auto& c = encadenado.familia[i].estado;
+    for (int k : {kEstadoTension, kEstadoTensionSinRelajacion}) c[k] = std::as_const(e)[k];
+  }
+}
+
+}  // namespace
+
 fuerzas_relajacion calcula_relajacion_seccion(seccion_barra& trabajo, seccion_barra& encadenado,
                                               double eps, double kappa, double t_actual,
                                               double t_siguiente, SalidaEstado* barra_estado) {
@@ -222,6 +255,7 @@ fuerzas_relajacion calcula_relajacion_seccion(seccion_barra& trabajo, seccion_ba
     case 3:
       return relaja_pasos_modelo3(trabajo, encadenado, eps, kappa, t_actual, t_siguiente);
     default:
+      toma_incrementos_sin_relajacion(trabajo, encadenado, eps, kappa, t_actual, t_siguiente);
       return {};
   }
 }

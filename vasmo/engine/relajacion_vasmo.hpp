@@ -31,10 +31,11 @@ struct fuerzas_relajacion {
 
 // Relaxation of every passage of `trabajo` (the working record) tensioned before t_siguiente,
 // with the working increments (eps, kappa) of the section update: model 2 or 3 by
-// ModeloRelajacion, zero forces otherwise. The passages' state goes into `trabajo` and into
-// `encadenado` (the section's record in SeccionesBarra); one line per passage is appended to
-// TituloObra + ".REL" when its output switch is on. Sets TensionPreviaRelajacion. Model 3 with no
-// root in [0, 300] MPa shows its message and ends the request (Detencion).
+// ModeloRelajacion; with any other code the passages take the increments and relax nothing (zero
+// forces). The passages' state goes into `trabajo` and into `encadenado` (the section's record in
+// SeccionesBarra); one line per passage is appended to TituloObra + ".REL" when its output switch
+// is on (models 2 and 3). Sets TensionPreviaRelajacion (models 2 and 3). Model 3 with no root in
+// [0, 300] MPa shows its message and ends the request (Detencion).
 fuerzas_relajacion calcula_relajacion_seccion(seccion_barra& trabajo, seccion_barra& encadenado,
                                               double eps, double kappa, double t_actual,
                                               double t_siguiente,
@@ -45,6 +46,20 @@ fuerzas_relajacion relaja_pasos_modelo2(seccion_barra& trabajo, seccion_barra& e
 fuerzas_relajacion relaja_pasos_modelo3(seccion_barra& trabajo, seccion_barra& encadenado,
                                         double eps, double kappa, double t_actual,
                                         double t_siguiente);
+
+// Whether `paso` is a post-tensioned passage (tipo 1) in the step of its own tensioning, the
+// interval starting at t_actual: t_actual not after its tensioning time. Its tendon is not yet
+// bonded to the section through that step.
+bool postesado_en_su_tesado(const familia_en_seccion& paso, double t_actual);
+
+// The strain of the working increments (eps, kappa) at the level of passage `paso` that its
+// stress takes in the update of the interval starting at t_actual. A post-tensioned passage
+// (tipo 1) in its own tensioning step (t_actual not after its tensioning time) takes none: it is
+// jacked against the member that the step has already shortened, so it keeps its initial stress;
+// the steps after it, and the families tensioned later, shorten it. A pre-tensioned passage
+// (tipo 0, and any other code) takes the whole strain, its own transfer's included.
+double deformacion_entrante_paso(const familia_en_seccion& paso, double eps, double kappa,
+                                 double t_actual);
 
 // r(t), dimensionless, t in days.
 double funcion_tiempo_relajacion(double t);

@@ -54,7 +54,8 @@ double coeficiente_parte(int p, double t0, double t) {
   const parte_hormigon& parte = std::as_const(SeccionTipoActual.partes)[p];
   const composicion_hormigon& comp = std::as_const(ComposicionesHormigon)[parte.composicion];
   const datos_fluencia d = datos_fluencia_parte(p, t, t0, humedad_trost());
-  return coeficiente_fluencia_trost(ModeloFluencia, comp.tipo_cemento, ModeloModulo, d);
+  return coeficiente_fluencia(ModeloFluencia, comp.tipo_cemento,
+                              static_cast<std::int16_t>(ModeloModulo), comp.q1, d);
 }
 
 // Shrinkage of part p at drying age t (millionths).
@@ -433,10 +434,11 @@ void actualiza_tensiones_activo_trost(int h, bool modo, bool relajacion,
         familia_en_seccion& paso = real.familia[j];
         if (paso.t_tesado > t) continue;
         const double k = paso.tipo == 3 ? 0.0 : kappa;
-        const double e = std::as_const(OrdenadasTendonesTrost)[j];
         auto& estado = paso.estado;
+        // A post-tensioned passage keeps its initial stress through the loading step of its
+        // own tensioning, as in the step-by-step run.
         estado[kTrostTension] +=
-            real.modulo_pretensado * (eps + (e - OrdenadaReferencia / 100.0) * k);
+            real.modulo_pretensado * deformacion_entrante_paso(paso, eps, k, t);
         if (std::fabs(paso.t_tesado - t) < kVentanaTesado)
           estado[kTrostTensionTesado] = estado[kTrostTension];
         if (!relajacion) estado[kTrostTensionSinRelajacion] = estado[kTrostTension];

@@ -131,34 +131,7 @@ std::string blancos(int n) { return std::string(static_cast<std::size_t>(n), ' '
 
 }  // namespace
 
-double coeficiente_fluencia_trost(int modelo_fluencia, int tipo_cemento, int modelo_modulo,
-                                  const datos_fluencia& datos) {
-  const auto modelo_mod = static_cast<std::int16_t>(modelo_modulo);
-  const double J = fi(modelo_fluencia, tipo_cemento, modelo_mod, datos);
-  if (modelo_fluencia == 4) return J;  // the law's coefficient itself
-  if (modelo_fluencia < 1 || modelo_fluencia > 3) return 0.0;
-  // fi gives J = (1/E(tapl) + phi ff / Eref) fflex 1e6, Eref the modulus at tapl (law 1) or at 28
-  // days (laws 2, 3): phi ff is taken back from it with the law's own moduli.
-  if (J == 0.0 || datos.factor_flexibilidad == 0.0) return 0.0;  // refused, or no compliance
-  double tapl = datos.tapl;
-  double t = datos.t;
-  if (t > tapl && tapl <= 0.0) {
-    tapl = kEdadCargaMinimaTrost;
-    t = std::max(t, tapl);
-  }
-  if (t <= tapl) return 0.0;
-  double E28 = datos.E28;
-  const double Eref = calcula_modulo_hormigon_edad(modelo_mod, E28, tipo_cemento, datos.fck,
-                                                   modelo_fluencia == 1 ? tapl : 28.0, 0, 1, 1, 1);
-  const double E0 = calcula_modulo_hormigon_edad(modelo_mod, E28, tipo_cemento, datos.fck, tapl, 0,
-                                                 1, 1, datos.flexibilidad_instantanea);
-  if (!(Eref > 0.0) || !(E0 > 0.0)) return 0.0;
-  return Eref * (J / (datos.factor_flexibilidad * 1e6) - 1.0 / E0);
-}
-
 double calcula_modulo_diferido_parte(const seccion_barra& registro, int j, int i, double, int h) {
-  const double E = std::as_const(registro.E_eff)[j];
-  if (ModeloFluencia < 1 || ModeloFluencia > 3) return E;
   const parte_hormigon& parte = std::as_const(SeccionTipoActual.partes)[j];
   const composicion_hormigon& comp = std::as_const(ComposicionesHormigon)[parte.composicion];
   const double t_ini = std::as_const(Barras)[i].t_ini;
@@ -175,7 +148,8 @@ double calcula_modulo_diferido_parte(const seccion_barra& registro, int j, int i
       d.tapl = std::max(
           {kEdadCargaMinimaTrost, retraso, std::as_const(Hipotesis)[h][1] - t_ini - retraso});
   }
-  const double F = coeficiente_fluencia_trost(ModeloFluencia, comp.tipo_cemento, ModeloModulo, d);
+  const double F = coeficiente_fluencia(ModeloFluencia, comp.tipo_cemento,
+                                        static_cast<std::int16_t>(ModeloModulo), comp.q1, d);
   return std::as_const(registro.E)[j] / (1.0 + kCoefEnvejecimiento * F);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Age-adjusted effective modulus (Trost) run: the homogenised sums of each bar section with the
 // instantaneous moduli of the concrete parts and with their age-adjusted moduli
-// E' = E / (1 + 0.8 phi), phi being the creep coefficient of the part under the creep law, and the
+// E' = E / (1 + 0.8 phi), phi being the creep coefficient of the part under the creep law
+// (coeficiente_fluencia, referred to the modulus at loading), and the
 // data lines of the result files whose names carry a "T" before the extension.
 //
 // The line writers append to TituloObra + "T.<ext>" and close it; a file that cannot be opened
@@ -16,18 +17,10 @@ struct sumas_seccion_trost {
   double EA_eff = 0.0, ES_eff = 0.0, EI_eff = 0.0;
 };
 
-// Creep coefficient of a concrete part for the age-adjusted modulus: phi(t, tapl) times the creep
-// factor of the data. Laws 1 to 3 of fi() give a compliance J = (1/E(tapl) + phi ff / Eref) fflex
-// 1e6 (1e-6 per unit of modulus, Eref the modulus at tapl under law 1, at 28 days under laws 2 and
-// 3): the coefficient is taken back from it with the law's own moduli. Law 4 gives the coefficient
-// itself. 0 for other laws, a refused call or a zero compliance factor.
-double coeficiente_fluencia_trost(int modelo_fluencia, int tipo_cemento, int modelo_modulo,
-                                  const datos_fluencia& datos);
-
 // Age-adjusted modulus of concrete part j of `SeccionTipoActual` in bar section `registro` of bar
 // i, for hypothesis h: the part is loaded at its age at the hypothesis's time (creep laws 1 and 3;
 // law 2 at its drying age), the age the run's creep terms take too, whatever the time t of the
-// call. Returns the stored E'_j for creep laws other than 1, 2, 3.
+// call. The creep coefficient is coeficiente_fluencia's, as in the step-by-step run.
 double calcula_modulo_diferido_parte(const seccion_barra& registro, int j, int i, double t, int h);
 
 // Centroid ordinate ES/EA with the instantaneous moduli (-1 when EA = 0); the tendons are left out

@@ -298,9 +298,9 @@ TEST_F(CalculoTrostPrueba, FluenciaBajoTensionConstante) {
   // J(t0, t0) = 1/E(t0) in 1e-6 per MPa.
   const double J0 = fi(ModeloFluencia, comp.tipo_cemento, modelo_modulo,
                        datos_fluencia_parte(1, t0, t0, humedad));
-  const double phi =
-      coeficiente_fluencia_trost(ModeloFluencia, comp.tipo_cemento, ModeloModulo,
-                                 datos_fluencia_parte(1, TiempoFinal - 0.01, t0, humedad));
+  const double phi = coeficiente_fluencia(ModeloFluencia, comp.tipo_cemento,
+                                          static_cast<std::int16_t>(ModeloModulo), comp.q1,
+                                          datos_fluencia_parte(1, TiempoFinal - 0.01, t0, humedad));
   ASSERT_GT(phi, 0.5);
   const double sigma_mpa = carga / area / 100.0;
   const double esperada = sigma_mpa * J0 * 1e-6 * (1.0 + phi);
@@ -326,8 +326,9 @@ TEST_F(CalculoTrostPrueba, RetraccionCoaccionada) {
                                      datos_retraccion_parte(1, t, humedad), comp.factor_retraccion);
   };
   const double eps_cs = -1e-6 * (retraccion(T - 0.01) - retraccion(t0));
-  const double phi = coeficiente_fluencia_trost(ModeloFluencia, comp.tipo_cemento, ModeloModulo,
-                                                datos_fluencia_parte(1, T, t_c, humedad));
+  const double phi = coeficiente_fluencia(ModeloFluencia, comp.tipo_cemento,
+                                          static_cast<std::int16_t>(ModeloModulo), comp.q1,
+                                          datos_fluencia_parte(1, T, t_c, humedad));
   ASSERT_LT(eps_cs, -1e-4);
   ASSERT_GT(phi, 1.0);
   // The modulus of the shrinkage line (the last of <job>T.REO), kg/cm2 -> t/m2.

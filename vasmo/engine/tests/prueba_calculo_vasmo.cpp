@@ -48,6 +48,19 @@ class RegistroPrueba : public SalidaProgreso {
   }
 };
 
+// The job's creep series has two terms (rates 1 and 0.1 per day): it strays from the creep law
+// by more than a tenth, which the log says after its closing text. The log without that line
+// (which must be there).
+std::vector<std::string> sin_aviso_serie(std::vector<std::string> lineas) {
+  const std::string aviso = "Aviso: la serie de fluencia se aparta de su ley más de un 10 %";
+  if (lineas.empty() || lineas.back().rfind(aviso, 0) != 0) {
+    ADD_FAILURE() << "sin el aviso de la serie de fluencia al final del registro";
+    return lineas;
+  }
+  lineas.pop_back();
+  return lineas;
+}
+
 class CalculoVasmoPrueba : public PruebaCalculoVasmo {
  protected:
   // The job in the temporary folder, as "Abrir" leaves it.
@@ -107,7 +120,7 @@ TEST_F(CalculoVasmoPrueba, CalculoDelMenuHastaElTiempoFinal) {
   sin_avisos();
   EXPECT_EQ(FactorModulo, 10.0);
 
-  EXPECT_EQ(registro.lineas,
+  EXPECT_EQ(sin_aviso_serie(registro.lineas),
             (std::vector<std::string>{"", "", "Tiempo: 60.00", "Cálculo terminado"}));
   ASSERT_GE(registro.tiempos.size(), 4u);
   EXPECT_EQ(registro.tiempos.front(), "Tiempo: 28.50");
@@ -196,7 +209,7 @@ TEST_F(CalculoVasmoPrueba, OpcionCeroSinTemperaturasNiCopia) {
   EXPECT_EQ(FactorModulo, 10.0);
   EXPECT_FALSE(ModoTrost);
   EXPECT_EQ(memo.limpiezas, static_cast<int>(registro.tiempos.size()));
-  EXPECT_EQ(registro.lineas,
+  EXPECT_EQ(sin_aviso_serie(registro.lineas),
             (std::vector<std::string>{"", "", "Tiempo: 60.00", "Cálculo terminado"}));
   EXPECT_FALSE(std::filesystem::exists(host("Temperaturas.TMP")));
   EXPECT_FALSE(std::filesystem::exists(host("obra.des.corr")));
@@ -209,7 +222,7 @@ TEST_F(CalculoVasmoPrueba, FisuracionA42DiasDescargaYRecarga) {
   prepara({{"0            fisuracion", "1            fisuracion"}});
   RegistroPrueba registro;
   calcula_vasmo_opcion(nullptr, &registro);
-  EXPECT_EQ(registro.lineas.back(), "Cálculo terminado");
+  EXPECT_EQ(sin_aviso_serie(registro.lineas).back(), "Cálculo terminado");
   const std::string descarga = lee_bytes("obra996.hip");
   const std::string recarga = lee_bytes("obra997.hip");
   ASSERT_FALSE(descarga.empty());
@@ -246,8 +259,8 @@ TEST_F(CalculoVasmoPrueba, PrimeraBarraHormigonadaDespuesDeLaSegunda) {
   RegistroPrueba registro;
   calcula_vasmo_opcion(nullptr, &registro);
   sin_avisos();
-  ASSERT_FALSE(registro.lineas.empty());
-  EXPECT_EQ(registro.lineas.back(), "Cálculo terminado");
+  ASSERT_GE(registro.lineas.size(), 2u);
+  EXPECT_EQ(sin_aviso_serie(registro.lineas).back(), "Cálculo terminado");
 
   // Each load step in equilibrium with its own load: 20 t at x = 15, then at x = 5.
   const std::map<int, double> x_nudo{{1, 0.0}, {2, 10.0}, {3, 20.0}, {4, 20.0}};
@@ -290,9 +303,11 @@ TEST_F(CalculoVasmoPrueba, PasoQueNoAvanzaDetieneElCalculo) {
 // The last line of the status bar says that the run finished and what it wrote (the job's own
 // result files first, the folder as the user reads it), in the bar of the menu run and, when the
 // run writes in another one, in the main window's too; files that were there before and that the
-// run did not touch are not named.
+// run did not touch are not named. The job with a series of four terms, which follows its law;
+// with its own two, the warning takes the place of the names.
 TEST_F(CalculoVasmoPrueba, ElCalculoTerminadoDiceQueHaEscrito) {
-  prepara();
+  prepara({{"2            numero de terminos\r\n1\r\n0.1",
+            "4            numero de terminos\r\n1\r\n0.1\r\n0.01\r\n0.001"}});
   escribe_bytes("notas.txt", "de antes\r\n");
   BarraPrueba resultados, principal;
   {
@@ -318,6 +333,15 @@ TEST_F(CalculoVasmoPrueba, ElCalculoTerminadoDiceQueHaEscrito) {
     calcula_vasmo_opcion(nullptr, nullptr);
   }
   EXPECT_EQ(opcion.ultimo().rfind("Cálculo terminado: ", 0), 0u) << opcion.ultimo();
+
+  prepara();
+  BarraPrueba con_aviso;
+  calcula_vasmo_menu(nullptr, nullptr, &con_aviso);
+  const std::string cierre = con_aviso.ultimo();
+  const std::string inicio = "Cálculo terminado: 13 archivos escritos en " +
+                             carpeta.substr(0, carpeta.size() - 1) +
+                             ". Aviso: la serie de fluencia se aparta de su ley";
+  EXPECT_EQ(cierre.rfind(inicio, 0), 0u) << cierre;
 }
 
 // The program's example job (data/ejemplos/vasmo) run from the menu: its folder keeps the job's

@@ -25,20 +25,6 @@
 
 namespace {
 
-// Displacement u of node 2 at every output time of the ".DES".
-std::map<double, double> desplazamientos_nudo2(const std::string& des) {
-  std::map<double, double> u;
-  std::istringstream in(des);
-  std::string linea;
-  while (std::getline(in, linea)) {
-    std::istringstream campos(linea);
-    double t = 0, v = 0, th = 0, x = 0;
-    int nudo = 0;
-    if (campos >> t >> nudo >> x >> v >> th && nudo == 2) u[t] = x;
-  }
-  return u;
-}
-
 // Per block of the ".REA": time and the sums of N, V and M over the nodes.
 std::vector<std::vector<double>> sumas_reacciones(const std::string& rea) {
   std::vector<std::vector<double>> bloques;

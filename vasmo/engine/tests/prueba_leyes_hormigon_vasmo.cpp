@@ -216,12 +216,13 @@ TEST_F(LeyesHormigon, FluenciaAciAMano) {
                         (0.88 + 0.0024 * 100 * 700 / 1800) * (0.46 + 0.09 * 8);
   const double e28 = 4743 * 5;  // modulus law 1 with fck 25
   const double e14 = e28 * std::sqrt(14 / (0.85 * 14 + 4));
-  // The reference modulus of the ACI law is the one at loading.
-  cerca_leyes((1 / e14 + fi_aci * 1.1 / e14) * 0.9 * 1e6, fi(1, 0, 1, d));
+  // The reference modulus of the ACI law is the one at loading; both factors act on the creep
+  // alone.
+  cerca_leyes((1 / e14 + fi_aci * 1.1 * 0.9 / e14) * 1e6, fi(1, 0, 1, d));
   // In water the humidity becomes 100: the humidity factor is 1.27 - 0.67.
   d.condicion = 2;
   const double fi_agua = fi_aci / (1.27 - 0.0067 * 60) * (1.27 - 0.67);
-  cerca_leyes((1 / e14 + fi_agua * 1.1 / e14) * 0.9 * 1e6, fi(1, 0, 1, d));
+  cerca_leyes((1 / e14 + fi_agua * 1.1 * 0.9 / e14) * 1e6, fi(1, 0, 1, d));
 }
 
 TEST_F(LeyesHormigon, FluenciaCeb78AnaliticaAMano) {
@@ -261,14 +262,15 @@ TEST_F(LeyesHormigon, FluenciaB3AMano) {
   const double L = std::log(1 + std::pow(t - tapl, 0.1));
   const double Z = L / std::sqrt(tapl);
   const double Q = Qf * std::pow(1 + std::pow(Qf / Z, r), -1 / r);
-  const double C = 1.2 * (q2 * m2 * Q + q3 * m3 * L + q4 * m4 * std::log(t / tapl)) + q1;
+  // Both factors act on the creep terms, not on q1.
+  const double C = 1.2 * 0.8 * (q2 * m2 * Q + q3 * m3 * L + q4 * m4 * std::log(t / tapl)) + q1;
 
   datos_fluencia d = datos_base(tapl, t);
   d.factor_fluencia = 1.2;
   d.factor_flexibilidad = 0.8;
-  cerca_leyes(0.8 * C, fi(0, 0, 0, d));
+  cerca_leyes(C, fi(0, 0, 0, d));
   d.condicion = 2;  // in water: basic creep only
-  cerca_leyes(0.8 * C, fi(0, 0, 0, d));
+  cerca_leyes(C, fi(0, 0, 0, d));
 
   // Drying creep: A = 4000 cm², u = 400 cm, t0 drying 7, RH 60, cement kind 1 (α1 = 0.85).
   d.condicion = 1;
@@ -280,8 +282,8 @@ TEST_F(LeyesHormigon, FluenciaB3AMano) {
   const double m5 = 1 / (fck / 0.006895) * std::pow(esh, -0.6) / 0.006895;
   const double Ht = 1 - std::tanh(std::sqrt(t / tau)) * 0.4;
   const double Ht0 = 1 - std::tanh(std::sqrt(tapl / tau)) * 0.4;
-  const double Cd = 1.2 * 12000 * m5 * std::sqrt(std::exp(-8 * Ht) - std::exp(-8 * Ht0));
-  cerca_leyes(0.8 * (C + Cd), fi(0, 1, 0, d));
+  const double Cd = 1.2 * 0.8 * 12000 * m5 * std::sqrt(std::exp(-8 * Ht) - std::exp(-8 * Ht0));
+  cerca_leyes(C + Cd, fi(0, 1, 0, d));
 
   // Given coefficients: no multipliers, no drying creep unless q5 is given.
   datos_fluencia u = datos_base(tapl, t);
@@ -295,8 +297,8 @@ TEST_F(LeyesHormigon, FluenciaB3AMano) {
 TEST_F(LeyesHormigon, FluenciaCeb78TablasEsUnCoeficiente) {
   // RH 60 (k 60): λ = 1 + 20/60, φf1 = 3 - 20/30; h0 = λ·A/u = λ·10 → k 13: φf2 = 1.82.
   datos_fluencia d = datos_base(28, 1028);
-  d.factor_flexibilidad = 7;  // not applied to a coefficient
-  d.factor_fluencia = 3;
+  d.factor_flexibilidad = 7;  // the composition's creep factor: applied to the coefficient
+  d.factor_fluencia = 3;      // not applied to it
   const double lambda = 1 + 20.0 / 60, ff1 = 3 - 20.0 / 30, h0 = lambda * 10;
   const double n = 1.012 * std::pow(h0, 0.3);
   auto bf = [&](double x) {
@@ -307,42 +309,46 @@ TEST_F(LeyesHormigon, FluenciaCeb78TablasEsUnCoeficiente) {
   const double X = 75 * std::pow(28, 0.75) / (28 * std::pow(28, 0.75) + 1316);
   const double phi = 0.4 * (1010.0 / 1040) + 0.8 * (1 - X - std::log(0.40816326530612246)) +
                      ff1 * 1.82 * (bf(1028) - bf(28));
-  cerca_leyes(phi, fi(4, 0, 3, d));
+  cerca_leyes(7 * phi, fi(4, 0, 3, d));
   d.t = 28;
   EXPECT_EQ(fi(4, 0, 3, d), 0);
 }
 
 TEST_F(LeyesHormigon, FlexibilidadEnLaCargaYCrecienteEnElTiempo) {
+  // The composition's creep factor (0.9 below 1) leaves the compliance at loading 1/E(28).
   const std::vector<double> tiempos = {28, 28.5, 29, 35, 56, 100, 365, 1000, 3650, 10000, 30000};
   for (int ley : {0, 1, 2, 3}) {
-    SCOPED_TRACE("ley de fluencia " + std::to_string(ley));
-    const std::int16_t ley_modulo = ley == 0 ? 3 : ley;
-    double e28 = 0;
-    const double e_carga = calcula_modulo_hormigon_edad(ley_modulo, e28, 0, 25, 28, 0, 1, 1, 1);
-    double anterior = 0;
-    for (double t : tiempos) {
-      datos_fluencia d = datos_base(28, t);
-      d.condicion = 1;
-      const double J = fi(ley, 0, ley_modulo, d);
-      if (t == 28) {
-        if (ley == 0)
-          cerca_leyes(126.76949080921192 / 5, J);
-        else
-          cerca_leyes(1e6 / e_carga, J);
-      } else {
-        EXPECT_GT(J, anterior) << "t " << t;
+    for (double factor : {1.0, 0.9}) {
+      SCOPED_TRACE("ley de fluencia " + std::to_string(ley) + ", factor " + std::to_string(factor));
+      const std::int16_t ley_modulo = ley == 0 ? 3 : ley;
+      double e28 = 0;
+      const double e_carga = calcula_modulo_hormigon_edad(ley_modulo, e28, 0, 25, 28, 0, 1, 1, 1);
+      double anterior = 0;
+      for (double t : tiempos) {
+        datos_fluencia d = datos_base(28, t);
+        d.condicion = 1;
+        d.factor_flexibilidad = factor;
+        const double J = fi(ley, 0, ley_modulo, d);
+        if (t == 28) {
+          if (ley == 0)
+            cerca_leyes(126.76949080921192 / 5, J);
+          else
+            cerca_leyes(1e6 / e_carga, J);
+        } else {
+          EXPECT_GT(J, anterior) << "t " << t;
+        }
+        anterior = J;
       }
-      anterior = J;
     }
   }
   // The worked figure: fck 30, factor 1.
   datos_fluencia d = datos_base(10, 10);
   d.fck = 30;
   cerca_leyes(23.1448, fi(0, 0, 0, d), 1e-5);
-  d.flexibilidad_instantanea = 40;  // the given compliance itself
+  d.flexibilidad_instantanea = 40;  // the given compliance itself, whatever the creep factor
   d.factor_flexibilidad = 2;
   EXPECT_EQ(fi(0, 0, 0, d), 40);
-  cerca_leyes(80, fi(3, 0, 3, d));  // through the modulus override
+  cerca_leyes(40, fi(3, 0, 3, d));  // through the modulus override
   EXPECT_TRUE(avisos().empty());
 }
 

@@ -43,6 +43,14 @@ double phi_mc90_trost(double t, double tapl) {
   return fi_rh * beta_fcm * beta_t0 * std::pow((t - tapl) / (beta_h + t - tapl), 0.3);
 }
 
+// The same referred to the modulus at loading, 3e5 MPa at any age here (FlexibilidadInstantanea,
+// see SetUp), against the law's own 28-day modulus 21,500·((fck + 8)/10)^(1/3) MPa, with the
+// creep factor of the data.
+double phi_carga_trost(double t, double tapl) {
+  const double E28 = 21500 * std::cbrt((kFckTrost + 8) / 10);
+  return kFactorFluenciaTrost * phi_mc90_trost(t, tapl) * 3e5 / E28;
+}
+
 class TerminosTrost : public PruebaConCarpeta {
  protected:
   void SetUp() override {
@@ -142,8 +150,8 @@ TEST_F(TerminosTrost, LeySeccionYCaracteristicasInstantaneas) {
 TEST_F(TerminosTrost, FluenciaDeSeccionSimple) {
   posiciona_con_sumas();
   // Loaded at 17, cast at 10: loading age 7; increment over [38, 100], phi_inf at 1000.
-  const double fi_inf = kFactorFluenciaTrost * phi_mc90_trost(990, 7);
-  const double dfi = kFactorFluenciaTrost * (phi_mc90_trost(90, 7) - phi_mc90_trost(28, 7));
+  const double fi_inf = phi_carga_trost(990, 7);
+  const double dfi = phi_carga_trost(90, 7) - phi_carga_trost(28, 7);
   const double Eef = kETrost / (1 + 0.8 * fi_inf);
   const double eps_i = 2e-4, kappa_i = -3e-4;
   double eps_d = 5, kappa_d = 5;  // set to 0 first
@@ -171,8 +179,7 @@ TEST_F(TerminosTrost, RetraccionDeSeccionSimple) {
   };
   const double eps_sh = -1e-6 * (s(90) - s(28));
   ASSERT_LT(eps_sh, 0);  // shrinkage shortens
-  const double Eef =
-      kETrost / (1 + 0.8 * kFactorFluenciaTrost * phi_mc90_trost(990, p.edad_secado));
+  const double Eef = kETrost / (1 + 0.8 * phi_carga_trost(990, p.edad_secado));
   double eps_d = 0, kappa_d = 0;
   deformacion_retraccion_trost(1, 2, 100, 10, eps_d, kappa_d);
   cerca_trost(eps_sh * Eef / kETrost, eps_d);
@@ -280,8 +287,7 @@ TEST_F(TerminosTrost, TensionesDeLasFibrasDelHormigon) {
   };
   const double Ec = 300000;
   const double eps = 1.5e-4, kappa = 2e-4;
-  for (const Caso& c :
-       {Caso{true, Ec}, Caso{false, Ec / (1 + 0.8 * 1.2 * phi_mc90_trost(990, 7))}}) {
+  for (const Caso& c : {Caso{true, Ec}, Caso{false, Ec / (1 + 0.8 * phi_carga_trost(990, 7))}}) {
     SCOPED_TRACE(c.instantaneo);
     HistoriaPartesSeccion[2][1][1] = 1;
     HistoriaPartesSeccion[2][1][2] = 2;

@@ -13,6 +13,7 @@
 #include "common/errores.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 #include "vasmo/engine/caracteristicas_vasmo.hpp"
+#include "vasmo/engine/datos_leyes_vasmo.hpp"
 #include "vasmo/engine/leyes_hormigon_vasmo.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
 #include "vasmo/engine/trost_vasmo.hpp"
@@ -38,6 +39,11 @@ double phi_mc90(double t, double tapl) {
   const double beta_h = std::min(1500.0, 150 * (1 + std::pow(1.2 * kHR / 100, 18)) * h / 10 + 250);
   return fi_rh * beta_fcm * beta_t0 * std::pow((t - tapl) / (beta_h + t - tapl), 0.3);
 }
+
+// The Model Code 1990 modulus at age t over the one at 28 days (normal cement, s = 0.25): a
+// coefficient of that law, referred to the 28-day modulus, is referred to the modulus at loading
+// by it.
+double razon_modulo_mc90(double t) { return std::exp(0.25 / 2 * (1 - std::sqrt(28 / t))); }
 
 // ACI 209R creep coefficient (fi_u 2.35), from its published form.
 double phi_aci(double t, double tapl) {
@@ -107,7 +113,8 @@ class TrostVasmo : public PruebaConCarpeta {
 
 TEST_F(TrostVasmo, ModuloDiferidoConElCoeficienteDeFluenciaDeLaLey) {
   // E'_j = E_j / (1 + 0.8 ff phi(TiempoFinal - t_ini, tapl)), E_j = 3e6; bar activated at 10;
-  // tapl the part's age when the hypothesis loads it (at least 0.1), whatever the current time.
+  // tapl the part's age when the hypothesis loads it (at least 0.1), whatever the current time;
+  // phi referred to the modulus at loading (the ACI law's own reference).
   struct Caso {
     int ley;
     double th;    // time of the hypothesis
@@ -119,14 +126,15 @@ TEST_F(TrostVasmo, ModuloDiferidoConElCoeficienteDeFluenciaDeLaLey) {
     Hipotesis[1][1] = c.th;
     seccion_barra r;
     r.E[1] = 3e6;
-    const double phi = c.ley == 3 ? phi_mc90(990, c.tapl) : phi_aci(990, c.tapl);
+    const double phi =
+        c.ley == 3 ? phi_mc90(990, c.tapl) * razon_modulo_mc90(c.tapl) : phi_aci(990, c.tapl);
     const double esperado = 3e6 / (1 + 0.8 * kFactorFluencia * phi);
     cerca(esperado, calcula_modulo_diferido_parte(r, 1, 1, 500, 1));
     // What fi() returns for these laws is a compliance (1e-6 per unit of modulus), tens of units.
   }
 }
 
-TEST_F(TrostVasmo, LeyQueDevuelveElCoeficienteYLeyesSinRecalculo) {
+TEST_F(TrostVasmo, LaLeyDeTablasDaSuCoeficienteReferidoAlModuloDeCarga) {
   datos_fluencia d;
   d.humedad = kHR;
   d.area = kArea;
@@ -137,13 +145,16 @@ TEST_F(TrostVasmo, LeyQueDevuelveElCoeficienteYLeyesSinRecalculo) {
   const double phi4 = fi(4, 0, 3, d);
   EXPECT_GT(phi4, 0.5);
   EXPECT_LT(phi4, 5);
-  EXPECT_EQ(coeficiente_fluencia_trost(4, 0, 3, d), phi4);
-  // Laws outside 1..3: the stored age-adjusted modulus is kept.
+  EXPECT_NEAR(coeficiente_fluencia(4, 0, 3, 0, d), phi4, 1e-12);  // loaded at 28 days
+  d.tapl = 7;
+  cerca(fi(4, 0, 3, d) * razon_modulo_mc90(7), coeficiente_fluencia(4, 0, 3, 0, d));
+  // The age-adjusted modulus takes that coefficient too (loaded at 17, at the age of 7 days).
   seccion_barra r;
   r.E[1] = 3e6;
-  r.E_eff[1] = 1234;
   ModeloFluencia = 4;
-  EXPECT_EQ(calcula_modulo_diferido_parte(r, 1, 1, 38, 1), 1234);
+  const datos_fluencia parte = datos_fluencia_parte(1, 990, 7, kHR);
+  const double phi = fi(4, 0, 3, parte) * razon_modulo_mc90(7);
+  cerca(3e6 / (1 + 0.8 * phi), calcula_modulo_diferido_parte(r, 1, 1, 38, 1));
 }
 
 TEST_F(TrostVasmo, SumasInstantaneasYDiferidas) {
@@ -162,10 +173,11 @@ TEST_F(TrostVasmo, SumasInstantaneasYDiferidas) {
   Nudos[2].y = 3;
   NivelReferenciaPretensado = 2.5;
 
-  // The age-adjusted modulus here: FlexibilidadInstantanea also fixes the law's E(tapl) (1e6/J),
-  // which the compliance of fi() carries; phi itself does not depend on it.
-  // Loaded by hypothesis 1 at 17, at the age of 7 days.
-  const double Ed = E / (1 + 0.8 * kFactorFluencia * phi_mc90(990, 7));
+  // The age-adjusted modulus here: FlexibilidadInstantanea fixes the modulus at loading, 3e5 MPa
+  // (1e6/J), to which the coefficient is referred: phi·E(tapl)/E(28), E(28) the law's own,
+  // 21,500·((fck + 8)/10)^(1/3) MPa. Loaded by hypothesis 1 at 17, at the age of 7 days.
+  const double E28 = 21500 * std::cbrt((kFck + 8) / 10);
+  const double Ed = E / (1 + 0.8 * kFactorFluencia * phi_mc90(990, 7) * 3e5 / E28);
   const double EA = E / 3e7 * 1500 + 0.7 * 10 + 0.65 * 5;
   const double ES = E / 3e7 * 37500 + 0.7 * 450 + 0.65 * 5 * 40;
   const double EAd = Ed / 3e7 * 1500 + 0.7 * 10 + 0.65 * 5;

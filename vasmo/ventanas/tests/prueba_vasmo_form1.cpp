@@ -38,6 +38,12 @@ std::string datos_calculo(const std::string& nombre) {
       .string();
 }
 
+// What a run of that job says of its creep series of two terms (rates 1 and 0.1 per day), whose
+// creep ends some 100 days after each loading: the engine's tests check such figures.
+const std::string kAvisoSerieObra =
+    "Aviso: la serie de fluencia se aparta de su ley más de un 10 %: composición 1, +22 % a los 20 "
+    "días y -17 % a los 2010 días bajo carga (cargada a los 25.00 días)";
+
 // The segmental-bridge data file of the preprocessor's tests.
 std::filesystem::path datos_puente() {
   return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() /
@@ -203,14 +209,16 @@ TEST_F(VasmoForm1Prueba, EjecutarCadaOpcionConSuMensajeDeCierre) {
     if (opcion == 0) {
       // The calculation's progress: the time in the rich-text log, the status texts in the
       // window's own bar, which is the principal sink only while the run works.
+      // The job's series of two terms strays from its creep law: the log says so after its
+      // closing text, and so does the bar's last line.
       EXPECT_EQ(avisos, std::vector<std::string>{"Cálculo terminado"});
-      EXPECT_EQ(w().RichEdit1->Lines.Text(), "\r\n\r\nTiempo: 60.00\r\nCálculo terminado\r\n");
-      // The bar's last line: the run finished, and what it wrote, where the user reads it.
+      EXPECT_EQ(w().RichEdit1->Lines.Text(),
+                "\r\n\r\nTiempo: 60.00\r\nCálculo terminado\r\n" + kAvisoSerieObra + "\r\n");
+      // The bar's last line: the run finished, how many files it wrote and where, and, in place
+      // of their names, the warning, where the user reads it.
       const std::string barra_final = w().StatusBar1->Panels[0].Text;
-      EXPECT_EQ(barra_final.rfind("Cálculo terminado: ", 0), 0u) << barra_final;
-      EXPECT_NE(barra_final.find(" en " + host("").parent_path().string() + " (obra."),
-                std::string::npos)
-          << barra_final;
+      EXPECT_EQ(barra_final, "Cálculo terminado: 12 archivos escritos en " +
+                                 host("").parent_path().string() + ". " + kAvisoSerieObra);
       EXPECT_EQ(salida_estado_principal(), nullptr);
       EXPECT_FALSE(std::filesystem::exists(host("obra.des.corr")));
     }
@@ -342,7 +350,7 @@ TEST_F(VasmoForm1Prueba, CalculoDelMenuEnLaVentanaDeResultados) {
   PantallaRUd = nullptr;
   EXPECT_TRUE(registro.avisos().empty());
   EXPECT_EQ(pantalla->RichEditResultados->Lines.Text(),
-            "\r\n\r\nTiempo: 60.00\r\nCálculo terminado\r\n");
+            "\r\n\r\nTiempo: 60.00\r\nCálculo terminado\r\n" + kAvisoSerieObra + "\r\n");
   // The window, created hidden, is on screen with its log open at the bottom, in front.
   EXPECT_TRUE(pantalla->Visible);
   EXPECT_EQ(ui::Application().ActiveForm(), pantalla.get());
