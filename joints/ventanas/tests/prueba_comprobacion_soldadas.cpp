@@ -33,16 +33,12 @@ class ComprobacionSoldadas : public PruebaUniones {
   void SetUp() override {
     PruebaUniones::SetUp();
     for (int i = 0; i <= 130; ++i) app::TextosIdioma.Add("T" + std::to_string(i));
+    // The standard welds loaded as the frame loads them: seams and flange ordinates shown.
     marco = std::make_unique<TFrameUnionesSoldFr>();
-    marco->SoldaduraFrontal = std::make_unique<TSoldaduraFr>();
-    marco->SoldaduraFrontal->LeeSoldaduraTipo();
+    marco->CargaSoldaduraFrontal();
     marco->SoldaduraFrontal->fy = 235.0;
-    marco->SoldaduraLateral = std::make_unique<TSoldaduraLat>();
-    marco->SoldaduraLateral->LeeSoldaduraTipo("[SOLDADURA LATERAL TIPO 4]");
+    marco->CargaSoldaduraLateral("[SOLDADURA LATERAL TIPO 4]");
     marco->SoldaduraLateral->fy = 235.0;
-    // The flange ordinates the frame shows after a load.
-    marco->LabeledEdit1->Text = joints::texto_fijo(marco->SoldaduraLateral->zTF, 1);
-    marco->LabeledEdit3->Text = joints::texto_fijo(marco->SoldaduraLateral->zBF, 1);
   }
   void TearDown() override {
     marco.reset();
