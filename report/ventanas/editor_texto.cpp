@@ -351,7 +351,9 @@ bool TMainForm::PreguntaGuardar() {
 
 void TMainForm::AbreArchivo(const std::string& archivo) {
   Editor->SetDocumento(lee_archivo_editor(archivo));
-  SetFileName(archivo);
+  // The file as it is named on disk: the caption, the question before closing and the saving
+  // name the file they write.
+  SetFileName(ruta_sistema(ruta_host(archivo)));
   Editor->SetFocus();
   Editor->Modified = false;
   SetModified(false);
@@ -391,7 +393,9 @@ bool TMainForm::FileSave() {
 
 bool TMainForm::FileSaveAs() {
   if (!SaveDialog->Execute()) return false;
-  const std::string archivo = SaveDialog->FileName;
+  // The file the name given resolves to (letter case aside), which the question names as it is
+  // on disk and the writing replaces.
+  const std::string archivo = ruta_sistema(ruta_host(SaveDialog->FileName));
   if (existe_fichero(archivo)) {
     const int r = ui::servicios().dialogo_mensaje(
         "Atención se modificará el formato del fichero, si es cualquier arcivo de lectura del "
