@@ -388,6 +388,7 @@ void TGOLTF1::GrabaSec1Click() {
       }
       if (graba) {
         s.EscribeSeccionGolt(true, false);
+        RecuerdaSeccionGenerica();  // saved: nothing for the question before closing
         avisa_seccion_grabada(nombre);
       }
     }
