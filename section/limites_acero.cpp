@@ -24,7 +24,7 @@ bool es_tubo(const parte& p) {
 }
 
 // Two points of an outline closer than this [m] are the same point (a closed loop of the
-// parametric circular tube ends at cos 2π, sin 2π, which rounding puts a few 1e-17 m off its start).
+// parametric circular tube ends at cos 2π, sin 2π, which rounding puts 1e-17 m off its start).
 constexpr double kMismoPunto = 1e-9;
 
 // The part of a hollow section that the fire reaches: the outer boundary. Its one outline runs

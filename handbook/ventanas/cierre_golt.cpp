@@ -43,8 +43,9 @@ bool TGOLTF1::CargasSinAplicar() const {
 // The section being built on "Crear Sec. Gen."
 
 void TGOLTF1::RecuerdaSeccionGenerica() {
-  SeccionGenericaGrabada =
-      SeccionGenerica != nullptr ? std::make_shared<const seccion>(SeccionGenerica->datos) : nullptr;
+  SeccionGenericaGrabada = nullptr;
+  if (SeccionGenerica != nullptr)
+    SeccionGenericaGrabada = std::make_shared<const seccion>(SeccionGenerica->datos);
 }
 
 bool TGOLTF1::SeccionGenericaSinGrabar() const {
