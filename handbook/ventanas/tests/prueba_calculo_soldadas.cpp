@@ -23,6 +23,7 @@
 #include "handbook/ventanas/golt_f1.hpp"
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
 #include "joints/ventanas/marco_soldadas.hpp"
+#include "joints/ventanas/tests/ayuda_soldadas.hpp"
 #include "ui/servicios.hpp"
 
 namespace {
@@ -65,15 +66,6 @@ class CalculoSoldadas : public PruebaEjemploProntuario {
     m = joints::FrameUnionesSoldadas;
     ASSERT_NE(m, nullptr);
   }
-  static void fuerzas(ui::DataSet& t, const char* n, const char* my, const char* vz) {
-    t.CheckBrowseMode();
-    t.EmptyDataSet();
-    t.Append();
-    t.FieldByName("Nsd [kN]").SetAsString(n);
-    t.FieldByName("My,Sd [kNm]").SetAsString(my);
-    t.FieldByName("Vz,Sd [kN]").SetAsString(vz);
-    t.Post();
-  }
   // The first seam the grid shows typed `texto` in `campo`, without "Actualizar".
   static void teclea(ui::DataSet& t, const char* campo, const std::string& texto) {
     t.First();
@@ -106,7 +98,7 @@ TEST_F(CalculoSoldadas, CalcularAplicaAntesLaGargantaTecleadaYSinAplicar) {
   ASSERT_EQ(formatea_fijo(vm5, 2), "145.55");
   ASSERT_EQ(formatea_fijo(vm3, 2), "188.85");
 
-  fuerzas(*m->ClientDataSetLT4, "-150", "20", "0");
+  prueba_soldadas::fuerzas(*m->ClientDataSetLT4, "-150", "20", "0");
   m->ToolButtonLT4->Click();
   ASSERT_EQ(ui::servicios_registrados().avisos(), std::vector<std::string>{});
   EXPECT_EQ(columna(*m->ClientDataSetLT3, "Von Mises [MPa]").at(0), formatea_fijo(vm5, 2));
@@ -137,7 +129,7 @@ TEST_F(CalculoSoldadas, CalcularAplicaAntesLaGargantaTecleadaYSinAplicar) {
 // A weld type loaded, or a flange ordinate typed, moves the seams: the results of the former
 // geometry go at once, before any "Calcular".
 TEST_F(CalculoSoldadas, LosResultadosDeOtraGeometriaSeBorranAlCambiarla) {
-  fuerzas(*m->ClientDataSetLT4, "-150", "20", "0");
+  prueba_soldadas::fuerzas(*m->ClientDataSetLT4, "-150", "20", "0");
   const auto calcula = [this] {
     m->ToolButtonLT4->Click();
     ASSERT_FALSE(sin_resultados_laterales());
@@ -156,7 +148,7 @@ TEST_F(CalculoSoldadas, LosResultadosDeOtraGeometriaSeBorranAlCambiarla) {
   // The frontal page alike: a throat typed is applied by "Calcular" first, and its type reloaded
   // clears its check.
   v->ToolButtonUnSold1->Click();
-  fuerzas(*m->ClientDataSet4, "0", "10", "0");
+  prueba_soldadas::fuerzas(*m->ClientDataSet4, "0", "10", "0");
   teclea(*m->ClientDataSet1, "a [mm]", "6");
   m->ToolButton4->Click();
   EXPECT_EQ(m->SoldaduraFrontal->a[0], 6.0);

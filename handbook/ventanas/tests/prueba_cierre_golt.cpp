@@ -29,14 +29,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class CierreProntuario : public PruebaEjemploProntuario {
+class CierreProntuario : public PruebaEjemploProntuarioAbierto {
  protected:
   void SetUp() override {
-    PruebaEjemploProntuario::SetUp();
-    v = app::GOLTF1;
-    ui::servicios_registrados().archivos.push_back(sistema(obra / "Nave.GOLT"));
-    v->AbrirProyecto1->Click();
-    ASSERT_EQ(app::ProyectoAbierto, 1);
+    PruebaEjemploProntuarioAbierto::SetUp();
     v->PrticoPlano1->Click();
     ASSERT_EQ(v->TipoPortico, 2);
     ASSERT_EQ(x_maximo(), 10.0);
@@ -93,8 +89,6 @@ class CierreProntuario : public PruebaEjemploProntuario {
       }
     FAIL() << "sin columna " << campo;
   }
-
-  app::TGOLTF1* v = nullptr;
 };
 
 // The springs of the node at (x, z), "kx kz kr" [kN/m, kNm/rad], as the model holds them: "fijo"

@@ -59,15 +59,8 @@ double minutos_acero_desnudo(double P, double theta) {
   return -1.0;
 }
 
-class RotulosSeccionesFuego : public PruebaEjemploProntuario {
+class RotulosSeccionesFuego : public PruebaEjemploProntuarioAbierto {
  protected:
-  void SetUp() override {
-    PruebaEjemploProntuario::SetUp();
-    v = app::GOLTF1;
-    ui::servicios_registrados().archivos.push_back(sistema(obra / "Nave.GOLT"));
-    v->AbrirProyecto1->Click();
-    ASSERT_EQ(app::ProyectoAbierto, 1);
-  }
   // "Sección" > "Abrir" of the project's section file `nombre`.
   void abre(const std::string& nombre) {
     ui::servicios_registrados().archivos.push_back(sistema(obra / "Secciones" / nombre));
@@ -91,8 +84,6 @@ class RotulosSeccionesFuego : public PruebaEjemploProntuario {
     v->MuestraCasoFuego(id);
     return *app::modulo_fuego().ClientDataSetFuego1;
   }
-
-  app::TGOLTF1* v = nullptr;
 };
 
 TEST_F(RotulosSeccionesFuego, WySupEsLaFibraDibujadaArriba) {

@@ -19,6 +19,7 @@
 #include "estado_prontuario/estado_golt.hpp"
 #include "joints/tests/ayuda_uniones.hpp"
 #include "joints/ventanas/marco_soldadas.hpp"
+#include "joints/ventanas/tests/ayuda_soldadas.hpp"
 #include "section/tensiones_soldadura.hpp"
 #include "section/tests/ayuda_soldaduras.hpp"
 #include "ui/campos_numericos.hpp"
@@ -27,6 +28,7 @@
 namespace {
 
 using joints::TFrameUnionesSoldFr;
+using prueba_soldadas::fuerzas;
 
 class ComprobacionSoldadas : public PruebaUniones {
  protected:
@@ -45,22 +47,12 @@ class ComprobacionSoldadas : public PruebaUniones {
     PruebaUniones::TearDown();
   }
 
-  // One record of the material table ("fu [MPa]") and of the forces table.
+  // One record of the material table ("fu [MPa]"); the forces table's is prueba_soldadas::fuerzas.
   static void material(ui::DataSet& t, const std::string& fu) {
     t.CheckBrowseMode();
     t.EmptyDataSet();
     t.Append();
     t.FieldByName("fu [MPa]").SetAsString(fu);
-    t.Post();
-  }
-  static void fuerzas(ui::DataSet& t, const std::string& n, const std::string& my,
-                      const std::string& vz) {
-    t.CheckBrowseMode();
-    t.EmptyDataSet();
-    t.Append();
-    t.FieldByName("Nsd [kN]").SetAsString(n);
-    t.FieldByName("My,Sd [kNm]").SetAsString(my);
-    t.FieldByName("Vz,Sd [kN]").SetAsString(vz);
     t.Post();
   }
   // The first record as "a|b|c" over the three forces.
