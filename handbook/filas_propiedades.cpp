@@ -87,8 +87,9 @@ FilaPropiedades calcula_fila_propiedades(TSeccion& s, int r) {
     const double yg = s.CalculaYg(0.0, 0.0, 0.0);
     f.Iy = redondea(signo * Iy * 1e8, 2);
     f.Iz = redondea(signo * Iz * 1e8, 2);
-    f.Wy_sup = redondea(signo * modulo_resistente(Iy, zmax - zg), 2);
-    f.Wy_inf = redondea(signo * modulo_resistente(Iy, zg - zmin), 2);
+    // z runs down the picture: the top fibre is zmin.
+    f.Wy_sup = redondea(signo * modulo_resistente(Iy, zg - zmin), 2);
+    f.Wy_inf = redondea(signo * modulo_resistente(Iy, zmax - zg), 2);
     f.Wz_izq = redondea(signo * modulo_resistente(Iz, yg - ymin), 2);
     f.Wz_der = redondea(signo * modulo_resistente(Iz, ymax - yg), 2);
   }

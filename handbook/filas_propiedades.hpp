@@ -3,10 +3,11 @@
 // data of a thin plate shown in the part form. No window code: both are computed from the section
 // held in memory.
 //
-// Directions are those of the section drawings: y grows to the right and z upwards on the
-// picture (the drawing maps -z down the image). So the top fibre is zmax, the bottom one zmin, the
-// left fibre ymin and the right one ymax, and each section modulus uses its own fibre:
-//   Wy,sup = Iy / (zmax - zg)   Wy,inf = Iy / (zg - zmin)
+// Directions are those of the section drawings beside the table: y grows to the right and z
+// downwards on the picture, as the section's own axes run (section/dibujo_seccion.hpp). So "sup"
+// names the fibre drawn at the top, zmin, "inf" the one drawn at the bottom, zmax, the left fibre
+// is ymin and the right one ymax, and each section modulus uses its own fibre:
+//   Wy,sup = Iy / (zg - zmin)   Wy,inf = Iy / (zmax - zg)
 //   Wz,izq = Iz / (yg - ymin)   Wz,der = Iz / (ymax - yg)
 
 #include "section/registros.hpp"

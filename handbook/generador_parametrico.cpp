@@ -117,6 +117,8 @@ void tubo_circular(seccion& d, const std::string& m, const std::vector<double>& 
   const double r = valor(b, 0) / 2;
   const double ri = r - valor(e, 0);
   parte p = parte_nueva(m);
+  // A hollow section of one outline: the fire reaches its outer boundary alone.
+  p.material_extra = "T";
   p.num_puntos = PUNTOS_TUBO_CIRCULAR;
   constexpr int N = 30;  // steps of each circle
   for (int k = 0; k <= N; ++k) {

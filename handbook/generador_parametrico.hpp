@@ -13,7 +13,8 @@
 // c1 = c2 the outstands on either side, b1 the internal panel between the webs and eInt1 the
 // thickness of the webs it rests on (0 for a web). The circular tube is one 63-point ring part
 // (31 points on the outer circle, 31 on the inner one traversed the other way, the first point
-// repeated) without thin-plate data.
+// repeated) without thin-plate data, marked a hollow section ("T" after its law's name in the
+// section file), so that its fire section factor takes its outer boundary.
 //
 // After the plates are placed top to bottom, the part order is reversed (the bottom part comes
 // first), every part's point order is reversed (the corners read 1, 4, 3, 2, 1 of the top-down

@@ -63,6 +63,13 @@ std::string texto_longitud_barras(double longitud) {
   return formatea_general(longitud, 17);
 }
 
+std::string sin_extension_proyecto(const std::string& nombre) {
+  const std::size_t n = std::string(EXTENSION_PROYECTO).size();
+  if (nombre.size() > n && mayusculas_ascii(nombre.substr(nombre.size() - n)) == EXTENSION_PROYECTO)
+    return nombre.substr(0, nombre.size() - n);
+  return nombre;
+}
+
 std::string ruta_en_carpeta(const std::string& carpeta, const std::string& archivo) {
   return termina_en(carpeta, "\\") ? carpeta + archivo : carpeta + "\\" + archivo;
 }
@@ -92,8 +99,9 @@ std::vector<std::string> lineas_archivo_proyecto(const std::string& titulo) {
           "60"};
 }
 
-void crea_archivos_proyecto(const std::string& ruta, const std::string& titulo,
+void crea_archivos_proyecto(const std::string& ruta_dada, const std::string& titulo,
                             const std::string& carpeta_programa) {
+  const std::string ruta = sin_extension_proyecto(ruta_dada);
   std::string nombre;
   std::string carpeta;
   separa_ruta_archivo(ruta, nombre, carpeta);

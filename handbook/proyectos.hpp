@@ -33,6 +33,10 @@ inline constexpr const char* HISTORIAL_PROYECTOS = "PathHistGOLT.tmp";
 // Most paths the history keeps.
 constexpr int MAX_PROYECTOS_RECIENTES = 10;
 
+// A project's name or path without the project file's extension, when it ends with it (in any
+// letter case): "Uniones.GOLT" and "Uniones.golt" name the project "Uniones".
+std::string sin_extension_proyecto(const std::string& nombre);
+
 // `carpeta` + "\" + `archivo`, with exactly one "\" between them.
 std::string ruta_en_carpeta(const std::string& carpeta, const std::string& archivo);
 
@@ -41,7 +45,8 @@ std::string ruta_en_carpeta(const std::string& carpeta, const std::string& archi
 void copia_secciones_defecto(const std::string& carpeta_proyecto,
                              const std::string& carpeta_programa);
 
-// Creates the project `ruta` (the project folder, system form) titled `titulo` on disk: folders,
+// Creates the project `ruta` (the project folder, system form; an extension ".GOLT" typed with the
+// name is not part of it: sin_extension_proyecto) titled `titulo` on disk: folders,
 // materials, default sections, GOLT1.CFG read into IdiomaDefecto, NormaDefecto, NormaDefecto2, and
 // the project file; sets the project globals and the analysis values 1.0, 30, 60. A folder that
 // exists already ends the request (ErrorES), leaving the folders made before it.

@@ -23,6 +23,53 @@ bool es_tubo(const parte& p) {
   return empieza_por(p.material_extra, "T") || empieza_por(p.material_extra, "t");
 }
 
+// Two points of an outline closer than this [m] are the same point (a closed loop of the
+// parametric circular tube ends at cos 2π, sin 2π, which rounding puts 1e-17 m off its start).
+constexpr double kMismoPunto = 1e-9;
+
+// The part of a hollow section that the fire reaches: the outer boundary. Its one outline runs
+// round the outer and the inner boundary joined by a seam walked both ways; cut where it comes
+// back to a point it has passed, it falls into closed loops (the inner boundary, the seam, the
+// outer boundary), of which the outer is the one of largest area. Its perimeter is returned; an
+// outline with fewer than two loops of area (one that comes back to no point before its end)
+// cannot tell its boundaries apart and counts half of `perimetro`, the two boundaries of a thin
+// wall being alike.
+double perimetro_exterior_hueco(const parte& p, double perimetro) {
+  struct Bucle {
+    double area = 0.0, perimetro = 0.0;
+  };
+  std::vector<Bucle> bucles;
+  std::vector<int> camino;  // the points walked and not yet closed into a loop
+  const int n = std::min(p.num_puntos, kMaxPuntos);
+  for (int i = 1; i <= n; ++i) {
+    int j = static_cast<int>(camino.size()) - 1;
+    while (j >= 0 && std::hypot(p.y[camino[j]] - p.y[i], p.z[camino[j]] - p.z[i]) > kMismoPunto)
+      --j;
+    if (j < 0) {
+      camino.push_back(i);
+      continue;
+    }
+    // The loop from the point passed back to it: the points after it on the way, then this one.
+    Bucle b;
+    int anterior = camino[j];
+    for (std::size_t k = static_cast<std::size_t>(j) + 1; k <= camino.size(); ++k) {
+      const int actual = k < camino.size() ? camino[k] : i;
+      b.perimetro += std::hypot(p.y[actual] - p.y[anterior], p.z[actual] - p.z[anterior]);
+      b.area += p.y[anterior] * p.z[actual] - p.y[actual] * p.z[anterior];
+      anterior = actual;
+    }
+    b.area = std::fabs(b.area) / 2.0;
+    bucles.push_back(b);
+    camino.resize(static_cast<std::size_t>(j) + 1);
+  }
+  const auto con_area = std::count_if(bucles.begin(), bucles.end(),
+                                      [](const Bucle& b) { return b.area > 0.0; });
+  if (con_area < 2) return perimetro / 2.0;
+  return std::max_element(bucles.begin(), bucles.end(),
+                          [](const Bucle& a, const Bucle& b) { return a.area < b.area; })
+      ->perimetro;
+}
+
 double divide(double a, double b) {
   if (b == 0.0) throw ErrorCalculo("División por cero");
   return a / b;
@@ -129,7 +176,7 @@ double TSeccion::CalculaAmV(bool protegido, int caras, bool contorno, bool& vali
 
   // Perimeter of the box around the steel (the face along the fibre of largest z is left out
   // when only three faces are heated), and the perimeter of the contour of the given parts (a
-  // hollow section's single outline runs around both boundaries and counts half).
+  // hollow section's single outline runs around both boundaries: its outer one counts).
   auto perimetro_caja = [&](double h, double b_max, double b_min) {
     double p = 2.0 * h + b_min;
     if (caras > 3) p += b_max;
@@ -139,7 +186,7 @@ double TSeccion::CalculaAmV(bool protegido, int caras, bool contorno, bool& vali
     double p = 0.0;
     for (int n : partes) {
       const double pn = CalculaPerimetroParte(n);
-      p += es_tubo(datos.partes[n]) ? pn / 2.0 : pn;
+      p += es_tubo(datos.partes[n]) ? perimetro_exterior_hueco(datos.partes[n], pn) : pn;
     }
     if (caras <= 3) p -= b_max;
     return p;

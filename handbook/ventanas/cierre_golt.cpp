@@ -1,18 +1,24 @@
 // Closing the main window with edits not applied: which pages hold edits their model does not
-// (the frame page's spans and heights, supports and loads; the welded-joint page's seams), the
-// question, and each page's own update run before the window closes.
+// (the frame page's spans and heights, supports and loads; the welded-joint page's seams; the
+// section being built on "Crear Sec. Gen." and not saved), the question, and each page's own
+// update run before the window closes.
 //
 // A page's edits are "not applied" when what it shows differs from what its model last took: the
 // spans and heights from those the frame was built with (GeometriaSinAplicar), a table's records
 // from those the page last applied, filled from the model, opened or saved (a copy of its records
-// kept at each of those steps). Nothing else is compared: the section combos, the result pages
-// and the steel choices take effect as they are chosen.
+// kept at each of those steps), the section being built from the one last saved or opened there.
+// Nothing else is compared: the section combos, the result pages and the steel choices take
+// effect as they are chosen.
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "estado_prontuario/estado_golt.hpp"
 #include "handbook/ventanas/golt_f1.hpp"
 #include "joints/ventanas/marco_soldadas.hpp"
+#include "section/registros.hpp"
+#include "section/seccion.hpp"
 #include "ui/dataset.hpp"
 #include "ui/servicios.hpp"
 
@@ -31,6 +37,20 @@ bool TGOLTF1::ApoyosSinAplicar() const {
 
 bool TGOLTF1::CargasSinAplicar() const {
   return ui::registros_cambiados(*ClientDataSetLoads1, CargasAplicadas);
+}
+
+// ------------------------------------------------------------------------------------------------
+// The section being built on "Crear Sec. Gen."
+
+void TGOLTF1::RecuerdaSeccionGenerica() {
+  SeccionGenericaGrabada = nullptr;
+  if (SeccionGenerica != nullptr)
+    SeccionGenericaGrabada = std::make_shared<const seccion>(SeccionGenerica->datos);
+}
+
+bool TGOLTF1::SeccionGenericaSinGrabar() const {
+  if (SeccionGenerica == nullptr || SeccionGenerica->datos.num_partes < 1) return false;
+  return SeccionGenericaGrabada == nullptr || !(SeccionGenerica->datos == *SeccionGenericaGrabada);
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -58,6 +78,8 @@ std::vector<TGOLTF1::EdicionSinAplicar> TGOLTF1::EdicionesSinAplicar() {
     todas.push_back({soldadas(*m->LTGeometria1), [m] { return m->CordonesLateralesSinAplicar(); },
                      [m] { m->ToolButton8Click(); }});
   }
+  todas.push_back({TabSheet14->Caption, [this] { return SeccionGenericaSinGrabar(); },
+                   [this] { GrabaSec1Click(); }});
   std::vector<EdicionSinAplicar> pendientes;
   for (EdicionSinAplicar& e : todas)
     if (e.pendiente()) pendientes.push_back(std::move(e));

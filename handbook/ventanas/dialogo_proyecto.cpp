@@ -52,7 +52,8 @@ void TGOLTProjectDialog1::ToolButton3Click() {
     Close();
     return;
   }
-  const std::string ruta = SaveDialog1->FileName;
+  // A name typed with the project file's extension names the project without it.
+  const std::string ruta = sin_extension_proyecto(SaveDialog1->FileName);
   crea_proyecto(ruta, Edit1->Text, CarpetaPrograma);
   if (GOLTF1 != nullptr) GOLTF1->ProyectoCreado(ruta);
   Close();

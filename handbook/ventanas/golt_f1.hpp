@@ -19,6 +19,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -33,6 +34,8 @@
 #include "ui/grafico.hpp"
 #include "ui/lienzo.hpp"
 #include "ui/menu.hpp"
+
+struct seccion;
 
 namespace app {
 

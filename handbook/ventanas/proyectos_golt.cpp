@@ -72,9 +72,7 @@ void TGOLTF1::AbreProyecto(const std::string& path) {
   // project globals change.
   lee_analisis_proyecto(path);
   CarpetaProyectoActual = carpeta;
-  NombreProyecto = termina_en(mayusculas(archivo), EXTENSION_PROYECTO)
-                       ? archivo.substr(0, archivo.size() - std::string(EXTENSION_PROYECTO).size())
-                       : archivo;
+  NombreProyecto = sin_extension_proyecto(archivo);
   TituloProyecto = titulo;
   pon_panel(*StatusBar1, 0, EtiquetaProyecto + TituloProyecto);
   pon_panel(*StatusBar1, 1, texto_panel_archivo(path));

@@ -1,19 +1,21 @@
 // The two Von Mises checks of the welded-joint frame: every seam of the frontal (lateral) weld
 // under the design forces N (kN), My (kNm) and Vz (kN) of the forces table.
 //
-// Both checks take the same steps: the forces of the forces table read first (each cell a number
-// of either sign up to kEsfuerzoSoldadura, refused by name otherwise: every result of the page
-// (table, summary, stress pictures, read-outs) is then cleared, as it no longer matches the
-// table, and nothing is computed; a table without records gets one with the defaults 0, 10 and
-// 10, shown), the former results cleared, the weld's limit fu / (beta_w gamma_M2) from the
-// material table, the pictures, then one results row per seam in the weld object's order. The lateral
-// check reads the two flange ordinates first, as its update does. The frontal pictures are the
-// weld and its stresses over the depth; the lateral ones the side view of the seams and the charts
-// of each seam's "Sigma" and "Tau" along it, the values its row lists. A seam's row comes from the
-// weld object: its stresses at both ends, its shear stress and, from CompruebaCordon, the largest
-// equivalent stress along it with its ordinate and throat components. A seam passes when that
-// stress is within the limit (equality passes) and |sigma_perp| within 0.9 fu / gamma_M2; the
-// summary names the largest equivalent stress of all seams and whether the weld passes.
+// Both checks take the same steps: the seams typed and not applied applied first, by the page's
+// own update ("Actualizar"), so that the weld checked is the one on the page; the forces of the
+// forces table read (each cell a number of either sign up to kEsfuerzoSoldadura, refused by name
+// otherwise: every result of the page (table, summary, stress pictures, read-outs) is then
+// cleared, as it no longer matches the table, and nothing is computed; a table without records
+// gets one with the defaults 0, 10 and 10, shown), the former results cleared, the weld's limit
+// fu / (beta_w gamma_M2) from the material table, the pictures, then one results row per seam in
+// the weld object's order. The lateral check reads the two flange ordinates first, as its update
+// does. The frontal pictures are the weld and its stresses over the depth; the lateral ones the
+// side view of the seams and the charts of each seam's "Sigma" and "Tau" along it, the values its
+// row lists. A seam's row comes from the weld object: its stresses at both ends, its shear stress
+// and, from CompruebaCordon, the largest equivalent stress along it with its ordinate and throat
+// components. A seam passes when that stress is within the limit (equality passes) and
+// |sigma_perp| within 0.9 fu / gamma_M2; the summary names the largest equivalent stress of all
+// seams and whether the weld passes.
 //
 // Results are written in fixed notation with the system's decimal separator: two decimals, the
 // critical ordinate one.
@@ -152,6 +154,9 @@ void comprueba_soldadura(TFrameUnionesSoldFr& marco, Soldadura& w, ui::DataSet& 
 
 void TFrameUnionesSoldFr::ToolButton4Click() {
   if (!SoldaduraFrontal) return;
+  // The seams on the page are the ones checked: edits not applied are applied first, as the
+  // page's update does (a cell it refuses ends the request by name, every result cleared).
+  if (CordonesFrontalesSinAplicar()) ToolButton3Click();
   TSoldaduraFr& w = *SoldaduraFrontal;
   auto fila = [this, &w](int i) {
     FilaCordon r;
@@ -174,6 +179,7 @@ void TFrameUnionesSoldFr::ToolButton4Click() {
 
 void TFrameUnionesSoldFr::ToolButtonLT4Click() {
   if (!SoldaduraLateral) return;
+  if (CordonesLateralesSinAplicar()) ToolButton8Click();
   TSoldaduraLat& w = *SoldaduraLateral;
   // The flange ordinates as their edits show them: a text that is no number is refused here.
   const auto cotas = lee_o_borra([this] { BorraResultadosLaterales(); }, [this] {

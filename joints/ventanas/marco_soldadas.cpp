@@ -409,15 +409,18 @@ static void muestra_lateral(TFrameUnionesSoldFr& m) {
   s.MuestraPropiedades(*m.LTClientDataSet2);
 }
 
+// A weld type loaded replaces the seams: the results of the former ones go with them.
 void TFrameUnionesSoldFr::CargaSoldaduraFrontal() {
   crea_soldaduras(*this);
   SoldaduraFrontal->LeeSoldaduraTipo();
+  BorraResultadosFrontales();
   muestra_frontal(*this);
 }
 
 void TFrameUnionesSoldFr::CargaSoldaduraLateral(const std::string& cabecera) {
   crea_soldaduras(*this);
   SoldaduraLateral->LeeSoldaduraTipo(cabecera);
+  BorraResultadosLaterales();
   LabeledEdit1->Text = texto_fijo(SoldaduraLateral->zTF, 1);
   LabeledEdit3->Text = texto_fijo(SoldaduraLateral->zBF, 1);
   muestra_lateral(*this);
@@ -573,6 +576,8 @@ static void exige_cordones_laterales(TFrameUnionesSoldFr& m) {
 void TFrameUnionesSoldFr::ToolButton3Click() {
   crea_soldaduras(*this);
   exige_cordones_frontales(*this);
+  // Edits applied change the seams: the results of the former ones no longer hold.
+  if (CordonesFrontalesSinAplicar()) BorraResultadosFrontales();
   if (TablaAcerosFrontal != nullptr)
     AsignaAceroSoldadura(*TablaAcerosFrontal, *ClientDataSet5, *SoldaduraFrontal,
                          *InputAcerosAEComboBoxEx1);
@@ -589,9 +594,18 @@ static double lee_cota(ui::LabeledEdit& edit) {
 
 void TFrameUnionesSoldFr::ToolButton8Click() {
   crea_soldaduras(*this);
-  const double z_sup = lee_cota(*LabeledEdit1);
-  const double z_inf = lee_cota(*LabeledEdit3);
+  // A flange ordinate refused is refused as a seam cell is: the properties and results go.
+  double z_sup = 0.0, z_inf = 0.0;
+  try {
+    z_sup = lee_cota(*LabeledEdit1);
+    z_inf = lee_cota(*LabeledEdit3);
+  } catch (const ui::CampoRechazado&) {
+    vacia_tabla(*LTClientDataSet2);
+    BorraResultadosLaterales();
+    throw;
+  }
   exige_cordones_laterales(*this);
+  if (CordonesLateralesSinAplicar()) BorraResultadosLaterales();
   SoldaduraLateral->zTF = z_sup;
   SoldaduraLateral->zBF = z_inf;
   if (TablaAcerosLateral != nullptr) {
@@ -670,13 +684,14 @@ namespace {
 
 // A flange-ordinate edit as the user types in it: a number (mm, within kCotaSoldadura) goes into
 // `cota` and the seams of that flange take it as start and end ordinate; any other text changes
-// nothing and marks the edit, and the update or the check that reads it refuses it by name.
-void aplica_cota_ala(ui::LabeledEdit& edit, TSoldaduraLat& s, double& cota, char16_t situacion) {
+// nothing and marks the edit, and the update or the check that reads it refuses it by name. True
+// when the number was taken.
+bool aplica_cota_ala(ui::LabeledEdit& edit, TSoldaduraLat& s, double& cota, char16_t situacion) {
   double valor = 0.0;
   if (ui::interpreta_campo(edit.Text, ui::Admite::cualquiera(kCotaSoldadura), valor) !=
       ui::LecturaCampo::Valida) {
     ui::marca_campo(edit);
-    return;
+    return false;
   }
   ui::desmarca_campo(edit);
   cota = valor;
@@ -686,18 +701,22 @@ void aplica_cota_ala(ui::LabeledEdit& edit, TSoldaduraLat& s, double& cota, char
     const char16_t letra = s.Situacion[i];
     if (letra == situacion || letra == situacion + (u'a' - u'A')) s.z0[i] = s.zf[i] = cota;
   }
+  return true;
 }
 
 }  // namespace
 
+// A flange ordinate taken moves its seams: the results of their former place go.
 void TFrameUnionesSoldFr::LabeledEdit1Change() {
   crea_soldaduras(*this);
-  aplica_cota_ala(*LabeledEdit1, *SoldaduraLateral, SoldaduraLateral->zTF, u'S');
+  if (aplica_cota_ala(*LabeledEdit1, *SoldaduraLateral, SoldaduraLateral->zTF, u'S'))
+    BorraResultadosLaterales();
 }
 
 void TFrameUnionesSoldFr::LabeledEdit3Change() {
   crea_soldaduras(*this);
-  aplica_cota_ala(*LabeledEdit3, *SoldaduraLateral, SoldaduraLateral->zBF, u'I');
+  if (aplica_cota_ala(*LabeledEdit3, *SoldaduraLateral, SoldaduraLateral->zBF, u'I'))
+    BorraResultadosLaterales();
 }
 
 void TFrameUnionesSoldFr::ComboBoxEx1Change() {

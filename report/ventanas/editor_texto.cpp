@@ -38,6 +38,15 @@ std::string nombre_sin_carpeta_editor(const std::string& ruta) {
   return p == std::string::npos ? ruta : ruta.substr(p + 1);
 }
 
+// `archivo` with its last name spelt as the file on disk spells it, when the two differ only in
+// letter case (the name resolves to that file): what the caption and the questions show.
+std::string nombre_como_en_disco(const std::string& archivo) {
+  const std::string real = ruta_host(archivo).filename().string();
+  const std::string dado = nombre_sin_carpeta_editor(archivo);
+  if (real.empty() || real == dado || !iguales_sin_mayusculas(real, dado)) return archivo;
+  return archivo.substr(0, archivo.size() - dado.size()) + real;
+}
+
 std::string lee_bytes_editor(const std::string& archivo) {
   const std::string aviso = aviso_archivo_editor(archivo);
   if (!aviso.empty()) detiene_con_mensaje(aviso);
@@ -351,7 +360,9 @@ bool TMainForm::PreguntaGuardar() {
 
 void TMainForm::AbreArchivo(const std::string& archivo) {
   Editor->SetDocumento(lee_archivo_editor(archivo));
-  SetFileName(archivo);
+  // The file as it is named on disk: the caption, the question before closing and the saving
+  // name the file they write.
+  SetFileName(nombre_como_en_disco(archivo));
   Editor->SetFocus();
   Editor->Modified = false;
   SetModified(false);
@@ -391,7 +402,9 @@ bool TMainForm::FileSave() {
 
 bool TMainForm::FileSaveAs() {
   if (!SaveDialog->Execute()) return false;
-  const std::string archivo = SaveDialog->FileName;
+  // The file the name given resolves to (letter case aside), which the question names as it is
+  // on disk and the writing replaces.
+  const std::string archivo = nombre_como_en_disco(SaveDialog->FileName);
   if (existe_fichero(archivo)) {
     const int r = ui::servicios().dialogo_mensaje(
         "Atención se modificará el formato del fichero, si es cualquier arcivo de lectura del "

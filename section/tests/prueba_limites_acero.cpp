@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/errores.hpp"
 #include "section/seccion.hpp"
@@ -188,24 +189,42 @@ TEST(FactorSeccion, PerfilIUnaParte) {
 }
 
 // A square hollow section 0.2 x 0.2 x 0.01 drawn as one outline that runs around the outer
-// boundary, down a slit and around the inner one the other way: its contour counts half.
+// boundary, down a slit and around the inner one the other way (and the same outline started on
+// its inner boundary): the contour is the outer boundary alone, 0.8 m, the face of largest z left
+// out under a slab (0.6 m); the box takes the outer boundary too. An outline marked "T" that is
+// one plain loop cannot tell its two boundaries apart: it counts half.
 TEST(FactorSeccion, TuboCuadrado) {
+  using Puntos = std::vector<std::pair<double, double>>;
+  const Puntos exterior_primero = {
+      {-0.1, 0.0},  {-0.1, 0.2},   {0.1, 0.2},    {0.1, 0.0},  {0.0, 0.0},
+      {0.0, 0.01},  {0.09, 0.01},  {0.09, 0.19},  {-0.09, 0.19}, {-0.09, 0.01},
+      {0.0, 0.01},  {0.0, 0.0},    {-0.1, 0.0}};
+  const Puntos interior_primero = {
+      {0.0, 0.01},  {0.09, 0.01}, {0.09, 0.19}, {-0.09, 0.19}, {-0.09, 0.01}, {0.0, 0.01},
+      {0.0, 0.0},   {-0.1, 0.0},  {-0.1, 0.2},  {0.1, 0.2},    {0.1, 0.0},    {0.0, 0.0},
+      {0.0, 0.01}};
+  const double V = 0.2 * 0.2 - 0.18 * 0.18;
+  for (const Puntos& puntos : {exterior_primero, interior_primero}) {
+    SCOPED_TRACE(puntos.front().second);
+    TSeccion s;
+    ley(s, 1, "S355", 78.5);
+    anade_parte(s.datos, u'X', 1, puntos).material_extra = "T";
+    bool valido = false;
+    double v = 0.0, am = 0.0;
+    EXPECT_NEAR(s.CalculaAmV(false, 4, false, valido, v, am), 0.8 / V, 1e-9);
+    EXPECT_NEAR(am, 0.8, 1e-12);
+    EXPECT_NEAR(v, V, 1e-15);
+    EXPECT_NEAR(s.CalculaAmV(true, 4, true, valido, v, am), 0.8 / V, 1e-9);
+    EXPECT_NEAR(am, 0.8, 1e-12);
+    EXPECT_NEAR(s.CalculaAmV(true, 3, true, valido, v, am), 0.6 / V, 1e-9);
+  }
   TSeccion s;
   ley(s, 1, "S355", 78.5);
-  parte& p = anade_parte(s, u'X', 1,
-                         {{-0.1, 0.0}, {-0.1, 0.2}, {0.1, 0.2}, {0.1, 0.0}, {0.0, 0.0},
-                          {0.0, 0.01}, {0.09, 0.01}, {0.09, 0.19}, {-0.09, 0.19},
-                          {-0.09, 0.01}, {0.0, 0.01}, {0.0, 0.0}, {-0.1, 0.0}});
-  p.material_extra = "T";
-  const double V = 0.2 * 0.2 - 0.18 * 0.18;
+  anade_rectangulo(s, 1, -0.1, 0.0, 0.2, 0.2).material_extra = "T";
   bool valido = false;
   double v = 0.0, am = 0.0;
-  EXPECT_NEAR(s.CalculaAmV(false, 4, false, valido, v, am), 0.8 / V, 1e-9);
-  EXPECT_NEAR(am, 0.8, 1e-12);
-  EXPECT_NEAR(v, V, 1e-15);
-  EXPECT_NEAR(s.CalculaAmV(true, 4, true, valido, v, am), 0.77 / V, 1e-9);
-  EXPECT_NEAR(am, (0.8 + 0.72 + 0.02) / 2, 1e-12);
-  EXPECT_NEAR(s.CalculaAmV(true, 3, true, valido, v, am), 0.57 / V, 1e-9);
+  s.CalculaAmV(true, 4, true, valido, v, am);
+  EXPECT_NEAR(am, 0.4, 1e-12);
 }
 
 // A welded I of three steel plates under a concrete slab: the slab is left out of the depth,

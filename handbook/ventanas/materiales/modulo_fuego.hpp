@@ -53,6 +53,9 @@ extern TDataModuleFuegoF1* DataModuleFuegoF1;
 // the first time, an empty table 0.
 double tiempo_temperatura_critica(const TReales& tiempos, const TReales& temperaturas,
                                   double theta_cr);
+// Whether a temperature of the curve reaches theta_cr: the page shows "> " and the last time
+// otherwise, never that time as if it were reached.
+bool temperatura_alcanzada(const TReales& temperaturas, double theta_cr);
 
 // The fire data module of the program; created (owned by the application) when start-up has not
 // created it yet.

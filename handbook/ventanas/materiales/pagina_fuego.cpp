@@ -2,7 +2,8 @@
 //
 // Opening the page gives every protection case its default materials, computes the critical
 // temperature of the steel from the degree of utilisation (EN 1993-1-2 4.2.4) and the heating of
-// the current case under the standard fire (EN 1993-1-2 4.2.5). The computations are the fire
+// the current case under the standard fire (EN 1993-1-2 4.2.5), and the time at which the case's
+// own steel (protected, or bare for case 4) reaches it. The computations are the fire
 // engine's (section/fuego.hpp); here are the page, its reading and writing of the fire data
 // module's tables and its charts. Temperatures in °C, times in minutes on the page.
 //
@@ -121,6 +122,12 @@ ExposicionFuego exposicion_caso_fuego(int id) {
 }
 
 }  // namespace
+
+bool temperatura_alcanzada(const TReales& temperaturas, double theta_cr) {
+  for (int i = 0; i < temperaturas.longitud(); ++i)
+    if (temperaturas[i] >= theta_cr) return true;
+  return false;
+}
 
 double tiempo_temperatura_critica(const TReales& tiempos, const TReales& temperaturas,
                                   double theta_cr) {
@@ -411,23 +418,30 @@ void TGOLTF1::ToolButton108Click() {
     sin_proteger.AddXY(t, valor("Theta,a,Unpr [C]"));
     protegido.AddXY(t, valor("Theta,a,Pr [C]"));
     tiempos.push_back(t);
-    temperaturas.push_back(valor("Theta,a,Pr [C]"));
+    // The case's own steel: the unprotected member of case 4 heats without the board.
+    temperaturas.push_back(valor(e.protegido ? "Theta,a,Pr [C]" : "Theta,a,Unpr [C]"));
   }
 
-  // Time at which the protected steel reaches the case's critical temperature, and its marker.
+  // Time at which the case's steel reaches its critical temperature, and its marker; a
+  // temperature the curve does not reach is "> " its last time, the marker a line at theta_cr.
   double theta_cr = 0.0;
   bool ok = false;
   lee_real_flag(casos.FieldByName("Theta,cr [C]").AsString(), theta_cr, ok);
   ui::Serie& marca = *ChartFuego2->Series(4);
-  if (!ok) {
+  if (!ok || tiempos.empty()) {
     escribe(casos, "t [min]", "");
+    return;
+  }
+  marca.Active = true;
+  marca.ShowInLegend = false;
+  marca.AddXY(0.0, theta_cr);
+  if (!temperatura_alcanzada(temperaturas, theta_cr)) {
+    escribe(casos, "t [min]", "> " + fijo(tiempos[tiempos.longitud() - 1], 0));
+    marca.AddXY(tiempos[tiempos.longitud() - 1], theta_cr);
     return;
   }
   const double t_cr = tiempo_temperatura_critica(tiempos, temperaturas, theta_cr);
   escribe(casos, "t [min]", fijo(t_cr, 0));
-  marca.Active = true;
-  marca.ShowInLegend = false;
-  marca.AddXY(0.0, theta_cr);
   marca.AddXY(t_cr, theta_cr);
   marca.AddXY(t_cr, 0.0);
 }

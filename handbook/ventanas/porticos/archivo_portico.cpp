@@ -10,6 +10,7 @@
 #include "common/bloques_clave.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/numeros.hpp"
+#include "common/ruta.hpp"
 #include "frame/estructura.hpp"
 #include "frame/hipotesis.hpp"
 
@@ -180,6 +181,23 @@ void GrabaArchivoPorticoComo(const std::string& ruta, TEstructura& estructura, i
   estructura.EscribeEstructura();
   GrabaDatosAdicionales(estructura.Carpeta + estructura.NombreArchivo, tipo_portico, geometria,
                         cargas);
+}
+
+std::string CarpetaCopiasPortico(const std::string& carpeta_proyecto) {
+  return carpeta_proyecto + "SECCIONES\\AUXILIAR\\";
+}
+
+void TrabajaEnCopiaPortico(const std::string& ruta, const std::string& carpeta_proyecto,
+                           TEstructura& estructura) {
+  std::string nombre, carpeta;
+  separa_ruta_archivo(ruta, nombre, carpeta);
+  const std::string copias = CarpetaCopiasPortico(carpeta_proyecto);
+  if (!existe_carpeta(copias)) crea_ruta_carpetas(copias);
+  const std::string copia = copias + nombre;
+  // The same file under another spelling (letter case, separators) is not copied onto itself.
+  if (ruta_host(ruta) != ruta_host(copia)) copia_archivo(ruta, copia);
+  estructura.Carpeta = copias;
+  estructura.NombreArchivo = nombre;
 }
 
 }  // namespace app

@@ -2,7 +2,9 @@
 // the frame file, and the report buttons of "Apoyos/Secciones".
 //
 // Every update rewrites the model's structure file (Carpeta + NombreArchivo): the bar lines, then
-// the window's blocks. The frame lies in the X-Z plane (metres); EI in kN·m².
+// the window's blocks. That file is the page's own: a template's model file of the project, or the
+// working copy of a frame the user opened or saved (TrabajaEnCopiaPortico); the user's files are
+// written by "Grabar" alone. The frame lies in the X-Z plane (metres); EI in kN·m².
 
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
+#include "common/texto.hpp"
 #include "frame/archivo_estructura.hpp"
 #include "frame/estructura.hpp"
 #include "estado_prontuario/estado_golt.hpp"
@@ -67,6 +70,16 @@ Arreglo<double> vanos_de_tabla(ui::DataSet& geometria) {
     vanos.push_back(ok ? v : 0.0);
   }
   return vanos;
+}
+
+// True when every section of the bar is the project section `nombre` (letter case and the ".sec"
+// extension aside), as a bar that the table's record gave its section, or a file, holds it.
+bool TieneSeccion(const TBarra& barra, const std::string& nombre) {
+  if (nombre.empty() || barra.Secciones.empty()) return false;
+  const std::string buscado = NombreSeccionSinExtension(nombre);
+  for (const TSeccion& s : barra.Secciones)
+    if (!iguales_sin_mayusculas(NombreSeccionSinExtension(s.nombre_archivo), buscado)) return false;
+  return true;
 }
 
 // Makes the record whose "GrupoBarras" is `grupo` current; false when none is.
@@ -174,6 +187,9 @@ void TGOLTF1::ActualizaGeom1Click() {
     const int grupo = viga ? VanoDeBarra(e.Barras[b], vanos) + 1 : e.BuscaGrupoDeBarra(b + 1);
     if (!localiza_grupo(g, grupo)) continue;
     const std::string nombre = g.FieldByName(kCampoSeccion).AsString();
+    // A bar that has the record's section already keeps its sections and moduli, as a file gave
+    // them: only a section changed in the table is applied.
+    if (TieneSeccion(e.Barras[b], nombre)) continue;
     g.Edit();
     if (ExisteSeccionProyecto(nombre, CarpetaProyectoActual)) {
       const double ei = AsignaSeccionesBarra(e.Barras[b], nombre, CarpetaProyectoActual);
@@ -199,20 +215,21 @@ void TGOLTF1::ActualizaGeom1Click() {
   ActualizaTodosLosGraficosEstructura();
 }
 
+void TGOLTF1::BorraResultadosPortico() {
+  for (ui::DataSet* t : {ClientDataSetDespl1, ClientDataSetEsf1, ClientDataSetRea1})
+    if (!t->IsEmpty()) t->EmptyDataSet();
+}
+
 void TGOLTF1::ToolButton43Click() {
   if (ClientDataSetApoyos1->IsEmpty()) return;
-  // Every typed field of the page first (the spans and heights, as applied to the model, and the
-  // cells of both tables): a refused one changes neither the model nor its file, and the results
-  // of the last calculation, which no longer match the page, are cleared.
-  try {
-    ExigeGeometriaAplicada();
-    ExigeApoyosTabla();
-    ExigeCargasTabla();
-  } catch (const ui::CampoRechazado&) {
-    for (ui::DataSet* t : {ClientDataSetDespl1, ClientDataSetEsf1, ClientDataSetRea1})
-      if (!t->IsEmpty()) t->EmptyDataSet();
-    throw;
-  }
+  // The results of the last calculation no longer match the page: they go first, so that a
+  // refused field or a model the analysis refuses (a bar of modulus 0) leaves none. Then every
+  // typed field of the page (the spans and heights, as applied to the model, and the cells of
+  // both tables): a refused one changes neither the model nor its file.
+  BorraResultadosPortico();
+  ExigeGeometriaAplicada();
+  ExigeApoyosTabla();
+  ExigeCargasTabla();
   ActualizaGeom1Click();
   ToolButton26Click();
 }
@@ -229,6 +246,9 @@ void TGOLTF1::AbreEstructura1Click() {
   const std::string ruta = OpenDialog1->FileName;
 
   const PorticoLeido leido = AbreArchivoPortico(ruta, CarpetaProyectoActual, e, *ClientDataSetLoads1);
+  // The page works on a copy: its updates and "Calcular" never write over the file opened.
+  TrabajaEnCopiaPortico(ruta, CarpetaProyectoActual, e);
+  BorraResultadosPortico();
   TipoPortico = leido.tipo_portico;
   // Until the lists are filled from this file they describe no frame of it.
   GeometriaAplicada = {};
@@ -282,9 +302,12 @@ void TGOLTF1::GrabaEstructura1Click() {
   SaveDialog1->InitialDir = CarpetaProyectoActual + "DATOS";
   if (!SaveDialog1->Execute()) return;
   ActualizaApoyos();
-  GrabaArchivoPorticoComo(SaveDialog1->FileName, *EstructuraPrincipal, TipoPortico,
+  TEstructura& e = *EstructuraPrincipal;
+  GrabaArchivoPorticoComo(SaveDialog1->FileName, e, TipoPortico,
                           FilasGeometriaDeTabla(*ClientDataSetGeom1),
                           FilasCargasDeTabla(*ClientDataSetLoads1));
+  // Later updates write a copy of it, as after an opening.
+  TrabajaEnCopiaPortico(e.Carpeta + e.NombreArchivo, CarpetaProyectoActual, e);
   // The tables as the file keeps them.
   RecuerdaApoyosAplicados();
   RecuerdaCargasAplicadas();

@@ -294,6 +294,7 @@ void TGOLTF1::ToolButton18Click() {
     for (ui::Control* c : std::initializer_list<ui::Control*>{Label7, ComboBoxEx2,
                                                              LabeledEditGrp1})
       c->Enabled = false;
+    RecuerdaSeccionGenerica();  // as opened: nothing for the question before closing
   }
   protege_columnas_rejilla(*this, *DBGrid6, "1-F");
 }

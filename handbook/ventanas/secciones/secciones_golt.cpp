@@ -392,6 +392,7 @@ void TGOLTF1::GrabaSec1Click() {
       s.datos.nombre = nombre;
       if (confirma_sustitucion_seccion(s.carpeta_seccion, s.nombre_archivo)) {
         s.EscribeSeccionGolt(true, false);
+        RecuerdaSeccionGenerica();  // saved: nothing for the question before closing
         avisa_seccion_grabada(nombre);
       }
     }

@@ -9,10 +9,11 @@
 // into a project, numbered language texts, whole files read and written, the captions of a menu,
 // the code switches, a table of typed or text columns and its records as "a|b|..." texts, the
 // title and cells of an HTML page, the windows the language applier titles. Paths are host
-// paths; `sistema` gives the system form ("\...") the readers take. Two fixtures add to it:
+// paths; `sistema` gives the system form ("\...") the readers take. Fixtures add to it:
 // PruebaAppArrancada, for the tests that start the program, destroys the application's windows
-// around each test; PruebaAppObra, for the tests that write laws, gives a program folder and a
-// project, and reads their laws back.
+// around each test; PruebaEjemploProntuario starts it on copies of the shipped program folder and
+// example project, which PruebaEjemploProntuarioAbierto also opens; PruebaAppObra, for the tests
+// that write laws, gives a program folder and a project, and reads their laws back.
 
 #include <gtest/gtest.h>
 
@@ -343,6 +344,21 @@ class PruebaEjemploProntuario : public PruebaAppArrancada {
   }
 
   std::filesystem::path programa, obra;
+};
+
+// The same with the example project opened through "Abrir Proyecto", as a user starts work on
+// it; `v` is the main window.
+class PruebaEjemploProntuarioAbierto : public PruebaEjemploProntuario {
+ protected:
+  void SetUp() override {
+    PruebaEjemploProntuario::SetUp();
+    v = app::GOLTF1;
+    ui::servicios_registrados().archivos.push_back(sistema(obra / "Nave.GOLT"));
+    v->AbrirProyecto1->Click();
+    ASSERT_EQ(app::ProyectoAbierto, 1);
+  }
+
+  app::TGOLTF1* v = nullptr;
 };
 
 // The fixture of the tests that write laws: the program folder of tests/data/normas (national

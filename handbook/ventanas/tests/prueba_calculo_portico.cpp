@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/ruta.hpp"
 #include "frame/estructura.hpp"
 #include "handbook/ventanas/porticos/apoyos_cargas_portico.hpp"
 #include "handbook/ventanas/tests/ayuda_porticos.hpp"
@@ -591,3 +592,82 @@ TEST_F(CalculoPortico, LasCeldasDeCargasTomanSuRangoTecleadasYGrabarRechazaLaQue
 }
 
 }  // namespace
+
+// "Calcular" computes the frame of the file opened and writes nothing over it. The fixed-base
+// portal (L = 10 m, h = 5 m, 10 kN/m on the beam) is saved; the file is then edited by hand:
+// - its first bar given E = 0 and G = 0 (three section names, so that the line's moduli stand):
+//   the calculation is refused naming the bar and the value, as the analysis refuses such a bar,
+//   and no result stays on the page (those of the frame before the opening are cleared by it);
+// - its right foot moved from x = 10 m to x = 10.5 m: the reactions stand at x = 0 and 10.5 and
+//   balance the 100 kN of the load (statics: ΣFz = qL, ΣFx = 0).
+// In both cases the file opened keeps its bytes through "Actualizar" and "Calcular": the page
+// works on a copy in the project's auxiliary folder.
+TEST_F(CalculoPortico, ElArchivoAbiertoSeCalculaComoEsYNoSeReescribe) {
+  const double q = 10.0, L = 10.0;
+  v.PrticoPlano1->Click();
+  carga_uniforme(q);
+  v.ToolButton43->Click();
+  ASSERT_EQ(servicios().avisos(), std::vector<std::string>{});
+  servicios().archivos.push_back(sistema(obra / "DATOS" / "Mio"));
+  v.GrabaEstructura1->Click();
+  const fs::path mio = obra / "DATOS" / "Mio.eDAT";
+  const std::string grabado = prueba_app::lee(mio);
+  const std::size_t fin_primera = grabado.find("\r\n");
+  const std::size_t secciones = grabado.find(" 1 PilarTipo.SEC ");
+  ASSERT_LT(secciones, fin_primera);
+  std::string sin_modulo = grabado;
+  sin_modulo.replace(secciones, fin_primera - secciones,
+                     " 3 PilarTipo.SEC PilarTipo.SEC PilarTipo.SEC 0 0 ");
+  std::string pie_movido = grabado;
+  const std::string pie = "     10.000      0.000      0.000 20 ";
+  const std::size_t p = pie_movido.find(pie);
+  ASSERT_NE(p, std::string::npos);
+  pie_movido.replace(p, pie.size(), "     10.500      0.000      0.000 20 ");
+
+  const auto abre = [&](const std::string& texto) {
+    prueba_app::escribe(mio, texto);
+    v.Vigadeunvano1->Click();  // another frame, computed, in between
+    v.ClientDataSetLoads1->EmptyDataSet();
+    carga_uniforme(q);
+    v.ToolButton43->Click();
+    ASSERT_FALSE(v.ClientDataSetRea1->IsEmpty());
+    servicios().limpia();
+    servicios().archivos.push_back(sistema(mio));
+    v.AbreEstructura1->Click();
+    EXPECT_EQ(servicios().avisos(), std::vector<std::string>{});
+    for (ui::DataSet* t : {v.ClientDataSetDespl1, v.ClientDataSetEsf1, v.ClientDataSetRea1})
+      EXPECT_TRUE(t->IsEmpty()) << t->Name;
+    EXPECT_EQ(ruta_host(e().Carpeta + e().NombreArchivo),
+              ruta_host(app::CarpetaProyectoActual + "SECCIONES\\AUXILIAR\\Mio.eDAT"));
+    v.ActualizaGeom1->Click();
+    EXPECT_EQ(prueba_app::lee(mio), texto);
+  };
+
+  {
+    SCOPED_TRACE("E = 0");
+    abre(sin_modulo);
+    v.ToolButton43->Click();
+    EXPECT_EQ(servicios().avisos(),
+              std::vector<std::string>{
+                  "Error en la barra 1: el módulo E vale 0 kN/m2; la longitud, los módulos E y G "
+                  "y el área, las inercias y la constante de torsión de la sección a lo largo de "
+                  "la barra deben ser positivos."});
+    for (ui::DataSet* t : {v.ClientDataSetDespl1, v.ClientDataSetEsf1, v.ClientDataSetRea1})
+      EXPECT_TRUE(t->IsEmpty()) << t->Name;
+    EXPECT_EQ(prueba_app::lee(mio), sin_modulo);
+    EXPECT_EQ(e().Barras[0].E, 0.0);
+  }
+  {
+    SCOPED_TRACE("x = 10.5");
+    abre(pie_movido);
+    v.ToolButton43->Click();
+    EXPECT_EQ(servicios().avisos(), std::vector<std::string>{});
+    const std::vector<Reaccion> r = reacciones(*v.ClientDataSetRea1);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_NEAR(r[0].X, 0.0, 1e-9);
+    EXPECT_NEAR(r[1].X, 10.5, 1e-9);
+    EXPECT_NEAR(r[0].Fz + r[1].Fz, q * L, 0.01);
+    EXPECT_NEAR(r[0].Fx + r[1].Fx, 0.0, 0.01);
+    EXPECT_EQ(prueba_app::lee(mio), pie_movido);
+  }
+}

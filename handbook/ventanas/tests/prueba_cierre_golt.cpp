@@ -29,14 +29,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class CierreProntuario : public PruebaEjemploProntuario {
+class CierreProntuario : public PruebaEjemploProntuarioAbierto {
  protected:
   void SetUp() override {
-    PruebaEjemploProntuario::SetUp();
-    v = app::GOLTF1;
-    ui::servicios_registrados().archivos.push_back(sistema(obra / "Nave.GOLT"));
-    v->AbrirProyecto1->Click();
-    ASSERT_EQ(app::ProyectoAbierto, 1);
+    PruebaEjemploProntuarioAbierto::SetUp();
     v->PrticoPlano1->Click();
     ASSERT_EQ(v->TipoPortico, 2);
     ASSERT_EQ(x_maximo(), 10.0);
@@ -93,8 +89,6 @@ class CierreProntuario : public PruebaEjemploProntuario {
       }
     FAIL() << "sin columna " << campo;
   }
-
-  app::TGOLTF1* v = nullptr;
 };
 
 // The springs of the node at (x, z), "kx kz kr" [kN/m, kNm/rad], as the model holds them: "fijo"
@@ -275,6 +269,51 @@ TEST_F(CierreProntuario, UnaActualizacionQueRechazaDejaLaVentanaAbiertaConSuMens
   EXPECT_EQ(ui::servicios_registrados().avisos(),
             std::vector<std::string>{app::texto_idioma(17) + " 1"});
   EXPECT_EQ(barras_cargadas(), "0 de 20");  // 5 + 10 + 5 bars of 1 m, none loaded
+}
+
+// A part accepted on "Crear Sec. Gen." and never saved is work the close would lose: the question
+// names that page. Cancelar keeps it; Sí saves it as "Grabar Sección" does (under the name typed)
+// and the program ends; once saved, or for a new section without parts, nothing is asked.
+TEST_F(CierreProntuario, UnaSeccionEnConstruccionSinGrabarSeNombraYSiLaGraba) {
+  const auto construye = [this] {
+    v->Genrica2->Click();
+    EXPECT_FALSE(v->SeccionGenericaSinGrabar());  // a new section has no parts yet
+    v->RadioGroup1->ItemIndex = 1;                 // a polygon
+    v->NuevaParte1Click();
+    for (const auto& [y, z] : std::vector<std::pair<const char*, const char*>>{
+             {"0", "0"}, {"0", "0.3"}, {"0.2", "0.3"}, {"0.2", "0"}}) {
+      ui::DataSet& g = *v->ClientDataSet5;
+      g.Append();
+      g.Fields[1].SetAsString(y);
+      g.Fields[2].SetAsString(z);
+      g.Post();
+    }
+    v->ComboBoxEx2->Text = "S-275";
+    v->LabeledEditGrp1->Text = "1";
+    v->CheckInput1->Click();
+    ASSERT_EQ(app::SeccionGenerica->datos.num_partes, 1);
+    v->LabeledEdit4->Text = "Placa";
+  };
+  construye();
+  ui::servicios_registrados().limpia();
+  EXPECT_FALSE(cierra(ui::mrCancel));
+  EXPECT_EQ(preguntas(), std::vector<std::string>{pregunta({v->TabSheet14->Caption})});
+  EXPECT_FALSE(fs::exists(obra / "Secciones" / "Placa.SEC"));
+
+  // Saved with its own button, it is asked about no more.
+  v->GrabaSec1->Click();
+  ASSERT_TRUE(fs::exists(obra / "Secciones" / "Placa.SEC"));
+  ui::servicios_registrados().limpia();
+  EXPECT_TRUE(consiente(ui::mrCancel));
+  EXPECT_TRUE(preguntas().empty());
+
+  // Another section built: Sí saves it and ends the program.
+  construye();
+  v->LabeledEdit4->Text = "Placa2";
+  ui::servicios_registrados().limpia();
+  EXPECT_TRUE(cierra(ui::mrYes));
+  EXPECT_EQ(preguntas(), std::vector<std::string>{pregunta({v->TabSheet14->Caption})});
+  EXPECT_TRUE(fs::exists(obra / "Secciones" / "Placa2.SEC"));
 }
 
 }  // namespace

@@ -92,8 +92,9 @@ TEST_F(PruebaFormularioParte, LasFilasDePropiedadesDeUnaSeccionEnLSonLasCalculad
   app::LlenaTablaPropiedades(s, *v.ClientDataSetProp1, false, false);
   const double E = s.materiales.leyes[1].modulo / 1000.0;
   // Parte|A|ymin|zmin|Iy|Iz|Wy,sup|Wy,inf|Wz,izq|Wz,der|b|h|Grupo. The whole L: A 800 cm2,
-  // zg 32.5 cm, yg 12.5 cm; Iy 181666.67 cm4 over 17.5 (top) and 32.5 (bottom); Iz 101666.67
-  // cm4 over 12.5 (left) and 27.5 (right).
+  // zg 32.5 cm, yg 12.5 cm; Iy 181666.67 cm4 over 32.5 (the top fibre, zmin = 0 as z runs down
+  // the picture) and 17.5 (the bottom one, zmax = 50); Iz 101666.67 cm4 over 12.5 (left) and
+  // 27.5 (right).
   struct Fila {
     std::string parte;
     double A, ymin, zmin, Iy, Iz, Wys, Wyi, Wzi, Wzd, b, h;
@@ -102,7 +103,7 @@ TEST_F(PruebaFormularioParte, LasFilasDePropiedadesDeUnaSeccionEnLSonLasCalculad
   const Fila esperadas[] = {
       {"1", 400, 0, 40, 3333.33, 53333.33, 666.67, 666.67, 2666.67, 2666.67, 40, 10, "1"},
       {"2", 400, 0, 0, 53333.33, 3333.33, 2666.67, 2666.67, 666.67, 666.67, 10, 40, "2"},
-      {"T11", 800, 0, 0, 181666.67, 101666.67, 10380.95, 5589.74, 8133.33, 3696.97, 40, 50, ""},
+      {"T11", 800, 0, 0, 181666.67, 101666.67, 5589.74, 10380.95, 8133.33, 3696.97, 40, 50, ""},
   };
   ui::DataSet& t = *v.ClientDataSetProp1;
   ASSERT_EQ(t.RecordCount(), 3);

@@ -46,7 +46,10 @@ class GeometriaPortico : public PruebaPorticos {
     app::FrameArbolMemoria = nullptr;
     PruebaPorticos::TearDown();
   }
-  std::string archivo_modelo() { return prueba_app::lee(obra / "DATOS" / e().NombreArchivo); }
+  // The model's own file: a template's in DATOS, the working copy of a file opened or saved.
+  std::string archivo_modelo() {
+    return prueba_app::lee(ruta_host(e().Carpeta + e().NombreArchivo));
+  }
   double x_maximo() {
     double x = 0.0;
     for (const TBarra& b : e().Barras) x = std::max({x, b.NudoI.X, b.NudoF.X});
@@ -209,8 +212,10 @@ TEST_F(GeometriaPortico, LasSeccionesPasanALasBarrasDeSuGrupoOVanoYLaQueFaltaSeS
   g.FieldByName("Seccion").SetAsString("PilarTipo");
   g.Post();
   v.ActualizaGeom1->Click();
+  // The first span's bars keep the section they had (as the template's file names it).
   for (const TBarra& b : e().Barras)
-    EXPECT_EQ(b.Secciones[0].nombre_archivo, b.NudoI.X < 6.0 - 1e-9 ? "SEC0" : "PilarTipo")
+    EXPECT_EQ(app::NombreSeccionSinExtension(b.Secciones[0].nombre_archivo),
+              b.NudoI.X < 6.0 - 1e-9 ? "SEC0" : "PilarTipo")
         << b.NudoI.X;
   double ei = 0.0;
   ASSERT_TRUE(app::EISeccionProyecto("PilarTipo", app::CarpetaProyectoActual, ei));
@@ -356,7 +361,7 @@ TEST_F(GeometriaPortico, UnArchivoRechazadoAlAbrirloDejaElPorticoAnterior) {
   const struct {
     std::string texto, mensaje;
   } casos[] = {
-      {cambia(" 3 PilarTipo PilarTipo PilarTipo ", " 3 Invertida Invertida Invertida "),
+      {cambia(" 1 PilarTipo.SEC ", " 1 Invertida "),
        "Error en Lectura de Estructura del archivo " + ruta_mala +
            ", barra 1 (línea 1): La sección Invertida del archivo "},
       {cambia("    1     2 ", "    1   abc "),
@@ -408,13 +413,17 @@ TEST_F(GeometriaPortico, GrabarComoYReabrirDevuelveTipoGeometriaCargasYApoyos) {
   v.GrabaEstructura1->Click();
   EXPECT_EQ(e().NombreArchivo, "copia.eDAT");
   ASSERT_TRUE(fs::exists(obra / "DATOS" / "copia.eDAT"));
-  // Later updates write to the new file.
+  const std::string grabado = prueba_app::lee(obra / "DATOS" / "copia.eDAT");
+  EXPECT_NE(grabado.find("[CARGAS kN,m]"), std::string::npos);
+  // Later updates write a working copy of it in the project's auxiliary folder, never the file
+  // saved.
+  EXPECT_EQ(ruta_host(e().Carpeta), ruta_host(app::CarpetaProyectoActual + "SECCIONES\\AUXILIAR"));
   v.ValueListEditorLi1->SetValue("L1", "12");
   v.ActualizaGeom0->Click();
+  EXPECT_NE(archivo_modelo().find("12.000  0.000"), std::string::npos);
   v.ValueListEditorLi1->SetValue("L1", "10");
   v.ActualizaGeom0->Click();
-  EXPECT_NE(prueba_app::lee(obra / "DATOS" / "copia.eDAT").find("[CARGAS kN,m]"),
-            std::string::npos);
+  EXPECT_EQ(prueba_app::lee(obra / "DATOS" / "copia.eDAT"), grabado);
 
   v.Vigadetresvanos1->Click();
   v.ClientDataSetLoads1->EmptyDataSet();
@@ -438,8 +447,9 @@ TEST_F(GeometriaPortico, GrabarComoYReabrirDevuelveTipoGeometriaCargasYApoyos) {
 }
 
 // A frame file whose first bar ends in a hinge (ry of its second end, at the node x = 1 m of a
-// 6 m beam that has no support) is opened, updated and saved under another name: both files still
-// hinge that bar, and only that end.
+// 6 m beam that has no support) is opened, updated and saved under another name: the working copy
+// the update writes and the saved file still hinge that bar, and only that end; the file opened
+// is not written.
 TEST_F(GeometriaPortico, UnaArticulacionDelArchivoSigueSiendoloTrasActualizarYGrabar) {
   v.Vigadeunvano1->Click();
   const fs::path modelo = obra / "DATOS" / e().NombreArchivo;
@@ -459,6 +469,7 @@ TEST_F(GeometriaPortico, UnaArticulacionDelArchivoSigueSiendoloTrasActualizarYGr
   std::string articulada;
   for (const std::string& c : campos) articulada += c + " ";
   prueba_app::escribe(modelo, articulada + texto.substr(primera.size()));
+  std::vector<double> modulos;
 
   const auto espera_articulada = [&](const fs::path& archivo) {
     SCOPED_TRACE(archivo.filename().string());
@@ -470,16 +481,19 @@ TEST_F(GeometriaPortico, UnaArticulacionDelArchivoSigueSiendoloTrasActualizarYGr
         EXPECT_EQ(leida.Barras[i].RigidezUniones[j],
                   i == 0 && j == 10 ? RigidezArticulacion : RigidezInfinita)
             << "barra " << i + 1 << ", " << j;
-      // The update gives every bar the page's modulus 2e8, and G = E / 2.6 with it.
-      EXPECT_EQ(leida.Barras[i].E, 2e8);
-      EXPECT_DOUBLE_EQ(leida.Barras[i].G, 2e8 / 2.6);
+      // The bars keep the moduli the file gave them (their section's law, G = E / 2.6).
+      EXPECT_EQ(leida.Barras[i].E, modulos[i]);
+      EXPECT_DOUBLE_EQ(leida.Barras[i].G, modulos[i] / 2.6);
     }
   };
   ui::servicios_registrados().archivos.push_back(sistema(modelo));
   v.AbreEstructura1->Click();
   ASSERT_EQ(e().Barras[0].RigidezUniones[10], RigidezArticulacion);
-  v.ActualizaGeom1->Click();  // the supports and sections update rewrites the file
-  espera_articulada(modelo);
+  for (const TBarra& b : e().Barras) modulos.push_back(b.E);
+  const std::string abierto = prueba_app::lee(modelo);
+  v.ActualizaGeom1->Click();  // the supports and sections update rewrites the working copy
+  EXPECT_EQ(prueba_app::lee(modelo), abierto);
+  espera_articulada(ruta_host(e().Carpeta + e().NombreArchivo));
 
   ui::servicios_registrados().archivos.push_back(sistema(obra / "DATOS" / "articulada"));
   v.GrabaEstructura1->Click();

@@ -310,8 +310,9 @@ TEST_F(PaginaFuego, CalentamientoConValoresPorDefectoYTiempoHastaTemperaturaCrit
   }
   EXPECT_DOUBLE_EQ(ventana.ChartFuego2->Series(0)->YValue(120), 1049.0);
 
-  // The massive section under 15 mm never reaches theta_cr in two hours: the last time.
-  EXPECT_EQ(campo(casos(), "t [min]"), "120");
+  // The massive section under 15 mm never reaches theta_cr in two hours: said as more than the
+  // curve's last time.
+  EXPECT_EQ(campo(casos(), "t [min]"), "> 120");
 
   // Under 1 mm it does: "t [min]" lies between the two rows whose protected temperatures
   // bracket theta_cr.

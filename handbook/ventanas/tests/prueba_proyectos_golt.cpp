@@ -142,6 +142,34 @@ TEST_F(Proyectos, CrearDesdeElMenuAnadeMemoriaYHistorial) {
             sistema(raiz / "obras" / "Nave" / "Nave.GOLT") + "\r\n");
 }
 
+// A name typed with the project file's extension, in either letter case, names the project
+// without it: the folder Uniones holds Uniones.GOLT, and the history records that file.
+TEST_F(Proyectos, UnNombreConLaExtensionNoLaLlevaDosVeces) {
+  app::enlaza_menus_proyecto(ventana);
+  app::ArchivoTextos = sistema(raiz / "programa" / "IDIOMAS" / "textos.esp.txt");
+  for (const char* nombre : {"Uniones.GOLT", "Otra.golt"}) {
+    SCOPED_TRACE(nombre);
+    ui::servicios_registrados().archivos.push_back(sistema(raiz / "obras" / nombre));
+    ui::Application().acciones_modales.push_back([](ui::Form& f) {
+      auto& d = dynamic_cast<app::TGOLTProjectDialog1&>(f);
+      d.Edit1->escribe("Uniones");
+      d.ToolButton3->Click();
+    });
+    ventana.CrearProyecto1->Click();
+    ui::Application().acciones_modales.clear();
+  }
+  std::set<std::string> obras;
+  for (const auto& e : fs::directory_iterator(raiz / "obras"))
+    obras.insert(e.path().filename().string());
+  EXPECT_EQ(obras, (std::set<std::string>{"Otra", "Uniones"}));
+  EXPECT_TRUE(fs::is_regular_file(raiz / "obras" / "Uniones" / "Uniones.GOLT"));
+  EXPECT_TRUE(fs::is_regular_file(raiz / "obras" / "Otra" / "Otra.GOLT"));
+  EXPECT_EQ(app::NombreProyecto, "Otra");
+  EXPECT_EQ(lee(raiz / "usuario" / "PathHistGOLT.tmp"),
+            sistema(raiz / "obras" / "Uniones" / "Uniones.GOLT") + "\r\n" +
+                sistema(raiz / "obras" / "Otra" / "Otra.GOLT") + "\r\n");
+}
+
 TEST_F(Proyectos, DialogoCanceladoNoCreaNada) {
   app::TGOLTProjectDialog1 dialogo;
   dialogo.Edit1->escribe("X");

@@ -19,6 +19,7 @@
 #include "estado_prontuario/estado_golt.hpp"
 #include "joints/tests/ayuda_uniones.hpp"
 #include "joints/ventanas/marco_soldadas.hpp"
+#include "joints/ventanas/tests/ayuda_soldadas.hpp"
 #include "section/tensiones_soldadura.hpp"
 #include "section/tests/ayuda_soldaduras.hpp"
 #include "ui/campos_numericos.hpp"
@@ -27,44 +28,31 @@
 namespace {
 
 using joints::TFrameUnionesSoldFr;
+using prueba_soldadas::fuerzas;
 
 class ComprobacionSoldadas : public PruebaUniones {
  protected:
   void SetUp() override {
     PruebaUniones::SetUp();
     for (int i = 0; i <= 130; ++i) app::TextosIdioma.Add("T" + std::to_string(i));
+    // The standard welds loaded as the frame loads them: seams and flange ordinates shown.
     marco = std::make_unique<TFrameUnionesSoldFr>();
-    marco->SoldaduraFrontal = std::make_unique<TSoldaduraFr>();
-    marco->SoldaduraFrontal->LeeSoldaduraTipo();
+    marco->CargaSoldaduraFrontal();
     marco->SoldaduraFrontal->fy = 235.0;
-    marco->SoldaduraLateral = std::make_unique<TSoldaduraLat>();
-    marco->SoldaduraLateral->LeeSoldaduraTipo("[SOLDADURA LATERAL TIPO 4]");
+    marco->CargaSoldaduraLateral("[SOLDADURA LATERAL TIPO 4]");
     marco->SoldaduraLateral->fy = 235.0;
-    // The flange ordinates the frame shows after a load.
-    marco->LabeledEdit1->Text = joints::texto_fijo(marco->SoldaduraLateral->zTF, 1);
-    marco->LabeledEdit3->Text = joints::texto_fijo(marco->SoldaduraLateral->zBF, 1);
   }
   void TearDown() override {
     marco.reset();
     PruebaUniones::TearDown();
   }
 
-  // One record of the material table ("fu [MPa]") and of the forces table.
+  // One record of the material table ("fu [MPa]"); the forces table's is prueba_soldadas::fuerzas.
   static void material(ui::DataSet& t, const std::string& fu) {
     t.CheckBrowseMode();
     t.EmptyDataSet();
     t.Append();
     t.FieldByName("fu [MPa]").SetAsString(fu);
-    t.Post();
-  }
-  static void fuerzas(ui::DataSet& t, const std::string& n, const std::string& my,
-                      const std::string& vz) {
-    t.CheckBrowseMode();
-    t.EmptyDataSet();
-    t.Append();
-    t.FieldByName("Nsd [kN]").SetAsString(n);
-    t.FieldByName("My,Sd [kNm]").SetAsString(my);
-    t.FieldByName("Vz,Sd [kN]").SetAsString(vz);
     t.Post();
   }
   // The first record as "a|b|c" over the three forces.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 
@@ -206,6 +207,33 @@ TEST_F(EditorTexto, GuardarComoEscribeRtfYPreguntaAntesDeSobrescribir) {
   registro.respuestas.push_back(ui::mrYes);
   EXPECT_TRUE(f->FileSave());
   EXPECT_EQ(lee_bytes("viejo.dat"), "Cabecera\r\nsegunda \xF1\r\n");
+}
+
+// A name given in another letter case than the file on disk ("Armada.SEC" for Armada.sec) is that
+// file: the question before replacing it, the caption and the question before closing name it as
+// it is on disk, and no second file is made.
+TEST_F(EditorTexto, LaPreguntaNombraElArchivoQueSustituyeComoEstaEnDisco) {
+  escribe_bytes("Armada.sec", "GOLT\r\n");
+  f->Editor->escribe("Nueva");
+  registro.archivos.push_back(sistema("Armada.SEC"));
+  registro.respuestas.push_back(ui::mrYes);
+  EXPECT_TRUE(f->FileSaveAs());
+  ASSERT_EQ(preguntas().size(), 1u);
+  EXPECT_TRUE(preguntas()[0].ends_with(",OK to overwrite " + host("Armada.sec").string()))
+      << preguntas()[0];
+  EXPECT_EQ(lee_bytes("Armada.sec").substr(0, 6), "{\\rtf1");
+  EXPECT_FALSE(std::filesystem::exists(host("Armada.SEC")));
+  EXPECT_EQ(f->Caption, "Armada.sec - GOLT");
+
+  // Opened by another case too: the question before losing a change names the file on disk.
+  f->AbreArchivo(sistema("ARMADA.SEC"));
+  EXPECT_EQ(f->Caption, "Armada.sec - GOLT");
+  f->Editor->escribe("x");
+  registro.limpia();
+  registro.respuestas.push_back(ui::mrNo);
+  f->FileNew();
+  EXPECT_EQ(preguntas(),
+            std::vector<std::string>{"Save changes to " + host("Armada.sec").string() + "?"});
 }
 
 TEST_F(EditorTexto, LaBarraCambiaLaSeleccionOLosAtributosPorDefecto) {
