@@ -468,14 +468,19 @@ void dsp_cuenta_barras(DatosBarra& d, const Tramos& trans, const std::string& po
                        const LecturaDespiece& lec) {
   const double d1 = trans.empty() ? 0.0 : trans.front().longitud;
   const double media = trans.empty() ? 0.0 : dsp_longitud_total(trans) / trans.size();
-  if (d.n1 > 0 && d.s1 > 0 && media / d.n1 != d.s1) d.n1 = kNoDado;
-  if (d.n2 > 0 && d.s2 > 0 && media / d.n2 != d.s2) d.n2 = kNoDado;
+  // A count given with its spacing stands when it fills the mean length (the quotient decided as
+  // the counts below are, whatever the frame of the coordinates).
+  auto cuadra = [media](int n, double s) {
+    return std::fabs(media / s - n) <= kToleranciaCuentaBarras;
+  };
+  if (d.n1 > 0 && d.s1 > 0 && !cuadra(d.n1, d.s1)) d.n1 = kNoDado;
+  if (d.n2 > 0 && d.s2 > 0 && !cuadra(d.n2, d.s2)) d.n2 = kNoDado;
   if (d.n1 == 1) d.n1 = 2;
   if (d.n2 == 1) d.n2 = 2;
   if ((d.n1 == kNoDado || d.n1 == 0) && d.s1 > 0) {
-    d.n1 = static_cast<int>(redondea_par(dsp_cociente_barras(d1, d.s1, posicion, lec))) + 1;
+    d.n1 = static_cast<int>(redondea_cuenta_barras(dsp_cociente_barras(d1, d.s1, posicion, lec))) + 1;
     if (d.s2 > 0)
-      d.n2 = static_cast<int>(trunca(dsp_cociente_barras(d1, d.s2, posicion, lec))) + 1;
+      d.n2 = static_cast<int>(trunca_cuenta_barras(dsp_cociente_barras(d1, d.s2, posicion, lec))) + 1;
   }
   if (d.n1 != 0 && d.n1 != 1 && d.s1 == kNoDado) d.s1 = d1 / (d.n1 - 1);
   if (d.n2 != 0 && d.n2 != 1 && d.n2 != kNoDado && d.s2 == kNoDado) d.s2 = d1 / (d.n2 - 1);
