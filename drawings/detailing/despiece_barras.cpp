@@ -395,20 +395,24 @@ bool dsp_corta_familia(const std::string& posicion, const Familia& fam, const Da
       std::string letra;
       obten_letra_pieza(k + fam.desplazamiento, letra);
       PiezaDespiece& pieza = despiece.piezas[k];
+      // The piece's length is the sum of its segments as cut, rounded once: rounding each first
+      // (a hook of 1.125 and the 10.875 after it to 1.13 and 10.88) would list a piece of a 12 m
+      // stock bar at 12.01.
       double total = 0.0;
       int i = 1;
       do {
         double l = pieza[i];
         double a = pieza[kMaximoTramosPieza + i];
+        total += l;
         redondea_a_centesimas(l);
         redondea_a_centesimas(a);
-        total += l;
         registros.push_back(dsp_ancho5(dsp_entero(posicion, lec)) + " " + alinea_derecha(letra, 5) +
                             " " + dsp_ancho5(piezas) + " " + dsp_ancho5(b) + " " +
                             dsp_ancho5(fam.diametro) + " " + dsp_ancho5(fam.numero) + " " +
                             formatea_fijo(l, 3, 10) + " " + formatea_fijo(a, 3, 10));
         ++i;
       } while (i <= kMaximoTramosPieza && pieza[i] != 0.0);
+      redondea_a_centesimas(total);
       pieza[0] = total;
       registros.push_back("MED," + posicion + "," + alinea_derecha(letra, 5) + "," +
                           formatea_fijo(total, 3, 10));
