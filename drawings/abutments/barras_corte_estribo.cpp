@@ -115,9 +115,9 @@ void dibuja_linea_corte_est(TArchivoTexto& f, int posicion, const PosicionCorteE
 
   // A spacing of zero or less (or -1000, not given) cannot make a count.
   if (!(p.s1 > 0.0)) return;
-  const double cuenta_real = std::trunc(l / p.s1) + 2.0;
-  if (!std::isfinite(cuenta_real) || cuenta_real > kBarrasMaximasCorteEst) return;
-  const int cuenta = static_cast<int>(cuenta_real);
+  const double cociente = l / p.s1;
+  if (!std::isfinite(cociente) || std::trunc(cociente) + 2.0 > kBarrasMaximasCorteEst) return;
+  const int cuenta = static_cast<int>(trunca_cuenta_barras(cociente)) + 2;
   const double lp = calcula_distancia_puntos(x1, y1, x2, y2);
   const double s = static_cast<double>(redondea_par(lp / (cuenta - 1) * 1000.0)) / 1000.0;
   if (s == 0.0) return;

@@ -98,7 +98,7 @@ void dibuja_fila_barras_en_corte(TArchivoTexto& f, int posicion, const DatosBarr
 
   const double util = l - 2.0 * c - phi / 1000.0;
   int cuenta = d.n1;
-  if (d.s1 > 0.0) cuenta = static_cast<int>(trunca(util / d.s1)) + 2;
+  if (d.s1 > 0.0) cuenta = static_cast<int>(trunca_cuenta_barras(util / d.s1)) + 2;
   double s = 0.0;
   if (x1 == x2 && y1 == y2) {
     cuenta = 1;

@@ -120,7 +120,7 @@ void corta_barra_en_piezas(const std::string& nombre, int& numero_piezas, datos_
       if (p == 1) {
         i = 1;
         ultimo = 1;
-        pieza[slot_longitud(1)] = a_centesimas(H1);
+        pieza[slot_longitud(1)] = H1;  // as the piece counts it; the schedule rounds its sum once
         pieza[slot_direccion(1)] = a_centesimas(angulo1);
         P = H1;
       }
@@ -240,7 +240,7 @@ void corta_barra_en_piezas(const std::string& nombre, int& numero_piezas, datos_
           break;
         }
         ++ultimo;
-        pieza[slot_longitud(ultimo)] = a_centesimas(H2);
+        pieza[slot_longitud(ultimo)] = H2;
         pieza[slot_direccion(ultimo)] = a_centesimas(angulo2);
         P = P + H2;
         con_gancho2 = true;

@@ -395,20 +395,24 @@ bool dsp_corta_familia(const std::string& posicion, const Familia& fam, const Da
       std::string letra;
       obten_letra_pieza(k + fam.desplazamiento, letra);
       PiezaDespiece& pieza = despiece.piezas[k];
+      // The piece's length is the sum of its segments as cut, rounded once: rounding each first
+      // (a hook of 1.125 and the 10.875 after it to 1.13 and 10.88) would list a piece of a 12 m
+      // stock bar at 12.01.
       double total = 0.0;
       int i = 1;
       do {
         double l = pieza[i];
         double a = pieza[kMaximoTramosPieza + i];
+        total += l;
         redondea_a_centesimas(l);
         redondea_a_centesimas(a);
-        total += l;
         registros.push_back(dsp_ancho5(dsp_entero(posicion, lec)) + " " + alinea_derecha(letra, 5) +
                             " " + dsp_ancho5(piezas) + " " + dsp_ancho5(b) + " " +
                             dsp_ancho5(fam.diametro) + " " + dsp_ancho5(fam.numero) + " " +
                             formatea_fijo(l, 3, 10) + " " + formatea_fijo(a, 3, 10));
         ++i;
       } while (i <= kMaximoTramosPieza && pieza[i] != 0.0);
+      redondea_a_centesimas(total);
       pieza[0] = total;
       registros.push_back("MED," + posicion + "," + alinea_derecha(letra, 5) + "," +
                           formatea_fijo(total, 3, 10));
@@ -468,14 +472,19 @@ void dsp_cuenta_barras(DatosBarra& d, const Tramos& trans, const std::string& po
                        const LecturaDespiece& lec) {
   const double d1 = trans.empty() ? 0.0 : trans.front().longitud;
   const double media = trans.empty() ? 0.0 : dsp_longitud_total(trans) / trans.size();
-  if (d.n1 > 0 && d.s1 > 0 && media / d.n1 != d.s1) d.n1 = kNoDado;
-  if (d.n2 > 0 && d.s2 > 0 && media / d.n2 != d.s2) d.n2 = kNoDado;
+  // A count given with its spacing stands when it fills the mean length (the quotient decided as
+  // the counts below are, whatever the frame of the coordinates).
+  auto cuadra = [media](int n, double s) {
+    return std::fabs(media / s - n) <= kToleranciaCuentaBarras;
+  };
+  if (d.n1 > 0 && d.s1 > 0 && !cuadra(d.n1, d.s1)) d.n1 = kNoDado;
+  if (d.n2 > 0 && d.s2 > 0 && !cuadra(d.n2, d.s2)) d.n2 = kNoDado;
   if (d.n1 == 1) d.n1 = 2;
   if (d.n2 == 1) d.n2 = 2;
   if ((d.n1 == kNoDado || d.n1 == 0) && d.s1 > 0) {
-    d.n1 = static_cast<int>(redondea_par(dsp_cociente_barras(d1, d.s1, posicion, lec))) + 1;
+    d.n1 = static_cast<int>(redondea_cuenta_barras(dsp_cociente_barras(d1, d.s1, posicion, lec))) + 1;
     if (d.s2 > 0)
-      d.n2 = static_cast<int>(trunca(dsp_cociente_barras(d1, d.s2, posicion, lec))) + 1;
+      d.n2 = static_cast<int>(trunca_cuenta_barras(dsp_cociente_barras(d1, d.s2, posicion, lec))) + 1;
   }
   if (d.n1 != 0 && d.n1 != 1 && d.s1 == kNoDado) d.s1 = d1 / (d.n1 - 1);
   if (d.n2 != 0 && d.n2 != 1 && d.n2 != kNoDado && d.s2 == kNoDado) d.s2 = d1 / (d.n2 - 1);

@@ -7,7 +7,11 @@
 //
 // Units: lengths and coordinates in m, diameters in mm, directions in degrees counter-clockwise
 // from +x. -1000 in a numeric field means "not given". Lengths in the MED records are rounded to
-// whole centimetres (redondea_longitud_barra).
+// whole centimetres (redondea_a_centesimas): each segment's for its record, a piece's as the sum
+// of its segments as cut, rounded once, so that a piece of a 12 m stock bar is listed at 12.00.
+// A count of bars in a length is decided as every drawing program decides it
+// (redondea_cuenta_barras, trunca_cuenta_barras): on the element's own dimensions, not on where
+// the job's frame puts its coordinates.
 //
 // Layout of one family block of Med<n>.des (every line ended by CR LF, Windows-1252):
 //    1 "BARRA"

@@ -19,6 +19,7 @@
 #include "drawings/piers/ocultos_pilas.hpp"
 #include "drawings/piers/rotulos_encepado_pilas.hpp"
 #include "drawings/piers/simbolos_pilas.hpp"
+#include "drawings/piers/vistas_pilas.hpp"
 #include "drawings/shell/anclajes_planos.hpp"
 
 namespace {
@@ -70,14 +71,12 @@ ZapataAlzado inicia_zapata_alzado(int s, const Reg_PilaDibujo& tabla, TArchivoTe
   des.escribe_linea(lateral ? "**ZAPATA_LATERAL" : "**ZAPATA_FRONTAL");
   fija_atributos_alzado(atrib, lateral ? kCapaAlzadoLateral : kCapaAlzadoFrontal);
   ZapataAlzado z;
-  if (tabla.zapata != 0) {
-    ExtremosElementoPila ext;
-    extension_objeto(solido_pila(tabla.zapata), ext);
-    z.x_min = ext.x_min;
-    z.y_min = ext.y_min;
-    z.x_max = ext.x_max;
-    z.y_max = ext.y_max;
-  }
+  ExtremosElementoPila ext;
+  extension_zapata_alzado(s, tabla, ext);
+  z.x_min = ext.x_min;
+  z.y_min = ext.y_min;
+  z.x_max = ext.x_max;
+  z.y_max = ext.y_max;
   z.h = std::fabs(z.y_max - z.y_min);
   z.e0 = z.y_min - kBajadaPrimeraFila;
   // On piles the labels start at the piles' tips.

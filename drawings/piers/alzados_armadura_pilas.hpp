@@ -17,6 +17,10 @@
 // ("**ZAPATA_FRONTAL", "**ZAPATA_LATERAL", "**FUSTE_FRONTAL", "**PILOTES_FRONTAL") and the drawers
 // append their bars' lines.
 //
+// The footing's extents are extension_zapata_alzado's (vistas_pilas.hpp): its outline's x
+// extremes, its top at the foundation level and its bottom the depth of its steps below, so that
+// every bar of the footing, the shaft and the piles is measured from where the footing really is.
+//
 // Label rows: e starts 2.5 below the footing's lowest point (below the piles when the pier stands
 // on piles) and moves as each family is labelled; the title block starts 5 text heights below the
 // last row.

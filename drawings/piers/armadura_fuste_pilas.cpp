@@ -20,6 +20,7 @@
 #include "drawings/piers/registros_pilas.hpp"
 #include "drawings/piers/simbolos_pilas.hpp"
 #include "drawings/piers/programa_pilas.hpp"
+#include "drawings/piers/vistas_pilas.hpp"
 #include "drawings/shell/anclajes_planos.hpp"
 #include "drawings/shell/menu_planos.hpp"
 
@@ -101,7 +102,7 @@ void dibuja_armadura_longitudinal_fuste_pilas(TArchivoTexto& f, int s, const Reg
   }
   const std::string cuenta = std::to_string(numero_barras_fuste_pilas(s, !frontal));
   ExtremosElementoPila z;
-  extension_objeto(solido_pila(modelo.zapata), z);
+  extension_zapata_alzado(s, modelo, z);
   const double canto = z.y_max - z.y_min;
   // The foundation level is the footing's top; the bars stop a cover below the lowest bearing.
   const double cima = z.y_max + (cota_minima_apoyos(s) - cota_cimentacion_pila(s)) - r;
@@ -245,7 +246,7 @@ void dibuja_cercos_fuste_pilas(TArchivoTexto& f, int s, const Reg_PilaDibujo& mo
   comprueba_limite_pila(s, "secciones", secciones, kMaxCarasSolido);
   const double r = lee_recubrimiento_armadura_pilas();
   ExtremosElementoPila z;
-  extension_objeto(solido_pila(modelo.zapata), z);
+  extension_zapata_alzado(s, modelo, z);
 
   int marca = inicial;
   for (int i = 1; i <= fustes; ++i) {

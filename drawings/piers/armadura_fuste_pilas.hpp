@@ -20,6 +20,11 @@
 //   **DESPIECE_CERCO_TRAMO_<k>
 //   <mark> <stretch length, 2 decimals>      (one line per hoop of each type of the stretch)
 //
+// Levels are measured from the footing's real top and bottom (extension_zapata_alzado,
+// vistas_pilas.hpp): the starter bars from a cover above its bottom to twice their anchorage above
+// its top, the stretches and hoops from its top, the top stretch up to a cover below the shaft's
+// head.
+//
 // A stretch's hoop is drawn at its mid-height with the shaft's width there: the two sections whose
 // heights bracket that mid-height (its height above the foundation) give the width by linear
 // interpolation of their outlines' extremes; outside them the first or last section's outline.

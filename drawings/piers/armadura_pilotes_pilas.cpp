@@ -17,6 +17,7 @@
 #include "drawings/piers/ocultos_pilas.hpp"
 #include "drawings/piers/registros_pilas.hpp"
 #include "drawings/piers/simbolos_pilas.hpp"
+#include "drawings/piers/vistas_pilas.hpp"
 #include "drawings/shell/anclajes_planos.hpp"
 
 namespace {
@@ -63,7 +64,7 @@ DatosPilotesPilas datos_pilotes(int s, const Reg_PilaDibujo& modelo, const std::
   if (d.filas <= 0) return d;
   d.lp = std::abs(calcula_longitud_pilote_pilas(s));
   d.r = lee_recubrimiento_armadura_pilas();
-  extension_objeto(solido_pila(modelo.zapata), d.zapata);
+  extension_zapata_alzado(s, modelo, d.zapata);
   d.h = d.zapata.y_max - d.zapata.y_min;
   const RegistroGSC gsc = registro_gsc_pilotes(s);
   d.texto_barras = texto_armadura_cimentacion(kTextoBarrasPilotes, gsc);

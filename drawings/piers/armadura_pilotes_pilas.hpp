@@ -10,8 +10,9 @@
 // diameter in the shaft and pile concrete, bottom position.
 //
 // Front view: piles 1 to ny (ny = lee_pilotes_y_pilas); side view: the first pile of each of the
-// ny rows (primer_pilote_fila). A pile the model does not hold is not drawn. The footing's top is
-// the model's footing top; the bars start a cover above the tip, at footing top + r - (Lp + h).
+// ny rows (primer_pilote_fila). A pile the model does not hold is not drawn. The footing's top and
+// depth h are extension_zapata_alzado's (vistas_pilas.hpp): its top at the foundation level, its
+// bottom at the piles' heads; the bars start a cover above the tip, at footing top + r - (Lp + h).
 // Bending details and their ".DES" records (front view only) are drawn once, led to the last pile.
 //
 // Marks continue the shaft's numbering, one mark per family so the schedule never merges two

@@ -11,6 +11,7 @@
 #include "drawings/piers/lectura_armadura_pilas.hpp"
 #include "drawings/piers/marcas_pilas.hpp"
 #include "drawings/piers/simbolos_pilas.hpp"
+#include "drawings/shell/ayudas_planos.hpp"
 
 namespace {
 
@@ -377,9 +378,10 @@ void dibuja_barras_laterales_zapata_pilas(TArchivoTexto& cdl, Reg_AtribDXF& atri
   const double separacion = separacion_texto_barra(designacion);
   const double util = h - 2.0 * (r + kRadioPuntoZapata);
   if (!(separacion > 0.0) || !(util > 0.0)) return;
-  const double cociente = std::floor(util / separacion);
-  if (!(cociente >= 1.0) || cociente > 1.0e6) return;
-  const int n = static_cast<int>(cociente);
+  const double cociente = util / separacion;
+  if (!(cociente <= 1.0e6)) return;
+  const int n = static_cast<int>(trunca_cuenta_barras(cociente));
+  if (n < 1) return;
   const double paso = util / n;
 
   const double radio = atrib.Radio;

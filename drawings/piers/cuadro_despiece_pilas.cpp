@@ -25,6 +25,7 @@
 #include "drawings/piers/armadura_zapata_pilas.hpp"
 #include "drawings/piers/planta_armadura_pilas.hpp"
 #include "drawings/piers/programa_pilas.hpp"
+#include "drawings/shell/ayudas_planos.hpp"
 #include "drawings/shell/escritor_cdl.hpp"
 #include "drawings/shell/menu_planos.hpp"
 
@@ -278,22 +279,22 @@ int cuenta_barras_cuadro(ElementoCuadroPila e, const DatosCuadroPila& d,
       return 0;
     }
     const double sp = r.separacion;
-    c = acota(redondea_par(longitud / sp)) + 1;
+    c = acota(redondea_cuenta_barras(longitud / sp)) + 1;
     if (e == ElementoCuadroPila::Cerco || e == ElementoCuadroPila::Pilotes) {
       const double tramo = longitud_tramo_cercos_cuadro(
           e == ElementoCuadroPila::Cerco ? "DESCERCO.TMP" : "CERPILOT.TMP", k);
-      c = acota(redondea_par(tramo / sp)) + 1;
+      c = acota(redondea_cuenta_barras(tramo / sp)) + 1;
       if (e == ElementoCuadroPila::Cerco) c = acota(c) * d.fustes;
     } else if (e == ElementoCuadroPila::Zapata) {
       const double libre = 2.0 * d.recubrimiento;
       if (cabecera == kGrupoAnilloCuadro) {
-        c = acota(redondea_par((std::fabs(suma_cotas_sz(d.s)) - libre) / sp)) - 1;
+        c = acota(redondea_cuenta_barras((std::fabs(suma_cotas_sz(d.s)) - libre) / sp)) - 1;
         if (r.cantidad > 1) c = acota(c * r.cantidad);
       } else if (cabecera == "**ZAPATA_FRONTAL" || cabecera == "**ZAPATA_LATERAL") {
         double a = 0.0, b = 0.0;
         lee_zapata_tipo_pilas(d.s, a, b);
         const double lado = cabecera == "**ZAPATA_FRONTAL" ? b : a;
-        c = acota(redondea_par((lado - libre) / sp)) + 1;
+        c = acota(redondea_cuenta_barras((lado - libre) / sp)) + 1;
       }
     }
   }

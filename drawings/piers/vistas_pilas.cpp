@@ -457,6 +457,13 @@ void Armar_pilotes_Lateral(int s, ListaPilotesPila& pilotes, const std::string& 
   arma_pilotes(s, pilotes, VistaPila::Lateral, vista, false);
 }
 
+void extension_zapata_alzado(int s, const Reg_PilaDibujo& tabla, ExtremosElementoPila& extremos) {
+  extremos = ExtremosElementoPila{};
+  if (tabla.zapata != 0) extension_objeto(solido_pila(tabla.zapata), extremos);
+  extremos.y_max = 0.0;
+  extremos.y_min = suma_cotas_sz(s);
+}
+
 void Ejes_cent_Planta(TArchivoTexto& f, int s, const Reg_PilaDibujo& tabla, Reg_AtribDXF& atrib) {
   (void)s;
   atrib.Entero4 = 3;

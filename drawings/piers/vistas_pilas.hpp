@@ -109,6 +109,14 @@ void Armar_pilotes_Lateral(int s, ListaPilotesPila& pilotes, const std::string& 
 double centro_x_pilote(int c, int npy, double sx);
 double centro_y_pilote(int m, int npz, double sy);
 
+// The footing's extents in an elevation of support s (the table's faces of a frontal or lateral
+// view): x from its outlines, the top at the foundation level (0) and the bottom at the sum of its
+// steps' stored depths, where the piles' heads stand. Each step's outline lies at that step's own
+// depth, so the outlines alone give a one-step footing no depth at all: every bar measured from the
+// footing's top or bottom (footing, shaft and pile bars) takes them from here. A table without a
+// footing solid gives x 0.
+void extension_zapata_alzado(int s, const Reg_PilaDibujo& tabla, ExtremosElementoPila& extremos);
+
 // The plan's centre lines, after the plan has been drawn: sets the attribute record (line type 3,
 // Entero9 -3, Entero7 1, colour 1, text 0 degrees, 0.18 high, factor 1.0, layer 2; left so for
 // the routines that follow), reports "Procedimiento : Ejes_cent_Planta", then writes at z 0 two

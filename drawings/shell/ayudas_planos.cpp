@@ -257,6 +257,22 @@ void redondea_a_centesimas(double& x) {
   x = (y - entera < 0.05 ? entera : entera + 1.0) / 100.0;
 }
 
+long long redondea_cuenta_barras(double cociente) {
+  if (std::isfinite(cociente)) {
+    const double mitad = std::floor(cociente) + 0.5;
+    if (std::fabs(cociente - mitad) <= kToleranciaCuentaBarras) return redondea_par(mitad);
+  }
+  return redondea_par(cociente);
+}
+
+long long trunca_cuenta_barras(double cociente) {
+  if (std::isfinite(cociente)) {
+    const double entero = std::round(cociente);
+    if (std::fabs(cociente - entero) <= kToleranciaCuentaBarras) return trunca(entero);
+  }
+  return trunca(cociente);
+}
+
 void limpia_tablas_estribo(Reg_ArmaduraPasivaTransversal& armadura, int& secciones, int& diafragmas,
                            int& tipologias) {
   armadura.numero_tipologias = 0;

@@ -3,7 +3,8 @@
 // project data file, the drawing project's point file, the deck setting-out files and their own
 // intermediate files): testing and opening files, finding a header line, reporting I/O errors,
 // splitting a line, normalising a numeric field, decoding a reinforcement notation (5Ø12,
-// Ø16a0.20) and a few numeric helpers of the abutment program.
+// Ø16a0.20), a few numeric helpers of the abutment program and the rounding of a bar count that
+// every drawing program uses.
 //
 // Diagnostics never show a dialog and never stop the program: each is one line appended to the
 // drawing-suite menu memo (escribe_mensaje_menu), "Error" on a line of its own before the line that
@@ -129,6 +130,22 @@ int calcula_indice_punto_estribo(double pk_estribo, int divisiones, int vanos,
 // past a whole number (1.234 -> 1.24, 1.2304 -> 1.23). The whole part truncates toward zero,
 // so a negative value goes toward zero (-1.234 -> -1.23).
 void redondea_a_centesimas(double& x);
+
+// Bar counts along a length. A count of spaces is the quotient of a length by a spacing, and the
+// lengths come from coordinates of the job's frame (an element placed on the sheet beside
+// another) or from sums of data values, so an exact quotient (4.5, or 5) arrives a few units of
+// its last place either side of itself, by where the element stands. A quotient within
+// kToleranciaCuentaBarras of a half or of a whole number is taken as exactly that, so that every
+// drawing program decides a count on the element's own dimensions. The tolerance is far below a
+// thousandth of a bar and far above the noise of any length of a structure (a quotient of
+// thousands carries errors of 1e-12).
+inline constexpr double kToleranciaCuentaBarras = 1e-9;
+// The quotient rounded to the nearest whole number, halves to the even neighbour (4.5 -> 4,
+// 1.5 -> 2), however it was computed. The errors of redondea_par (NaN, out of range).
+long long redondea_cuenta_barras(double cociente);
+// The quotient's whole part toward zero, a whole number within the tolerance counting whole (a 5
+// computed as 4.999999999999999 gives 5). The errors of trunca.
+long long trunca_cuenta_barras(double cociente);
 
 // Clears the tables in use: the number of typologies to 0; stretch codes to " " and their
 // abscissas to 0; typology codes to " ", their integers to 0 and bar descriptions to "". Counts

@@ -2,12 +2,15 @@
 // the menu runs it: the job opened from its point file, then "Crear Geometría Estribos" and
 // "Crear Armadura Estribos" through the menu's driver with the menu's arguments, under the DXF
 // settings the suite loads at start. Both runs end with their closing lines and no error line, no
-// message but the closing one, and drawings that a DXF reader opens without repairing anything.
+// message but the closing one, and drawings that a DXF reader opens without repairing anything;
+// and one abutment's data never changes the other's schedule.
 
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -112,11 +115,14 @@ TEST_F(EjemploEstribos, GeometriaYArmaduraCompletasConDibujosLimpios) {
   EXPECT_TRUE(std::filesystem::exists(host("ESTRIBOS.ZIR/ESTRIBOS_2.pto")));
 }
 
-// The files of the runs before their file work was kept in memory: the same bytes since.
+// The files of the runs before their file work was kept in memory: the same bytes since, but for
+// the bar counts decided on the abutments' own lengths and the pieces' lengths summed before they
+// are rounded (the schedules, quantities and summaries, the reinforcement drawing, its plan and
+// the tracking log).
 const std::map<std::string, HuellaArchivo> kHuellasEjemploEstribos = {
     {"ESTRIBOS-Est.dxf", {399233, 0x1b0a253f76ec1b73ull}},
-    {"ESTRIBOS-EstArm.dxf", {1028284, 0x3ad68a7a5a733da2ull}},
-    {"ESTRIBOS-PLAArm.tmf", {1022299, 0xb5297eecf5735f68ull}},
+    {"ESTRIBOS-EstArm.dxf", {1028284, 0x9050872f9c46374dull}},
+    {"ESTRIBOS-PLAArm.tmf", {1022299, 0x63bbcaa1cd559639ull}},
     {"ESTRIBOS.A03", {448, 0x22a57530317986a4ull}},
     {"ESTRIBOS.INT", {115, 0x93c8a30521fa56abull}},
     {"ESTRIBOS.RIO", {163, 0xd02385f36040863aull}},
@@ -127,23 +133,23 @@ const std::map<std::string, HuellaArchivo> kHuellasEjemploEstribos = {
     {"ESTRIBOS.re3", {295, 0xcbeccd08f52b102bull}},
     {"ESTRIBOS.re5", {558, 0xd8377d28cb7004d7ull}},
     {"ESTRIBOS.re6", {268, 0xe6b08b498c501b77ull}},
-    {"ESTRIBOS1.resum", {6349, 0x6a302323827d834cull}},
+    {"ESTRIBOS1.resum", {6349, 0x1664d884ee851b20ull}},
     {"ESTRIBOS1Barra.Aux", {2841, 0x85739098f1b57310ull}},
-    {"ESTRIBOS2.resum", {8699, 0x7f7c806383b9f5b4ull}},
+    {"ESTRIBOS2.resum", {8699, 0x71e349e33e3b1a31ull}},
     {"ESTRIBOS2Barra.Aux", {3311, 0xadeba63123e8b5b5ull}},
-    {"ESTRIBOSMed1.des", {407285, 0x8011996c4eec2fdcull}},
-    {"ESTRIBOSMed1.med", {40940, 0xb1dde84d7fe2dfe9ull}},
+    {"ESTRIBOSMed1.des", {407571, 0x9a39dcff3db8ffaeull}},
+    {"ESTRIBOSMed1.med", {40990, 0x3e2285d3fc0d6ae7ull}},
     {"ESTRIBOSMed1.tMp1", {44195, 0xa0aba63bf646ab7eull}},
     {"ESTRIBOSMed1.tmp", {62390, 0x79e5065c8ce11615ull}},
-    {"ESTRIBOSMed1.txt", {3934, 0x274b7b2cc2722525ull}},
-    {"ESTRIBOSMed2.des", {582012, 0xe49cac0a79b6773aull}},
-    {"ESTRIBOSMed2.med", {59861, 0xc86a2a77e4e6ff53ull}},
+    {"ESTRIBOSMed1.txt", {3934, 0x405f1f3d8842313dull}},
+    {"ESTRIBOSMed2.des", {582012, 0xf54bed46b0f64354ull}},
+    {"ESTRIBOSMed2.med", {59861, 0x59a6f0189436b340ull}},
     {"ESTRIBOSMed2.tMp1", {49344, 0xfacdd19cb16696f3ull}},
     {"ESTRIBOSMed2.tmp", {72763, 0x10572975dc3708bfull}},
-    {"ESTRIBOSMed2.txt", {5301, 0xe410c5af77b47b97ull}},
+    {"ESTRIBOSMed2.txt", {5301, 0x725b7322afee3a42ull}},
     {"ESTRIBOS_1.pto", {73500, 0x41772d33d9bddc1cull}},
     {"ESTRIBOS_2.pto", {73500, 0xa7add422276637a5ull}},
-    {"SeguimientoESTRIBOS.err", {429682, 0x47c2e8f2a68eaf51ull}},
+    {"SeguimientoESTRIBOS.err", {429832, 0xea5cab4b11022138ull}},
 };
 
 // Both runs leave every file with the bytes it had before: the drawings, the schedules, the
@@ -159,6 +165,34 @@ TEST_F(EjemploEstribos, GeometriaYArmaduraEscribenLosMismosArchivos) {
   fija_generador_marca_tramo({});
   EXPECT_EQ(huellas_carpeta(host("ESTRIBOS.ZIR"), {host("ESTRIBOS.ZIR").parent_path()}),
             kHuellasEjemploEstribos);
+}
+
+// Abutment 1's footing 2.00 m wider (Bz 13.50 to 15.50) moves abutment 2 by 0.30 m in the job's
+// frame and nothing of abutment 2 itself: its schedule, quantities and bar summary keep the bytes of
+// the example's run, while abutment 1's schedule changes. Its wing bars counted on ties keep their
+// counts: marks 51 and 53 at 0.20 over 0.90 (4.5 spaces, a half to the even 4: 5 bars), 52 and 54
+// at 0.20 over 0.30 (1.5 spaces to 2: 3 bars).
+TEST_F(EjemploEstribos, LaZapataDelEstribo1NoCambiaElDespieceDelEstribo2) {
+  std::string datos = lee_bytes("ESTRIBOS.ZIR/ESTRIBOS.dat");
+  const std::string bz = "\r\nEC1 1 DIR 1\r\n3.20 1.50 1.20 13.50\r\n";
+  ASSERT_NE(datos.find(bz), std::string::npos);
+  datos.replace(datos.find(bz), bz.size(), "\r\nEC1 1 DIR 1\r\n3.20 1.50 1.20 15.50\r\n");
+  escribe_bytes("ESTRIBOS.ZIR/ESTRIBOS.dat", datos);
+  abre_obra_planos(host("ESTRIBOS.ZIR/ESTRIBOS.dat").string());
+  corre_menu(true);
+  ASSERT_EQ(faltas_memo(), std::vector<std::string>{});
+  const auto huellas = huellas_carpeta(host("ESTRIBOS.ZIR"), {host("ESTRIBOS.ZIR").parent_path()});
+  for (const char* archivo :
+       {"ESTRIBOSMed2.txt", "ESTRIBOSMed2.med", "ESTRIBOS2.resum", "ESTRIBOS2Barra.Aux"})
+    EXPECT_EQ(huellas.at(archivo), kHuellasEjemploEstribos.at(archivo)) << archivo;
+  EXPECT_NE(huellas.at("ESTRIBOSMed1.txt"), kHuellasEjemploEstribos.at("ESTRIBOSMed1.txt"));
+  std::map<int, int> cuentas;
+  for (const std::string& fila : lineas_host(host("ESTRIBOS.ZIR/ESTRIBOSMed2.txt"))) {
+    int marca = 0, cantidad = 0;
+    if (std::sscanf(fila.c_str(), "%d %d", &marca, &cantidad) == 2 && marca >= 51 && marca <= 54)
+      cuentas[marca] = cantidad;
+  }
+  EXPECT_EQ(cuentas, (std::map<int, int>{{51, 5}, {52, 3}, {53, 5}, {54, 3}}));
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ struct TiposFamiliaBld {
 };
 
 int cuenta_barras_bld(double ancho, double factor, double separacion, int multiplo) {
-  return multiplo * (static_cast<int>(redondea_par(ancho * factor / separacion)) + 1);
+  return multiplo * (static_cast<int>(redondea_cuenta_barras(ancho * factor / separacion)) + 1);
 }
 
 void escribe_real_bld(std::string& linea, double x) { linea += " " + formatea_fijo(x, 2); }

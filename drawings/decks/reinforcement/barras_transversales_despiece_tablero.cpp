@@ -21,8 +21,15 @@ int nint_btd(double x) {
   return static_cast<int>(std::nearbyint(x));
 }
 
+// Spaces of s in a length lz, halves to the even count (redondea_cuenta_barras); 0 for a quotient
+// that is not finite.
+int espacios_btd(double lz, double s) {
+  const double q = lz / s;
+  return std::isfinite(q) ? static_cast<int>(redondea_cuenta_barras(q)) : 0;
+}
+
 // Bars at spacing s along a stretch of length lz: both ends included.
-int cuenta_separacion_btd(double lz, double s) { return s > 0.0 ? nint_btd(lz / s) + 1 : 0; }
+int cuenta_separacion_btd(double lz, double s) { return s > 0.0 ? espacios_btd(lz, s) + 1 : 0; }
 
 double centesima_btd(double x) {
   redondea_a_centesimas(x);
@@ -524,7 +531,7 @@ void genera_cercos_tramo(const Reg_ListaBarras& lista, [[maybe_unused]] const TC
   b.tipo = 26;
   b.valores = 3;
   b.d2 = g.d2;
-  b.n1 = (g.s1 > 0.0 ? nint_btd(k * g.lz / g.s1) : 0) + k - nint_btd(cercos_riostras);
+  b.n1 = (g.s1 > 0.0 ? espacios_btd(k * g.lz, g.s1) : 0) + k - nint_btd(cercos_riostras);
   b.l1 = 2.0 * (v[1] + v[2] + v[3]);
   aviso_longitud_btd(g, b.l1);
   escribe_barra_btd(f, g, b, v);

@@ -321,6 +321,39 @@ TEST_F(DespieceBarras, FallosDejanElMensajeYNingunDespieceAMedias) {
   EXPECT_EQ(des(), (Lineas{"0", "fin"}));
 }
 
+// A straight 15 m bar of Ø16 (CIM INF, lap 1.30) with hooks of 1.125, three quarters of a 1.50 m
+// footing, at 0.20 over a transversal line 0.90 long, drawn by the sheets in frames 111.33 m,
+// 111.03 m and 0.50 m down. The count: 0.90 / 0.20 = 4.5, a tie decided to the even 4 spaces, 5
+// bars in every frame (the coordinates give 4.500000000000028 in the first two, 4.499999999999999 in
+// the third). The cut: piece A is hook 1 and the 10.875 m after it, exactly the 12 m stock bar,
+// listed at 12.000 (its segments' records say 1.130 and 10.880, each rounded up on its own); piece
+// B the remaining 4.125 with the lap and hook 2, 4.125 + 1.30 + 1.125 = 6.55.
+TEST_F(DespieceBarras, UnaPiezaDe12mSeListaEn12mYLaCuentaNoDependeDelMarco) {
+  for (const double y : {-111.330, -111.030, -0.500}) {
+    SCOPED_TRACE(y);
+    DatosBarraDespiece d = dsp_datos_recta();
+    d.phi2 = -1000;
+    d.s2 = -1000.0;
+    const Lineas g = dsp_grupo(
+        linea_puntos_despiece({{0, y}, {0, y - 0.90}}),
+        linea_puntos_despiece({{-1, y}, {0, y}, {15, y}, {16, y}}),
+        linea_puntos_despiece({{-1, y}, {0, y}, {15, y}, {16, y}}), dsp_final_marcador(),
+        linea_final_repetida_despiece(), linea_patillas_despiece(1.125, 90, 1.125, 270));
+    escribe_replanteo(dsp_archivo({dsp_posicion(1, d, {g})}));
+    genera_despiece_des(1);
+    Lineas resumen;
+    for (const auto& x : des()) {
+      if (x.rfind("AEH500", 0) == 0) resumen.push_back(x);
+      if (x.rfind("MED,", 0) == 0) EXPECT_LE(std::stod(x.substr(x.rfind(',') + 1)), 12.0) << x;
+    }
+    EXPECT_EQ(resumen, (Lineas{dsp_resumen("1A", 5, 16, 12.0), dsp_resumen("1B", 5, 16, 6.55)}));
+    const Lineas l = des();
+    EXPECT_NE(std::find(l.begin(), l.end(),
+                        "    1     A     2     0    16     5      1.130     90.000"),
+              l.end());
+  }
+}
+
 TEST(LetrasPieza, LasSetentaYCuatroLetrasEnSuOrdenYSusIndices) {
   const struct {
     int indice;

@@ -88,6 +88,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -506,6 +507,20 @@ inline std::set<int> marcas_guion_pilas(const std::vector<std::string>& lineas) 
     if (!t.empty() && std::all_of(t.begin(), t.end(), ::isdigit)) marcas.insert(std::stoi(t));
   }
   return marcas;
+}
+
+// Whether a script holds a LINE from (xa, ya) to (xb, yb), to the script's 4 decimals.
+inline bool hay_linea_guion_pilas(const std::vector<std::string>& lineas, double xa, double ya,
+                                  double xb, double yb) {
+  for (const auto& l : lineas) {
+    double x1, y1, z1, x2, y2;
+    if (std::sscanf(l.c_str(), "LINE %lf,%lf,%lf,%lf,%lf,", &x1, &y1, &z1, &x2, &y2) != 5)
+      continue;
+    if (std::fabs(x1 - xa) < 6e-5 && std::fabs(y1 - ya) < 6e-5 && std::fabs(x2 - xb) < 6e-5 &&
+        std::fabs(y2 - yb) < 6e-5)
+      return true;
+  }
+  return false;
 }
 
 // A TEXT line of a script: its insertion point and its text.

@@ -50,8 +50,10 @@ class PruebaAlzadosArmaduraPilas : public PruebaObraPilas {
     Creaf_f_ArmCim();
   }
 
-  // A table whose footing is one rectangle of the view, from (-3, y_min) to (3, y_max).
-  Reg_PilaDibujo tabla_con_zapata(double y_min, double y_max) {
+  // A table whose footing is one outline of the view from x -3 to 3 at y_min, as the view builders
+  // leave a footing of one step (its outline at the step's depth); its top and bottom are the
+  // support's own (foundation level 0, the sum of its steps' depths below).
+  Reg_PilaDibujo tabla_con_zapata(double y_min) {
     Reg_PilaDibujo tabla;
     tabla.zapata = nuevo_solido_pila();
     Reg_SolidoPila& z = solido_pila(tabla.zapata);
@@ -59,7 +61,7 @@ class PruebaAlzadosArmaduraPilas : public PruebaObraPilas {
     Reg_CaraSolido& c = z.caras[1];
     c.visible = 1;
     c.num_puntos = 4;
-    const double xy[4][2] = {{-3, y_min}, {3, y_min}, {3, y_max}, {-3, y_max}};
+    const double xy[4][2] = {{-3, y_min}, {3, y_min}, {3, y_min}, {-3, y_min}};
     for (int i = 0; i < 4; ++i) c.puntos[i + 1] = Reg_Punto3d{1, xy[i][0], xy[i][1], 0.0};
     return tabla;
   }
@@ -117,15 +119,7 @@ class PruebaAlzadosArmaduraPilas : public PruebaObraPilas {
   // Whether the script holds a bar's straight part across the footing (cover 0.05 each side of
   // -3 .. 3) at level y: the bending detail of a family drawn along the view on its label row.
   static bool hay_barra_en_fila(const std::vector<std::string>& lineas, double y) {
-    for (const auto& l : lineas) {
-      double x1, y1, z1, x2, y2;
-      if (std::sscanf(l.c_str(), "LINE %lf,%lf,%lf,%lf,%lf,", &x1, &y1, &z1, &x2, &y2) != 5)
-        continue;
-      if (std::fabs(x1 + 2.95) < 1e-6 && std::fabs(x2 - 2.95) < 1e-6 &&
-          std::fabs(y1 - y) < 1e-6 && std::fabs(y2 - y) < 1e-6)
-        return true;
-    }
-    return false;
+    return hay_linea_guion_pilas(lineas, -2.95, y, 2.95, y);
   }
 
   // The register's entries (key, mark) in order.
@@ -177,29 +171,31 @@ TEST(FilasRotulosZapataPilas, CadaVistaBajaSusFilasComoSeDibuja) {
   }
 }
 
-// The footing of support 1 with its lowest point at -3.0: the title starts 5 text heights below
-// the last row (side -9.8 - 0.9, front -10.0 - 0.9), its lines 0.35 and 0.36 apart at the footing's
-// left edge, and each view opens its block in the bar data file.
+// The footing of support 1 (steps 1.50 and 1.00 deep) with its lowest point at -2.50, whatever the
+// depth of its outlines: the rows start at e0 = -5.0, 0.5 above those of a footing down to -3.0
+// (CadaVistaBajaSusFilasComoSeDibuja); the title starts 5 text heights below the last row (side
+// -9.3 - 0.9, front -9.5 - 0.9), its lines 0.35 and 0.36 apart at the footing's left edge, and
+// each view opens its block in the bar data file.
 TEST_F(PruebaAlzadosArmaduraPilas, TituloYCabeceraDeCadaAlzadoDeUnaZapata) {
   prepara_alzados(false);
-  const Reg_PilaDibujo tabla = tabla_con_zapata(-3.0, 0.0);
+  const Reg_PilaDibujo tabla = tabla_con_zapata(-1.0);
   struct Caso {
     bool lateral;
     const char* titulo;
     double y;
     const char* cabecera;
   };
-  // Both views draw their two families along the view on rows -6.0 (top bars: item 4 in the
-  // front, item 3 in the side view) and -8.5 (bottom bars: item 2, item 1).
-  const Caso casos[] = {{false, "ALZADO FRONTAL", -10.9, "**ZAPATA_FRONTAL"},
-                        {true, "ALZADO LATERAL", -10.7, "**ZAPATA_LATERAL"}};
+  // Both views draw their two families along the view on rows -5.5 (top bars: item 4 in the
+  // front, item 3 in the side view) and -8.0 (bottom bars: item 2, item 1).
+  const Caso casos[] = {{false, "ALZADO FRONTAL", -10.4, "**ZAPATA_FRONTAL"},
+                        {true, "ALZADO LATERAL", -10.2, "**ZAPATA_LATERAL"}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.titulo);
     const auto guion = dibuja_zapata(c.lateral, 1, tabla, "alzado");
     // Everything of the side view on layer 4, of the front view on layer 3.
     EXPECT_EQ(capas(guion), std::set<int>{c.lateral ? 4 : 3});
-    EXPECT_TRUE(hay_barra_en_fila(guion, -6.0));
-    EXPECT_TRUE(hay_barra_en_fila(guion, -8.5));
+    EXPECT_TRUE(hay_barra_en_fila(guion, -5.5));
+    EXPECT_TRUE(hay_barra_en_fila(guion, -8.0));
     const auto t = textos_guion_pilas(guion);
     const TextoGuionPilas* titulo = busca_texto(t, c.titulo);
     const TextoGuionPilas* escala = busca_texto(t, "ESCALA 1:100");
@@ -217,12 +213,44 @@ TEST_F(PruebaAlzadosArmaduraPilas, TituloYCabeceraDeCadaAlzadoDeUnaZapata) {
   }
 }
 
+// Support 1's footing, 2.50 deep (steps of 1.50 and 1.00) under its top at the foundation level,
+// drawn from a table whose outline lies at -1.00, as a view builder leaves a step: in both views
+// the bottom bars run a cover above its bottom (-2.45) with their hooks 0.75 x 2.50 = 1.875 up,
+// the top bars a cover below its top (-0.05) with theirs down, both 6.00 - 2 x 0.05 = 5.90 long;
+// the bar data file lists each family's straight part and both hooks.
+TEST_F(PruebaAlzadosArmaduraPilas, LasBarrasDeLaZapataVanDeSuFondoASuCara) {
+  prepara_alzados(false);
+  const Reg_PilaDibujo tabla = tabla_con_zapata(-1.0);
+  const double h = 1.50 + 1.00, r = 0.05, gancho = 0.75 * h, x = 3.0 - r;
+  for (const bool lateral : {false, true}) {
+    SCOPED_TRACE(lateral ? "lateral" : "frontal");
+    const auto guion = dibuja_zapata(lateral, 1, tabla, lateral ? "lateral" : "frontal");
+    for (const auto& [y, punta] : {std::pair{-h + r, -h + r + gancho}, std::pair{-r, -r - gancho}}) {
+      SCOPED_TRACE(y);
+      EXPECT_TRUE(hay_linea_guion_pilas(guion, -x, y, x, y));
+      EXPECT_TRUE(hay_linea_guion_pilas(guion, -x, y, -x, punta));
+      EXPECT_TRUE(hay_linea_guion_pilas(guion, x, y, x, punta));
+    }
+    // The bar data file: after its title and the view's block line, three lines an entry, the
+    // length in the second.
+    const auto des = lineas_texto(lee_bytes("obra.DES"));
+    int rectos = 0, ganchos = 0;
+    for (std::size_t k = 3; k < des.size(); k += 3) {
+      const double l = std::stod(des[k]);
+      rectos += std::fabs(l - 2 * x) < 1e-9;
+      ganchos += std::fabs(l - gancho) < 0.005 + 1e-9;
+    }
+    EXPECT_EQ(rectos, 2);
+    EXPECT_EQ(ganchos, 4);
+  }
+}
+
 // A footing's vertical bars and links get the next free mark in the front view, saved as the last
 // mark and registered; the side view shows the same mark and takes no new one. A side view drawn
 // without its front view still gets a mark of its own instead of none.
 TEST_F(PruebaAlzadosArmaduraPilas, LasBarrasVerticalesDeLaZapataLlevanUnaMarcaPropia) {
   prepara_alzados(false);
-  const Reg_PilaDibujo tabla = tabla_con_zapata(-3.0, 0.0);
+  const Reg_PilaDibujo tabla = tabla_con_zapata(-2.5);
   const auto frontal = textos_guion_pilas(dibuja_zapata(false, 1, tabla, "frontal"));
   const int m = busca_marca_registro_pilas(kClaveVerticalesZapataPilas);
   EXPECT_NE(busca_texto(frontal, std::to_string(m)), nullptr);
@@ -263,7 +291,7 @@ TEST_F(PruebaAlzadosArmaduraPilas, LasMarcasDelEncepadoSiguenAlRegistro) {
   prepara_alzados(true);
   // The cap 1.80 deep with its top at 0: the labels start at the piles' tips, 0.75 + 3.50 - 9.50
   // = -5.25, so the side title's first line is at -5.25 - 0.5 - 2.5 - 1.8 - 1.8 - 0.9 = -12.75.
-  const Reg_PilaDibujo tabla = tabla_con_zapata(-1.8, 0.0);
+  const Reg_PilaDibujo tabla = tabla_con_zapata(-1.8);
   escribe_ultimo_despiece_pilas(20);
   dibuja_zapata(false, 2, tabla, "frontal");
   // Items 3 and 4 took 21 ("**C") and 22 ("**D1"); the bars over the piles 23 and 24, the two

@@ -33,13 +33,15 @@ class PruebaArmaduraFustePilas : public PruebaObraPilas {
     vacia_solidos_pila();
     PruebaObraPilas::TearDown();
   }
-  // The record files, an empty register, last mark 5 and a model of a footing 6 wide and 1.50
-  // deep (top at 0) with two shafts: 2.00 wide at x 0 and at x 6.
+  // The record files, an empty register, last mark 5 and a model of a footing 6 wide with two
+  // shafts: 2.00 wide at x 0 and at x 6. The footing's outlines lie at its steps' own depths and
+  // say nothing of its extent: the bars take its top (0) and bottom from the support (support 1:
+  // steps of 1.50 and 1.00, its bottom at -2.50; support 2: 1.80).
   void prepara() {
     prepara_armadura_pilas();
     escribe_ultimo_despiece_pilas(5);
     modelo = Reg_PilaDibujo{};
-    modelo.zapata = solido_dos_caras_pilas(-3.0, 3.0, -1.5, 0.0);
+    modelo.zapata = solido_dos_caras_pilas(-3.0, 3.0, -1.5, -1.0);  // as the builders leave it
     modelo.num_fustes = 2;
     modelo.fustes[1] = solido_dos_caras_pilas(-1.0, 1.0, 4.0, 8.0);
     modelo.fustes[2] = solido_dos_caras_pilas(5.0, 7.0, 4.0, 8.0);
@@ -109,18 +111,19 @@ TEST_F(PruebaArmaduraFustePilas, SeccionesQueAbarcanUnaAltura) {
 
 TEST_F(PruebaArmaduraFustePilas, UnaLineaDibujaEsperasYTramoSuperior) {
   const auto l = longitudinal(1, 2, "FRONTAL");
-  // la(250, 20) = 0.80: the starter bars from the footing's bottom plus the cover up to 1.60, the
-  // top stretch at the other side of the axis from -0.80 up.
+  // la(250, 20) = 0.80: the starter bars from the footing's bottom plus the cover, -2.50 + 0.05,
+  // up to twice the anchorage into the shaft, 1.60, the top stretch at the other side of the axis
+  // from -0.80 up.
   EXPECT_TRUE(
-      tiene_linea_fuste(l, "LINE -0.0500,-1.4500,0.0000,-0.0500,1.6000,0.0000,6,1,1,0,0,6,0"));
+      tiene_linea_fuste(l, "LINE -0.0500,-2.4500,0.0000,-0.0500,1.6000,0.0000,6,1,1,0,0,6,0"));
   EXPECT_TRUE(
-      tiene_linea_fuste(l, "LINE 5.9500,-1.4500,0.0000,5.9500,1.6000,0.0000,6,1,1,0,0,6,0"));
+      tiene_linea_fuste(l, "LINE 5.9500,-2.4500,0.0000,5.9500,1.6000,0.0000,6,1,1,0,0,6,0"));
   int superiores = 0;
   for (const auto& x : l)
     if (x.rfind("LINE 0.0500,-0.8000,0.0000,0.0500,", 0) == 0) ++superiores;
   EXPECT_EQ(superiores, 1);
   // Two families, marks 6 and 7, registered once; the bar data of shaft 1 only: the starter
-  // bars' straight part (1.50 - 0.05 + 1.60) and hook (0.30), then the top stretch.
+  // bars' straight part (2.50 - 0.05 + 1.60) and hook (0.30), then the top stretch.
   EXPECT_EQ(marcas_guion_pilas(l), std::set<int>({6, 7}));
   EXPECT_EQ(busca_marca_registro_pilas("**Z1"), 6);
   EXPECT_EQ(busca_marca_registro_pilas("**Z2"), 7);
@@ -130,7 +133,7 @@ TEST_F(PruebaArmaduraFustePilas, UnaLineaDibujaEsperasYTramoSuperior) {
   const auto des = des_utf8();
   ASSERT_EQ(des.size(), 10u);
   EXPECT_EQ(des[1], "6 24í20");
-  EXPECT_EQ(des[2], "3.05");
+  EXPECT_EQ(des[2], "4.05");
   EXPECT_EQ(des[3].back(), 'D');
   EXPECT_EQ(des[5], "0.30");
   EXPECT_EQ(des[6].back(), 'A');

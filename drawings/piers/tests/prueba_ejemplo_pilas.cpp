@@ -2,8 +2,9 @@
 // the menu runs it: the job opened from its point file, then every entry of "Geometría de Pilas"
 // and "Armadura de Pilas" through the menu's drivers with the menu's codes. Every run ends with
 // its closing box and no error line; every script it wrote translates to a DXF that a reader
-// opens without repairing anything, one entity per drawing line; and each pier's quantities add
-// up, diameter by diameter, to the schedule's rows.
+// opens without repairing anything, one entity per drawing line; each pier's quantities add up,
+// diameter by diameter, to the schedule's rows; and the bars stand, in the drawing and in the
+// schedule, where the example's geometry puts them.
 
 #include <gtest/gtest.h>
 
@@ -250,17 +251,103 @@ TEST_F(EjemploPilas, ElAnilloDeLaZapataDeP1SeCortaDeBarrasDe12mConSusSolapes) {
   EXPECT_EQ(cuenta("solapes de 0.74 m"), 3);
 }
 
+// The lines of one section of a pier's script, from "REM " + name to the next "REM" line.
+std::vector<std::string> seccion_guion_ejemplo(const std::vector<std::string>& guion,
+                                               const std::string& nombre) {
+  std::vector<std::string> l;
+  bool dentro = false;
+  for (const std::string& x : guion) {
+    if (x.rfind("REM", 0) == 0) {
+      if (dentro) break;
+      dentro = x == "REM " + nombre;
+      continue;
+    }
+    if (dentro) l.push_back(x);
+  }
+  return l;
+}
+
+// The starter and main bars of both piers against the example's geometry: the footing's top at
+// the foundation level and its bottom 1.50 (P-1) or 1.80 (P-2, the pile cap) below it
+// (**DEFINICION_ZAPATAS); the shaft from 0 to its head, 9.337 on P-1 and 11.075 on P-2 (the lowest
+// bearing above the foundation level, where the elevation draws the shaft's top); cover 0.05; the
+// shafts' 25 mm bars in concrete 300 anchored 0.94 (PILAS.cpa), the starters' hook 0.30. The
+// starter bars run from a cover above the footing's bottom to twice the anchorage into the shaft:
+// on P-1 from -1.45 to 1.88, straight 1.50 - 0.05 + 2 x 0.94 = 3.33; each pier's one line of main
+// bars laps them by an anchorage and stops a cover below the head: on P-1 from -0.94 to 9.287.
+// Both elevations draw them either side of the shaft's axis (P-1's first shaft at x -2.50, P-2's
+// at 0), and the schedule lists them as long (the starters' row with the hook, their sketch with
+// the straight part): marks 9 and 10 on P-1, 11 and 12 on P-2. P-2's pile bars rise into the cap
+// up to 0.10 below its top, their last piece beside the axis of each pile (x -2.00 and 2.00, 4.00
+// apart).
+TEST_F(EjemploPilas, LasEsperasYLasBarrasDelFusteVanDeLaZapataALaCabeza) {
+  corre_armadura();
+  const double r = 0.05, la = 0.94, patilla = 0.30;
+  struct Pila {
+    const char* nombre;
+    double canto, cabeza, eje;
+    int marca_esperas;
+  };
+  for (const Pila& p : {Pila{"PILASA1", 1.50, 9.337, -2.50, 9}, Pila{"PILASA2", 1.80, 11.075, 0.0, 11}}) {
+    SCOPED_TRACE(p.nombre);
+    const auto guion = lineas_host(host(std::string("PILAS.ZIR/") + p.nombre + ".cdl"));
+    const double recto = p.canto - r + 2 * la;
+    const double principal = (p.cabeza - r) + la;
+    for (const char* vista : {"VISTA-FRONTAL", "VISTA-LATERAL"}) {
+      SCOPED_TRACE(vista);
+      const auto l = seccion_guion_ejemplo(guion, vista);
+      // The side view shows the first shaft at its own axis, x 0.
+      const double eje = std::string(vista) == "VISTA-FRONTAL" ? p.eje : 0.0;
+      EXPECT_TRUE(hay_linea_guion_pilas(l, eje - 0.05, -p.canto + r, eje - 0.05, 2 * la));
+      EXPECT_TRUE(hay_linea_guion_pilas(l, eje + 0.05, -la, eje + 0.05, p.cabeza - r));
+    }
+    // The schedule: the quantities' rows (position, count, diameter, length of one bar) and the
+    // starter's sketch in the bar table.
+    const auto med = lineas_host(host(std::string("PILAS.ZIR/") + p.nombre + ".Med"));
+    std::map<int, double> largos;
+    for (const std::string& fila : med) {
+      int posicion = 0, cantidad = 0;
+      double diametro = 0.0, largo = 0.0;
+      if (std::sscanf(fila.c_str(), "AEH500 ,%d,%d,%lf ,%lf,", &posicion, &cantidad, &diametro,
+                      &largo) == 4)
+        largos[posicion] = largo;
+    }
+    ASSERT_TRUE(largos.count(p.marca_esperas));
+    ASSERT_TRUE(largos.count(p.marca_esperas + 1));
+    EXPECT_NEAR(largos[p.marca_esperas], recto + patilla, 0.006);
+    EXPECT_NEAR(largos[p.marca_esperas + 1], principal, 0.006);
+    char texto[16];
+    std::snprintf(texto, sizeof texto, "%.2f", recto);
+    bool croquis = false;
+    for (const auto& t : textos_guion_pilas(seccion_guion_ejemplo(guion, "DESPIECE Y MEDICIONES")))
+      croquis = croquis || t.texto == texto;
+    EXPECT_TRUE(croquis) << texto;
+  }
+  const auto frontal = seccion_guion_ejemplo(lineas_host(host("PILAS.ZIR/PILASA2.cdl")),
+                                             "VISTA-FRONTAL");
+  for (const double eje : {-2.0, 2.0}) {
+    const bool llega = std::any_of(frontal.begin(), frontal.end(), [&](const std::string& l) {
+      double x1, y1, z1, x2, y2;
+      return std::sscanf(l.c_str(), "LINE %lf,%lf,%lf,%lf,%lf,", &x1, &y1, &z1, &x2, &y2) == 5 &&
+             x1 == x2 && std::fabs(std::fabs(x1 - eje) - 0.05) < 6e-5 && y1 < y2 &&
+             std::fabs(y2 + 0.10) < 6e-5;
+    });
+    EXPECT_TRUE(llega) << eje;
+  }
+}
+
 // The files of the runs before their file work was kept in memory: the same bytes since (the
 // example's pile bars given as a count, and no step trace without GOLT_DEPURACION), but for the
 // reinforcement of P-2's pot bearings, sized from the catalogue, and the footing rings' rows,
 // one bar of its own length each with its remarks (PILAS.DES, ZAPATA.sor, the "A" scripts and
-// quantities), and for the job's path in the host's form in the first line of PILAS.DES and of
-// every script.
+// quantities), for the job's path in the host's form in the first line of PILAS.DES and of
+// every script, and for the footing, shaft and pile bars measured from the footing's real top and
+// bottom (PILAS.DES, FUSTE.sor, ZAPATA.sor, PILOTES.sor, the "A" scripts and quantities).
 const std::map<std::string, HuellaArchivo> kHuellasEjemploPilas = {
     {"CERCO.sor", {2374, 0x81e5f8b878b0c2a4ull}},
-    {"FUSTE.sor", {332, 0xaa16ac2f5eafe1fdull}},
+    {"FUSTE.sor", {333, 0x36fe2d35ed7875e7ull}},
     {"Nrodespi4242.txt", {409, 0xd9c73729491e51e3ull}},
-    {"PILAS.DES", {3335, 0xd6cf89416ae5d4ccull}},
+    {"PILAS.DES", {3336, 0xc4dc1562bd5be13cull}},
     {"PILAS.INT", {479, 0x184746d2b0795bc4ull}},
     {"PILAS.RIO", {234, 0x2fcca0f63211025eull}},
     {"PILAS.cpa", {617, 0x681df3e3d238fd20ull}},
@@ -269,16 +356,16 @@ const std::map<std::string, HuellaArchivo> kHuellasEjemploPilas = {
     {"PILAS.re1", {710, 0xd1929e14be5217ffull}},
     {"PILAS.re3", {597, 0x678b599644dce691ull}},
     {"PILAS.re6", {415, 0x71e014eef721e1b9ull}},
-    {"PILASA1.Med", {517, 0xfffcabde5da2a96cull}},
-    {"PILASA1.cdl", {56961, 0x4c94c80248b54704ull}},
-    {"PILASA2.Med", {940, 0x2b8ff5ab922b0f5cull}},
-    {"PILASA2.cdl", {215946, 0xedb4821658d08903ull}},
+    {"PILASA1.Med", {517, 0xeaaa46dfe8336956ull}},
+    {"PILASA1.cdl", {59424, 0x722b4210cc683c0eull}},
+    {"PILASA2.Med", {940, 0xf09dac50197b111eull}},
+    {"PILASA2.cdl", {218861, 0xa569ec3819561ba1ull}},
     {"PILASP1.cdl", {26092, 0xfe1e4a09f2d2c0beull}},
     {"PILASP2.cdl", {43209, 0xd1b84b9a818d1dd5ull}},
-    {"PILOTES.sor", {260, 0x47840fd90614a395ull}},
+    {"PILOTES.sor", {260, 0x3fefb931521769e9ull}},
     {"SeguimientoPILAS.err", {29369, 0x2b233b4c48a6c1fcull}},
     {"Ultdespi.txt", {14, 0xdc63e76d1b6e1bc0ull}},
-    {"ZAPATA.sor", {2893, 0xbe78f8b93a7d1405ull}},
+    {"ZAPATA.sor", {2893, 0xed93233f925599f1ull}},
 };
 
 // Every geometry entry and the reinforcement leave every file with the bytes it had before: the

@@ -1,7 +1,7 @@
 // The drawing programs' file and header helpers: the menu-memo lines of each diagnostic, the
 // header searches on a small fixture (a header with a trailing blank, in other case, twice, and on
 // a last line without a break), the field normalisation and the reinforcement notation as tables
-// of worked cases, and the abutment program's numeric helpers.
+// of worked cases, the abutment program's numeric helpers and the bar count of a length.
 
 #include <gtest/gtest.h>
 
@@ -272,6 +272,40 @@ TEST_F(AyudasPlanos, RedondeaACentesimas) {
     redondea_a_centesimas(x);
     EXPECT_DOUBLE_EQ(x, c.r) << c.x;
   }
+}
+
+// A count of spaces decided on the length itself. The lengths are measured between points written
+// to the millimetre, as the setting-out files write them, in the frames where the sheets put an
+// element: the same 0.90 by 0.20 (a tie, 4.5: 4 spaces, halves to even) comes out a few units of
+// the last place above or below 4.5, the same 0.30 (1.5: 2) and 0.60 (3 whole spaces) likewise; each
+// gives the same count in every frame, and a quotient off a tie keeps its nearest or whole count.
+TEST_F(AyudasPlanos, UnaCuentaDeBarrasNoDependeDelMarcoDeSusCoordenadas) {
+  struct Caso {
+    double largo, separacion;
+    long long redondeada, entera;
+  };
+  const Caso casos[] = {{0.90, 0.20, 4, 4}, {0.30, 0.20, 2, 1}, {0.60, 0.20, 3, 3},
+                        {1.00, 0.20, 5, 5}, {0.95, 0.20, 5, 4}, {0.85, 0.20, 4, 4},
+                        {0.9002, 0.20, 5, 4}, {0.8998, 0.20, 4, 4}};
+  for (const Caso& c : casos) {
+    for (const double desde : {-111.330, -111.030, -0.500, 12.500, 153.150, -115.000}) {
+      SCOPED_TRACE(std::to_string(c.largo) + " desde " + std::to_string(desde));
+      // The far point as the file gives it, to the millimetre (0.9002 and 0.8998 keep theirs).
+      const double hasta = std::fabs(c.largo * 1000 - std::round(c.largo * 1000)) < 1e-9
+                               ? std::round((desde - c.largo) * 1000) / 1000
+                               : desde - c.largo;
+      const double cociente = (desde - hasta) / c.separacion;
+      EXPECT_EQ(redondea_cuenta_barras(cociente), c.redondeada);
+      EXPECT_EQ(trunca_cuenta_barras(cociente), c.entera);
+    }
+  }
+  // The two quotients of the same tie that split one abutment's wing counts between frames.
+  EXPECT_EQ(redondea_cuenta_barras(4.500000000000028), 4);
+  EXPECT_EQ(redondea_cuenta_barras(4.499999999999957), 4);
+  EXPECT_EQ(redondea_cuenta_barras(5.5), 6);
+  EXPECT_EQ(redondea_cuenta_barras(-4.5), -4);
+  EXPECT_EQ(trunca_cuenta_barras(2.9999999999999716), 3);
+  EXPECT_THROW(redondea_cuenta_barras(std::nan("")), ErrorCalculo);
 }
 
 TEST_F(AyudasPlanos, AyudasNumericasDelEstribo) {
