@@ -371,8 +371,8 @@ std::string motivo_parte_contraria(const seccion& sec, const ContornoC& k,
     return parte + ", un apilamiento de trapecios, resta área: sus trapecios se generan en el " +
            "sentido que suma con z hacia abajo, y una sección de tipo " + tipo +
            " da z hacia arriba; y" + fuera +
-           ". Désela como polígono X con sus puntos en sentido antihorario, o hágala un hueco de "
-           "tipo H si ha de quitar área.";
+           ". Escríbala como polígono X con sus puntos en sentido antihorario, o hágala un hueco "
+           "de tipo H si ha de quitar área.";
   return parte + " resta área: sus puntos van en sentido horario, dibujados con y hacia la " +
          "derecha y z hacia " + (arriba ? "arriba" : "abajo") +
          " como los da una sección de tipo " + tipo + "; y" + fuera +

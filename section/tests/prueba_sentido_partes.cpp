@@ -177,10 +177,11 @@ fib::Seccion viga_t(bool ala_al_reves) {
 
 // Typed clockwise the flange would take its area away (its centroid would fall outside the
 // section and its moment change sign): the three readers refuse the file, naming it, the part and
-// the mend. Typed counter-clockwise, its area, centroid and second moment are the hand values
-// (bars homogenised by the moduli of their law files, as points), and its ultimate moments have
-// the sign of the sense asked and the size of our strip integration: at N = 0 and under a
-// compression.
+// the mend; so does the object reader given the flange as a trapezoid stack, which a "Gen" file
+// cannot hold the way that adds area. Typed counter-clockwise, its area, centroid and second
+// moment are the hand values (bars homogenised by the moduli of their law files, as points), and
+// its ultimate moments have the sign of the sense asked and the size of our strip integration:
+// at N = 0 and under a compression.
 TEST_F(SentidoPartes, UnaTConElAlaAlRevesSeRechazaYConElAlaDerechaDaSusValores) {
   escribe_bytes("TAlReves.sec", viga_t(true).seccion_gen("TAlReves"));
   const std::string mensaje =
@@ -201,6 +202,21 @@ TEST_F(SentidoPartes, UnaTConElAlaAlRevesSeRechazaYConElAlaDerechaDaSusValores) 
               lee_seccion_y_materiales_qvdc(sistema(), sistema(), "TAlReves", sec, leyes);
             }),
             mensaje);
+
+  // The flange as a trapezoid stack from 0.60 up: generated to add its area with z downwards, in
+  // a "Gen" file it takes it away; the mend is a polygon.
+  std::string trapecios = viga_t(false).seccion_gen("TTrapecios");
+  const std::size_t ala = trapecios.find("X 0.00", trapecios.find("X 0.00") + 1);
+  trapecios.replace(ala, trapecios.find("0 0\r\n", ala) - ala,
+                    "T 0.60\r\n1 trapecio\r\n0.80 0.80 0.12\r\n");
+  escribe_bytes("TTrapecios.sec", trapecios);
+  EXPECT_EQ(detencion([&] { lee("TTrapecios.sec", false); }),
+            "La sección TTrapecios del archivo " + ruta_pantalla(sistema("TTrapecios.sec")) +
+                " no se puede leer: la parte 2, un apilamiento de trapecios, resta área: sus "
+                "trapecios se generan en el sentido que suma con z hacia abajo, y una sección de "
+                "tipo \"Gen\" da z hacia arriba; y no está entera dentro de una parte que sume "
+                "área (queda fuera de todas las que suman). Escríbala como polígono X con sus "
+                "puntos en sentido antihorario, o hágala un hueco de tipo H si ha de quitar área.");
 
   const fib::Seccion t = viga_t(false);
   escribe_bytes("T.sec", t.seccion_gen("T"));
