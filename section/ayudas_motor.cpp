@@ -137,7 +137,9 @@ void coloca_partes_ficticias(seccion& sec) {
 
 void inicia_seccion_qvdc(seccion& sec) { inicia_seccion_procedural(sec); }
 
-void genera_puntos_parte_qvdc(parte& p) { genera_puntos_parte_procedural(p); }
+void genera_puntos_parte_qvdc(parte& p, bool z_hacia_arriba) {
+  genera_puntos_parte_procedural(p, z_hacia_arriba);
+}
 
 void invierte_seccion_vertical_qvdc(seccion& sec) {
   double ymin, ymax, zmin, zmax;

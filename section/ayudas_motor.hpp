@@ -41,7 +41,8 @@ void inicia_seccion_qvdc(seccion& sec);
 // header search logs to "QVdc.LOG" in the current folder.
 void lee_material_qvdc(const std::string& carpeta, const std::string& archivo,
                        ecuacion_constitutiva& ley);
-void genera_puntos_parte_qvdc(parte& p);
+// As genera_puntos_parte_procedural.
+void genera_puntos_parte_qvdc(parte& p, bool z_hacia_arriba);
 // As invierte_seccion_vertical / desplaza_origen_y_seccion, from the extremes of
 // calcula_limites_seccion_qvdc (which count the bars of 'P' parts).
 void invierte_seccion_vertical_qvdc(seccion& sec);

@@ -256,6 +256,11 @@ void TSeccion::GiraSeccion(double angulo) {
   for (int i = 1; i <= datos.num_partes; ++i) {
     parte& p = datos.partes[i];
     gira_puntos_poligono(puntos_guardados_parte(p), p.y, p.z, 0.0, 0.0, angulo);
+    if (es_parte_con_centro(p.tipo)) {
+      const double yc = p.yc, zc = p.zc;
+      p.yc = giro.yy * yc + giro.yz * zc + giro.dy;
+      p.zc = giro.zy * yc + giro.zz * zc + giro.dz;
+    }
     mueve_deformacion_impuesta(p, giro, p.ysup);
     const int cuenta = p.num_puntos < 0 ? 0 : p.num_puntos;
     p.num_puntos_contorno = p.num_puntos;

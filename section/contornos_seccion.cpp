@@ -21,6 +21,7 @@
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
+#include "section/lectura_seccion.hpp"
 #include "section/seccion.hpp"
 
 // The helpers live in a namespace of their own: the library is built in unity batches, where an
@@ -334,6 +335,51 @@ std::string fuera_de(const ContornoC& s, const ContornoC& h, double tol) {
   return "";
 }
 
+// Why h does not lie whole inside any of the outlines `dentro_de`: "" when it lies whole inside
+// one; otherwise what keeps it from the one of least area inside which some of it lies, or
+// `ninguno` when it lies outside them all.
+std::string fuera_de_todos(const std::vector<const ContornoC*>& dentro_de, const ContornoC& h,
+                           double tol, const std::string& ninguno) {
+  for (const ContornoC* s : dentro_de)
+    if (caja_dentro(*s, h, tol) && fuera_de(*s, h, tol).empty()) return "";
+  const ContornoC* mejor = nullptr;
+  for (const ContornoC* s : dentro_de) {
+    bool alguno = false;
+    recorre_muestras(h, [&](const PuntoC& q) {
+      alguno = alguno || lugar(*s, q, tol) == Lugar::Dentro;
+    });
+    if (alguno && (mejor == nullptr || std::fabs(s->doble_area) < std::fabs(mejor->doble_area)))
+      mejor = s;
+  }
+  const std::string motivo = mejor == nullptr ? "" : fuera_de(*mejor, h, tol);
+  return motivo.empty() ? ninguno : motivo;
+}
+
+// Whether an outline counts negative in the area sums (calcula_momento_parte: positive when its
+// points run clockwise in (y, z)).
+bool resta_area(const ContornoC& c) { return c.doble_area > 0.0; }
+
+// The refusal of a solid part k that counts negative and lies whole inside no part that counts
+// positive (`motivo`): which way its points run for the section's type, and how to mend it.
+std::string motivo_parte_contraria(const seccion& sec, const ContornoC& k,
+                                   const std::string& motivo) {
+  const bool arriba = tipo_con_z_hacia_arriba(sec.tipo);
+  const std::string tipo = "\"" + texto_visible(sec.tipo) + "\"";
+  const std::string parte = "la parte " + entero_a_texto(k.parte);
+  const std::string fuera = " no está entera dentro de una parte que sume área (" + motivo + ")";
+  if (sec.partes[k.parte].tipo == u'T')
+    return parte + ", un apilamiento de trapecios, resta área: sus trapecios se generan en el " +
+           "sentido que suma con z hacia abajo, y una sección de tipo " + tipo +
+           " da z hacia arriba; y" + fuera +
+           ". Escríbala como polígono X con sus puntos en sentido antihorario, o hágala un hueco "
+           "de tipo H si ha de quitar área.";
+  return parte + " resta área: sus puntos van en sentido horario, dibujados con y hacia la " +
+         "derecha y z hacia " + (arriba ? "arriba" : "abajo") +
+         " como los da una sección de tipo " + tipo + "; y" + fuera +
+         ". Si es maciza, invierta el orden de sus puntos (en sentido antihorario suma área); si "
+         "ha de quitar área, hágala un hueco de tipo H.";
+}
+
 // Whether the section holds a part of kind 'H' (the sums skip the search without one).
 bool tiene_huecos(const seccion& sec) {
   for (int n = 1; n <= std::clamp(sec.num_partes, 0, kMaxPartes); ++n)
@@ -408,23 +454,24 @@ void comprueba_contornos_seccion(const seccion& sec, const std::string& archivo)
             [](const ContornoC* a, const ContornoC* b) { return a->parte < b->parte; });
   for (const ContornoC* k : todos) propio(*k);
 
+  // A solid part run the way that takes area away is a hole by its winding: it must lie whole
+  // inside a part that adds area, or the section would hold a negative piece of material.
+  std::vector<const ContornoC*> suman;
+  for (const ContornoC& k : c.macizos)
+    if (!resta_area(k)) suman.push_back(&k);
+  for (const ContornoC& k : c.macizos) {
+    if (!resta_area(k)) continue;
+    const std::string motivo =
+        fuera_de_todos(suman, k, c.tol, "queda fuera de todas las que suman");
+    if (!motivo.empty()) rechaza(sec, archivo, motivo_parte_contraria(sec, k, motivo));
+  }
+
+  std::vector<const ContornoC*> macizos;
+  for (const ContornoC& k : c.macizos) macizos.push_back(&k);
   for (const ContornoC& h : c.huecos) {
-    const bool entero = std::any_of(c.macizos.begin(), c.macizos.end(), [&](const ContornoC& s) {
-      return caja_dentro(s, h, c.tol) && fuera_de(s, h, c.tol).empty();
-    });
-    if (entero) continue;
-    // The solid of least area inside which some of the hole lies tells what is wrong.
-    const ContornoC* mejor = nullptr;
-    for (const ContornoC& s : c.macizos) {
-      bool alguno = false;
-      recorre_muestras(h, [&](const PuntoC& q) {
-        alguno = alguno || lugar(s, q, c.tol) == Lugar::Dentro;
-      });
-      if (alguno && (mejor == nullptr || std::fabs(s.doble_area) < std::fabs(mejor->doble_area)))
-        mejor = &s;
-    }
-    std::string motivo = mejor == nullptr ? "" : fuera_de(*mejor, h, c.tol);
-    if (motivo.empty()) motivo = "queda fuera de todo contorno macizo de la sección";
+    const std::string motivo =
+        fuera_de_todos(macizos, h, c.tol, "queda fuera de todo contorno macizo de la sección");
+    if (motivo.empty()) continue;
     rechaza(sec, archivo,
             "el hueco de la parte " + entero_a_texto(h.parte) +
                 " no está dentro de un contorno macizo de la sección: " + motivo +

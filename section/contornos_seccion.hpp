@@ -11,10 +11,14 @@
 // for nothing here. A solid outline is the outline of a part that is not a hole.
 //
 // Sign: the area sums take an outline with the sign of the order of its points (rutinas_seccion.hpp,
-// calcula_momento_parte), so a solid run against the others takes its area away, which some writers
-// use for voids. A hole 'H' is a hole whatever the order of its points: sentido_parte gives the
-// factor that turns its moments against those of the solid outline that holds it, for every sum
-// of the section (areas, centroid, second moments, the strain-plane engine, the torsion constant).
+// calcula_momento_parte): a part adds its area when its points run counter-clockwise as drawn in
+// its file's frame (y to the right, z upwards for the types "Gen" and "Cir", downwards for the
+// others), and takes it away when they run the other way, which some writers use for voids: a
+// hole by its winding, which the readers accept only whole inside a part that adds area. The
+// circles and rings the readers generate add their area in every type. A hole 'H' is a hole
+// whatever the order of its points: sentido_parte gives the factor that turns its moments against
+// those of the solid outline that holds it, for every sum of the section (areas, centroid, second
+// moments, the strain-plane engine, the torsion constant).
 //
 // Tolerance: kToleranciaContorno of the section's size (the larger side of the box of its
 // outlines). Points closer than that are one point, a point closer than that to a side lies on it,
@@ -46,8 +50,10 @@ using SentidosPartes = std::array<double, kMaxPartes + 1>;
 void sentidos_partes(const seccion& sec, bool activas, SentidosPartes& sentidos);
 
 // The readers' check, on the section as read from `archivo` (system form): an outline whose sides
-// cross one another, or a hole that no solid outline of the section holds whole, shows a message
-// naming the file, the part and the point, and halts (detiene_programa). Points are named by their
+// cross one another, a solid part run the way that takes area away that no part adding area
+// holds whole, or a hole that no solid outline of the section holds whole, shows a message naming
+// the file, the part and the point (for a part run the wrong way, how to mend it: its points in
+// the other order, or a hole 'H'), and halts (detiene_programa). Points are named by their
 // numbers in the part and a place on a side by its distance from the side's first point, which
 // the readers' turn-over and shifts leave as the file gives them. The sides may touch, and
 // parts may overlap one another. The diagram files ("PDef" and "Pten"), which are pictures whose

@@ -155,10 +155,13 @@ void TCimentacion::EscribeSeccionZeb(const std::string& carpeta, const std::stri
   const double d = 0.15 * std::max(A, B);
   const double y1 = Y0 - A / 2.0, y2 = Y0 + A / 2.0;
   const double z1 = Z0 - B / 2.0, z2 = Z0 + B / 2.0;
+  // Each view counter-clockwise with z upwards, as a "Gen" file gives a part that adds its area
+  // (the readers refuse one run the other way outside every other part), from its top left
+  // corner.
   const double vistas[3][4][2] = {
-      {{y1, z1}, {y1, z2}, {y2, z2}, {y2, z1}},
-      {{y1, z1 - d - H}, {y1, z1 - d}, {y2, z1 - d}, {y2, z1 - d - H}},
-      {{y2 + d + H, z1}, {y2 + d, z1}, {y2 + d, z2}, {y2 + d + H, z2}},
+      {{y1, z2}, {y1, z1}, {y2, z1}, {y2, z2}},
+      {{y1, z1 - d}, {y1, z1 - d - H}, {y2, z1 - d - H}, {y2, z1 - d}},
+      {{y2 + d, z2}, {y2 + d, z1}, {y2 + d + H, z1}, {y2 + d + H, z2}},
   };
   TArchivoTexto f;
   crea_archivo(f, carpeta + "\\secciones\\" + nombre + ".SEC");

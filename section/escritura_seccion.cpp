@@ -129,24 +129,27 @@ void ajusta_trapecios(parte& p, double desplazamiento_z) {
     p.tipo = u'X';
 }
 
-// A circle: its centre from its sides. A circle never generated (its count still the number of
-// sides) keeps its parameters.
-void ajusta_circulo(parte& p) {
+// A circle: its centre from its sides, generated as the reader of a file of the type written
+// generates it (`z_hacia_arriba`: the type's file gives z upwards). A circle never generated (its
+// count still the number of sides) keeps its parameters.
+void ajusta_circulo(parte& p, bool z_hacia_arriba) {
   const int lados = p.num_puntos - 1;
   if (lados < 1 || p.num_puntos_contorno != p.num_puntos) return;
-  ajusta_centro(p, lados, [&](parte& g) { coloca_contorno_circulo(g, lados, p.radio, kDosPi); });
+  ajusta_centro(p, lados, [&](parte& g) {
+    coloca_contorno_circulo(g, lados, p.radio, kDosPi, z_hacia_arriba);
+  });
 }
 
 // An annulus: its centre from its outer sides. The generated outline holds the outer sides, the
 // inner sides and three joining points, and `radio` the inner radius; an annulus not generated
 // keeps its parameters.
-void ajusta_anillo(parte& p) {
+void ajusta_anillo(parte& p, bool z_hacia_arriba) {
   const int interiores = p.num_lados_interior;
   const int exteriores = p.num_puntos - interiores - 3;
   if (exteriores < 1 || interiores < 1 || p.num_puntos_contorno != p.num_puntos) return;
   const double r_ext = std::sqrt(p.radio * p.radio + p.area_anillo / std::numbers::pi);
   ajusta_centro(p, exteriores, [&](parte& g) {
-    coloca_contorno_anillo(g, exteriores, interiores, r_ext, p.radio, kDosPi);
+    coloca_contorno_anillo(g, exteriores, interiores, r_ext, p.radio, kDosPi, z_hacia_arriba);
   });
 }
 
@@ -204,11 +207,13 @@ seccion seccion_en_archivo(const TSeccion& s) {
     parte& p = d.partes[k];
     const int n = puntos_guardados_parte(p);
     for (int i = 1; i <= n; ++i) s.CoordenadasArchivo(d.tipo, p.y[i], p.z[i]);
+    // The centre of a circle or a ring stands with its points (mueve_puntos_seccion).
+    if (es_parte_con_centro(p.tipo)) s.CoordenadasArchivo(d.tipo, p.yc, p.zc);
     switch (p.tipo) {
       case u'T':
       case u't': ajusta_trapecios(p, s.origen_puntos.desplazamiento_z); break;
-      case u'C': ajusta_circulo(p); break;
-      case u'A': ajusta_anillo(p); break;
+      case u'C': ajusta_circulo(p, tipo_con_z_hacia_arriba(d.tipo)); break;
+      case u'A': ajusta_anillo(p, tipo_con_z_hacia_arriba(d.tipo)); break;
       default: break;
     }
   }

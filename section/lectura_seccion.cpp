@@ -557,12 +557,14 @@ void lee_seccion_procedural(const std::string& carpeta, const std::string& carpe
       materiales[ley] = p.material;
     }
     p.ley = ley;
+    // The points stand as the file gives them until the section is turned over below.
+    const bool z_hacia_arriba = tipo_con_z_hacia_arriba(sec.tipo);
     if (motor) {
       lee_material_qvdc(carpeta_materiales, p.archivo_material, leyes[ley]);
-      genera_puntos_parte_qvdc(p);
+      genera_puntos_parte_qvdc(p, z_hacia_arriba);
     } else {
       lee_material_procedural(carpeta_materiales, p.archivo_material, leyes[ley]);
-      genera_puntos_parte_procedural(p);
+      genera_puntos_parte_procedural(p, z_hacia_arriba);
     }
   }
 

@@ -27,6 +27,12 @@
 // The object reader notes these moves, and its centring, in the object's origen_puntos, with
 // which its writer (section/escritura_seccion.hpp) takes the points back to the file.
 //
+// Winding: a part adds its area when its points run counter-clockwise as drawn in the file (y to
+// the right, z upwards in a "Gen" or "Cir" file, downwards in the others). The circles and rings
+// the readers generate add their area in every type. A solid part run the other way is a hole by
+// its winding, taken only whole inside a part that adds area: otherwise every reader refuses the
+// file, naming it, the part and the mend (comprueba_contornos_seccion, contornos_seccion.hpp).
+//
 // Messages: every message of the readers names the file in the host's form and the cause; one
 // that names the section gives its name line with every control byte as an escape
 // (designa_seccion, section/contornos_seccion.hpp), so that no byte of that line cuts the text.

@@ -239,25 +239,29 @@ void coloca_contorno_trapecios(parte& p) {
   p.num_puntos = cuenta;
 }
 
-void coloca_contorno_circulo(parte& p, int lados, double r, double dos_pi) {
+// With z upwards the angle grows counter-clockwise from y towards z; with z downwards the same
+// drawing runs from y towards -z.
+void coloca_contorno_circulo(parte& p, int lados, double r, double dos_pi, bool z_hacia_arriba) {
+  const double sentido = z_hacia_arriba ? 1.0 : -1.0;
   for (int k = 1; k <= lados; ++k) {
     const double a = (k - 1) * dos_pi / lados;
     p.y[k] = p.yc + r * std::cos(a);
-    p.z[k] = p.zc + r * std::sin(a);
+    p.z[k] = p.zc + sentido * r * std::sin(a);
   }
   p.y[lados + 1] = p.y[1];
   p.z[lados + 1] = p.z[1];
 }
 
 void coloca_contorno_anillo(parte& p, int lados, int lados_interior, double r, double ri,
-                            double dos_pi) {
-  coloca_contorno_circulo(p, lados, r, dos_pi);
+                            double dos_pi, bool z_hacia_arriba) {
+  coloca_contorno_circulo(p, lados, r, dos_pi, z_hacia_arriba);
   // The inner circle runs the opposite way from its own start at angle 0, on the slit, whatever
   // the outer count, so the ring never crosses itself.
+  const double sentido = z_hacia_arriba ? 1.0 : -1.0;
   for (int j = 0; j < lados_interior; ++j) {
     const double a = -j * dos_pi / lados_interior;
     p.y[lados + 2 + j] = p.yc + ri * std::cos(a);
-    p.z[lados + 2 + j] = p.zc + ri * std::sin(a);
+    p.z[lados + 2 + j] = p.zc + sentido * ri * std::sin(a);
   }
   p.y[lados + 2 + lados_interior] = p.y[lados + 2];
   p.z[lados + 2 + lados_interior] = p.z[lados + 2];
@@ -266,14 +270,14 @@ void coloca_contorno_anillo(parte& p, int lados, int lados_interior, double r, d
   p.num_puntos = lados + lados_interior + 3;
 }
 
-void genera_puntos_parte_procedural(parte& p) {
+void genera_puntos_parte_procedural(parte& p, bool z_hacia_arriba) {
   if (p.tipo == u'T') {
     limpia_puntos(p);
     coloca_contorno_trapecios(p);
   } else if (p.tipo == u'C') {
     limpia_puntos(p);
     const int n = p.num_puntos;
-    coloca_contorno_circulo(p, n, p.radio, kDosPiContorno);
+    coloca_contorno_circulo(p, n, p.radio, kDosPiContorno, z_hacia_arriba);
     p.num_puntos = n + 1;
   } else if (p.tipo == u'A') {
     const int ne = p.num_puntos;
@@ -289,7 +293,7 @@ void genera_puntos_parte_procedural(parte& p) {
     }
     limpia_puntos(p);
     const double ri = std::sqrt(resto);
-    coloca_contorno_anillo(p, ne, ni, r, ri, kDosPiContorno);
+    coloca_contorno_anillo(p, ne, ni, r, ri, kDosPiContorno, z_hacia_arriba);
     p.radio = ri;
   }
 }

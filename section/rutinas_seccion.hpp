@@ -27,17 +27,22 @@ bool es_barra(char16_t tipo);
 // whichever count is larger (a bar part read from a file holds both counts alike), within 0..500.
 int puntos_guardados_parte(const parte& p);
 
+// Whether a part of this kind is generated about a centre (yc, zc): a circle 'C' or a ring 'A'.
+inline bool es_parte_con_centro(char16_t tipo) { return tipo == u'C' || tipo == u'A'; }
+
 // Applies f(y, z) to every entry every part holds (puntos_guardados_parte): outlines of every
 // kind, holes and the bars of every bar kind alike, so that the parts keep their places relative
-// to one another whatever the change (a shift, a turn-over, a rotation). The parameters of the
-// generated parts (ysup of a trapezoid stack, yc and zc of a circle or a ring) are left as they
-// are: they describe the part as its file gives it, and the writers write them back so.
+// to one another whatever the change (a shift, a turn-over, a rotation); and to the centre (yc,
+// zc) of a circle or a ring, which stays the centre of its points, so that the part generated
+// again stands where its points stand. The top level of a trapezoid stack (ysup) is left as it
+// is (the object's DesplazaPuntos moves it with a shift).
 template <class F>
 void mueve_puntos_seccion(seccion& sec, F&& f) {
   for (int i = 1; i <= sec.num_partes; ++i) {
     parte& p = sec.partes[i];
     const int n = puntos_guardados_parte(p);
     for (int k = 1; k <= n; ++k) f(p.y[k], p.z[k]);
+    if (es_parte_con_centro(p.tipo)) f(p.yc, p.zc);
   }
 }
 
@@ -87,17 +92,23 @@ void invierte_seccion_vertical(seccion& sec);
 void desplaza_origen_y_seccion(seccion& sec);
 // Outline points of trapezoid-stack (T), circle (C) and annulus (A) parts; other kinds are left
 // as they are. An annulus whose area does not fit its outer circle is reported and ends the
-// request.
-void genera_puntos_parte_procedural(parte& p);
+// request. `z_hacia_arriba`: the frame the points stand in has z upwards (a "Gen" or "Cir"
+// section before the readers turn it over), which sets how circles and rings run.
+void genera_puntos_parte_procedural(parte& p, bool z_hacia_arriba);
 // The outline points alone, without checks (the callers check and clear first):
 // a trapezoid stack from ysup, its widths and depths, closed; sets num_puntos;
 void coloca_contorno_trapecios(parte& p);
-// a circle of `lados` sides and radius r about (yc, zc) in points 1..lados, closed in lados + 1;
-void coloca_contorno_circulo(parte& p, int lados, double r, double dos_pi);
-// a ring: its outer circle, then the inner one run the other way from the slit at angle 0, back
-// to the outer start; sets num_puntos = lados + lados_interior + 3.
+// a circle of `lados` sides and radius r about (yc, zc) in points 1..lados, closed in lados + 1,
+// the first at angle 0 (y = yc + r); a ring: its outer circle, then the inner one run the other
+// way from the slit at angle 0, back to the outer start; sets num_puntos = lados + lados_interior
+// + 3. Both are solid whatever the section's type: their points run counter-clockwise as drawn
+// with y to the right and z upwards when `z_hacia_arriba` (as a "Gen" or "Cir" file gives them,
+// which its reader turns over), and as drawn with z downwards otherwise (the frame of every other
+// type and of the sections as the engines hold them), so that the area sums
+// (calcula_momento_parte) count them positive once the section stands as read.
+void coloca_contorno_circulo(parte& p, int lados, double r, double dos_pi, bool z_hacia_arriba);
 void coloca_contorno_anillo(parte& p, int lados, int lados_interior, double r, double ri,
-                            double dos_pi);
+                            double dos_pi, bool z_hacia_arriba);
 
 // 0-based position of the first entry 0..n equal to the text; 9999 when none. `alto` is the
 // highest index of the list.

@@ -56,7 +56,7 @@ void TSeccion::GeneraPuntosParte(int n) {
       comprueba_puntos_generados(*this, n, static_cast<long long>(m) + 1);
       p.y.llena(0.0);
       p.z.llena(0.0);
-      coloca_contorno_circulo(p, m, p.radio, kDosPi);
+      coloca_contorno_circulo(p, m, p.radio, kDosPi, PuntosConZHaciaArriba());
       p.num_puntos = m + 1;
       break;
     }
@@ -83,7 +83,7 @@ void TSeccion::GeneraPuntosParte(int n) {
       p.y.llena(0.0);
       p.z.llena(0.0);
       p.radio = r_int;
-      coloca_contorno_anillo(p, m, q, r_ext, r_int, kDosPi);
+      coloca_contorno_anillo(p, m, q, r_ext, r_int, kDosPi, PuntosConZHaciaArriba());
       break;
     }
     default:
@@ -98,6 +98,12 @@ void TSeccion::GeneraPuntosParte(int n) {
     p.contorno_y[i - 1] = p.y[i];
     p.contorno_z[i - 1] = p.z[i];
   }
+}
+
+bool TSeccion::PuntosConZHaciaArriba() const {
+  const OrigenPuntos& o = origen_puntos;
+  const bool convenio = o.leidos ? o.archivo_invertido : tipo_con_z_hacia_arriba(datos.tipo);
+  return convenio != o.invertida;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -89,8 +89,13 @@ class TSeccion {
   // --- Point generation ---
   // Regenerates the outline of part n from its parameters (kinds "T", "C", "A"; other kinds keep
   // their points) and copies it to the saved outline. After "C" and "A" `num_puntos` holds the
-  // generated count, after "A" `radio` the inner radius.
+  // generated count, after "A" `radio` the inner radius. A circle or a ring is generated solid in
+  // the frame the points stand in (PuntosConZHaciaArriba; rutinas_seccion.hpp,
+  // coloca_contorno_circulo), whatever the section's type.
   void GeneraPuntosParte(int n);
+  // Whether the points held stand with z upwards: those of a "Gen" or "Cir" section as its file
+  // gives them or as its builder put them, until the reader turns them over (origen_puntos).
+  bool PuntosConZHaciaArriba() const;
 
   // --- Extreme coordinates and widths ---
   void CalculaLimitesParte(int n, double& ymin, double& ymax, double& zmin, double& zmax) const;
@@ -110,9 +115,9 @@ class TSeccion {
                             double angulo) const;
 
   // --- Transformations used by the section reader ---
-  // Both move every point and bar of every part, whatever its kind (holes and bars included);
-  // the parameters of generated parts (ysup, yc, zc) stay as read (but for the top level of a
-  // trapezoid stack under DesplazaPuntos). All three are noted in origen_puntos, so that the
+  // Both move every point and bar of every part, whatever its kind (holes and bars included),
+  // and the centre of a circle or a ring with its points; the top level of a trapezoid stack
+  // stays as read (but under DesplazaPuntos). All three are noted in origen_puntos, so that the
   // writer takes the points back. The turn-over is the reader's: it gives the frame in which the
   // file's predeformations are read, and leaves them as they are; CentraAbscisas moves them with
   // the points (DesplazaPuntos).
@@ -341,9 +346,9 @@ class TSeccion {
   void AnadeSeccion(TSeccion& otra);
   // Re-reads the section file (centred, plate laws adjusted) and turns every part by `angulo`
   // (rad) about the origin, counter-clockwise in (y, z): y' = y cos a - z sin a,
-  // z' = y sin a + z cos a; every point and bar of every kind turns, and every imposed
-  // deformation with them (an imposed curvature then grows across y as well: predef_curv_y).
-  // The saved outlines take the turned points.
+  // z' = y sin a + z cos a; every point and bar of every kind turns, the centre of a circle or a
+  // ring with its points, and every imposed deformation with them (an imposed curvature then
+  // grows across y as well: predef_curv_y). The saved outlines take the turned points.
   void GiraSeccion(double angulo);
   // Whether the named section file, in this section's folder, can be read (materials included).
   bool CompruebaSeccion(const std::string& nombre) const;

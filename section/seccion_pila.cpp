@@ -106,9 +106,10 @@ void convierte_circular(const seccion_pila& pila, seccion& s, const Material& ho
   } else {
     // The ring as one outline, as the hollow rectangle's: the outer circle, then the void run the
     // other way from the slit at angle 0, and back to the start. Every reader moves it with the
-    // rest of the section and takes the void out of its area.
+    // rest of the section and takes the void out of its area. Solid as drawn with z upwards, the
+    // frame of the "Cir" file.
     hormigon(c, u'X', hormigon_);
-    coloca_contorno_anillo(c, puntos - 1, puntos - 1, D / 2.0, Di / 2.0, kDosPiPila);
+    coloca_contorno_anillo(c, puntos - 1, puntos - 1, D / 2.0, Di / 2.0, kDosPiPila, true);
   }
   barras_circulo(s.partes[2], n, D / 2.0 - kRecubrimiento, D / 2.0, diametro, acero);
   if (hueca)

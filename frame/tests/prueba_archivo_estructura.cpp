@@ -187,12 +187,13 @@ TEST_F(ArchivoEstructura, SeccionSinConstanteDeTorsionSeNombraPorSuArchivo) {
   }
 }
 
-// Sections no bar can take. A "GEN" section is given with z upwards; a 2 m x 2 m square whose
-// points run the other way (as a file written with z downwards would hold them) has an area of
-// -4 m2 = -40000 cm2. A rectangle whose law has a modulus of -210 GPa has a positive area
-// homogenised to that law, but the bars would take it scaled by -210 / 200 (a bar of E = 200 GPa).
-// Either ends the reading naming the structure file, the bar and the section's file; the model
-// read before stays whole, with its own name, and no incidence file of the refused one is left.
+// Sections no bar can take. A "GEN" section is given with z downwards; a 2 m x 2 m square whose
+// points run counter-clockwise as drawn with z upwards takes its area away, with no part that adds
+// area about it: the section reader refuses its file, naming it and the part. A rectangle whose
+// law has a modulus of -210 GPa has a positive area homogenised to that law, but the bars would
+// take it scaled by -210 / 200 (a bar of E = 200 GPa): the reading ends naming the structure file,
+// the bar and the section's file. Either way the model read before stays whole, with its own
+// name, and no incidence file of the refused one is left.
 TEST_F(ArchivoEstructura, UnaSeccionQueLasBarrasNoPuedenTomarSeRechazaNombrandoAmbosArchivos) {
   escribe_bytes("proyecto/SECCIONES/Invertida.SEC",
                 "GOLT\r\n**SECCION\r\nInvertida\r\nGEN\r\n1 numero de partes\r\nX 0.00\r\n"
@@ -204,11 +205,14 @@ TEST_F(ArchivoEstructura, UnaSeccionQueLasBarrasNoPuedenTomarSeRechazaNombrandoA
   std::string ley = lee_bytes("proyecto/MATERIALES/S355.MAT");
   ley.replace(ley.find("210000000.000"), 13, "-210000000.000");
   escribe_bytes("proyecto/MATERIALES/NEGATIVO.MAT", ley);
-  const std::string area_negativa =
+  const std::string invertida =
       "La sección Invertida del archivo " +
       ruta_pantalla(proyecto() + "SECCIONES\\Invertida.SEC") +
-      " tiene un área de -40000 cm2: sus contornos van en el sentido contrario al que pide su "
-      "tipo (\"GEN\"; \"Gen\" y \"Cir\" se dan con z hacia arriba), o no encierran área.";
+      " no se puede leer: la parte 1 resta área: sus puntos van en sentido horario, dibujados con "
+      "y hacia la derecha y z hacia abajo como los da una sección de tipo \"GEN\"; y no está "
+      "entera dentro de una parte que sume área (queda fuera de todas las que suman). Si es "
+      "maciza, invierta el orden de sus puntos (en sentido antihorario suma área); si ha de "
+      "quitar área, hágala un hueco de tipo H.";
   const std::string modulo_negativo =
       "La sección Negativa del archivo " +
       ruta_pantalla(proyecto() + "SECCIONES\\Negativa.SEC") +
@@ -218,7 +222,8 @@ TEST_F(ArchivoEstructura, UnaSeccionQueLasBarrasNoPuedenTomarSeRechazaNombrandoA
   const struct {
     const char* seccion;
     std::string motivo;
-  } casos[] = {{"Invertida", area_negativa}, {"Negativa", modulo_negativo}};
+    bool lectura;  // refused by the section reader, which names the section's file alone
+  } casos[] = {{"Invertida", invertida, true}, {"Negativa", modulo_negativo, false}};
   lee("portico.eDAT");
   const int barras = e.NumBarras;
   const int nudos = e.NumNudos;
@@ -229,13 +234,18 @@ TEST_F(ArchivoEstructura, UnaSeccionQueLasBarrasNoPuedenTomarSeRechazaNombrandoA
                   "B 0 0 0 0 0 4 1 B B B B B B F F F F F F 1 RECT\r\n"
                   "B 0 0 4 6 0 4 2|G1 F F F F F F F F F F F F 3 RECT " +
                       std::string(c.seccion) + " RECT\r\n");
-    try {
-      lee("mala.eDAT");
-      ADD_FAILURE() << "sin error";
-    } catch (const ErrorCalculo& error) {
-      EXPECT_EQ(std::string(error.what()),
-                "Error en Lectura de Estructura del archivo " + ruta_pantalla(datos("mala.eDAT")) +
-                    ", barra 2|G1 (línea 2): " + c.motivo + " La estructura no se lee.");
+    if (c.lectura) {
+      EXPECT_EQ(detencion([&] { lee("mala.eDAT"); }), c.motivo);
+    } else {
+      try {
+        lee("mala.eDAT");
+        ADD_FAILURE() << "sin error";
+      } catch (const ErrorCalculo& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Error en Lectura de Estructura del archivo " +
+                      ruta_pantalla(datos("mala.eDAT")) + ", barra 2|G1 (línea 2): " + c.motivo +
+                      " La estructura no se lee.");
+      }
     }
     EXPECT_EQ(e.NombreArchivo, "portico.eDAT");
     EXPECT_EQ(e.NumBarras, barras);

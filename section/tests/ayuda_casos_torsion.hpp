@@ -53,11 +53,12 @@ inline Puntos rectangulo(double y0, double z0, double b, double h) {
 }
 
 // A regular polygon of `lados` sides inscribed in the circle of radius r about (yc, zc), its first
-// point straight below the centre, closed.
+// point at the least z, closed, run so that it adds its area in a "GEN" section (counter-clockwise
+// as drawn with z downwards).
 inline Puntos poligono(double yc, double zc, double r, int lados) {
   Puntos p;
   for (int i = 0; i <= lados; ++i) {
-    const double a = -std::numbers::pi / 2 + 2 * std::numbers::pi * (i % lados) / lados;
+    const double a = -std::numbers::pi / 2 - 2 * std::numbers::pi * (i % lados) / lados;
     p.emplace_back(yc + r * std::cos(a), zc + r * std::sin(a));
   }
   return p;

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "section/constructores_seccion.hpp"
 #include "section/seccion.hpp"
 
 namespace prueba_seccion {
@@ -42,6 +43,17 @@ inline parte& anade_rectangulo(seccion& s, int ley, double y0, double z0, double
 }
 inline parte& anade_rectangulo(TSeccion& s, int ley, double y0, double z0, double b, double h) {
   return anade_rectangulo(s.datos, ley, y0, z0, b, h);
+}
+
+// The outlines of a section built as anade_rectangulo runs them (adding their area with z
+// downwards) run the other way round, every point kept, so that they add their area in a file of
+// a type given with z upwards ("Gen", "Cir"), which the reader turns over. Bars stay as they are.
+inline void invierte_contornos(TSeccion& s) {
+  for (int k = 1; k <= s.datos.num_partes; ++k) {
+    parte& p = s.datos.partes[k];
+    if (p.tipo == u'P' || p.tipo == u'p' || p.tipo == u'f') continue;
+    invierte_orden_puntos(p.num_puntos, p.y, p.z);
+  }
 }
 
 // Law n with modulus e.

@@ -214,7 +214,7 @@ TEST(PasosLectorQvdc, InvertirYDesplazarCuentanLasBarras) {
   c.tipo = u'C';
   c.num_puntos = 6;
   c.radio = 0.5;
-  genera_puntos_parte_qvdc(c);
+  genera_puntos_parte_qvdc(c, false);
   EXPECT_EQ(c.num_puntos, 7);
 }
 

@@ -250,12 +250,14 @@ TEST_F(EscritoresZeb, ZapataPlantaYAlzadosSeparados) {
   EXPECT_EQ(Lineas(l.begin(), l.begin() + 5),
             (Lineas{"Zeb 3.0", "**SECCION", "Zapata1 Sección generada automáticamente por RUd",
                     "Gen", "3 Número de partes"}));
-  // d = 0.15 x 3 = 0.45: the elevation along z from y = 1.95 to 2.95.
+  // d = 0.15 x 3 = 0.45: the elevation along z from y = 1.95 to 2.95, counter-clockwise from its
+  // top left corner, as every view.
   EXPECT_EQ(Lineas(l.begin() + 21, l.begin() + 29),
-            (Lineas{"X 0.00", "4", "     2.950     -1.000", "     1.950     -1.000",
-                    "     1.950      1.000", "     2.950      1.000", " 0   0   Predeformaciones",
+            (Lineas{"X 0.00", "4", "     1.950      1.000", "     1.950     -1.000",
+                    "     2.950     -1.000", "     2.950      1.000", " 0   0   Predeformaciones",
                     "HA-25"}));
-  EXPECT_EQ(l[15], "    -1.500     -2.450");
+  EXPECT_EQ(l[15], "    -1.500     -1.450");
+  EXPECT_EQ(l[16], "    -1.500     -2.450");
   EXPECT_EQ(l[30], "0 0 0 0 0 0 0 0 0");
   TSeccion s;
   s.carpeta_seccion = sistema("Zapatas\\secciones");
@@ -263,9 +265,14 @@ TEST_F(EscritoresZeb, ZapataPlantaYAlzadosSeparados) {
   s.materiales.carpeta = materiales();
   s.LeeArchivoSec(false, "", false, false);
   ASSERT_EQ(s.datos.num_partes, 3);
-  EXPECT_NEAR(std::fabs(s.CalculaAreaParte(1)), 6.0, 1e-9);  // A B
-  EXPECT_NEAR(std::fabs(s.CalculaAreaParte(2)), 3.0, 1e-9);  // A H
-  EXPECT_NEAR(std::fabs(s.CalculaAreaParte(3)), 2.0, 1e-9);  // B H
+  EXPECT_NEAR(s.CalculaAreaParte(1), 6.0, 1e-9);  // A B
+  EXPECT_NEAR(s.CalculaAreaParte(2), 3.0, 1e-9);  // A H
+  EXPECT_NEAR(s.CalculaAreaParte(3), 2.0, 1e-9);  // B H
+  // The reader puts the y origin at the last point of the highest level, the top left corner of
+  // the elevation along z (y = 1.95), where that view closes.
+  EXPECT_NEAR(s.datos.partes[3].y[1], 0.0, 1e-12);
+  EXPECT_NEAR(s.datos.partes[3].y[4], 1.0, 1e-12);
+  EXPECT_NEAR(s.datos.partes[1].y[1], -1.5 - 1.95, 1e-12);
 }
 
 // ------------------------------------------------------------------------------------------------

@@ -527,7 +527,8 @@ TEST_F(EscrituraSeccion, DatosPrimariosDeUnaSeccionGen) {
   TSeccion s = nueva("Cajon", "Gen");
   ley(s, 1, "HA-30");
   ley(s, 2, "B-500-S");
-  anade_rectangulo(s, 1, 0, 0, 1.0, 2.0).material = "HA-30";
+  // Counter-clockwise with z upwards, as a "Gen" file gives a part that adds its area.
+  anade_parte(s, u'X', 1, {{0, 0}, {1, 0}, {1, 2}, {0, 2}, {0, 0}}).material = "HA-30";
   for (int k = 2; k <= 5; ++k) {
     parte& b = anade_parte(s, u'P', 2, {{0.1, 0.1}, {0.2, 0.1}});
     b.material = "B-500-S";
@@ -543,9 +544,9 @@ TEST_F(EscrituraSeccion, DatosPrimariosDeUnaSeccionGen) {
   ASSERT_LT(i, l.size());
   EXPECT_EQ(l[i - 1], "1 1 1 1 1 1 1 1 1");
   EXPECT_EQ(Lineas(l.begin() + i, l.end()),
-            (Lineas{"**DATOS PRIMARIOS", "**X Contorno Exterior", "4", "0.0000", "0.0000",
-                    "1.0000", "1.0000", "**Y Contorno Exterior", "0.0000", "2.0000", "2.0000",
-                    "0.0000", "**X Contorno Interior", "0", "**Y Contorno Interior",
+            (Lineas{"**DATOS PRIMARIOS", "**X Contorno Exterior", "4", "0.0000", "1.0000",
+                    "1.0000", "0.0000", "**Y Contorno Exterior", "0.0000", "0.0000", "2.0000",
+                    "2.0000", "**X Contorno Interior", "0", "**Y Contorno Interior",
                     "**Recubrimiento mecánico contorno exterior", "0.0500", "0.0500", "0.0500",
                     "0.0500", "**Recubrimiento mecánico contorno interior",
                     "**Número de redondos en cada cara del contorno exterior", "2", "3", "2", "2",

@@ -111,13 +111,17 @@ void ley(TSeccion& s, int k, const std::string& material) {
 // One part of every kind, with values that the layout's decimals would cut: a concrete block
 // with a hole, a trapezoid stack, a steel circle, a ring, a row of bars of 12.5 mm, a fibre, the
 // kinds without geometry (F and the lower-case ones) and a slender steel plate with a
-// pre-strain, a factor and a group; and two links.
+// pre-strain, a factor and a group; and two links. The outlines given point by point run so that
+// they add their area in the type's frame (counter-clockwise as drawn with z upwards in a "Gen"
+// or "Cir" section, downwards in the others). A trapezoid stack is generated downwards from its
+// top level, adding its area with z downwards: in a type given with z upwards it takes area
+// away, and it stands inside the block, a hole by its winding.
 TSeccion todas_las_clases(TSeccion s) {
   s.datos.cercos.fija_longitud(2);
   s.datos.cercos[0] = TCerco{0.012, 0.15, {0.1, 0.2, 0.35}, {0.3, 0.4, 0.45}, true, {1, 2, 7}};
   s.datos.cercos[1] = TCerco{0.008, 0.3, {}, {}, false, {}};
   s.datos.num_cercos = 2;
-  anade_rectangulo(s, 1, -0.5, 0.0, 1.0, 0.8);
+  anade_rectangulo(s, 1, -0.5, 0.0, 1.0, 1.2);
   anade_parte(s, u'H', 2, {{-0.1, 0.3}, {0.1, 0.3}, {0.1, 0.5}, {-0.1, 0.5}, {-0.1, 0.3}});
   parte& t = anade_parte(s, u'T', 3, {});
   t.ysup = 0.8333333333;
@@ -152,6 +156,9 @@ TSeccion todas_las_clases(TSeccion s) {
   const char* materiales[] = {"HA-30", "HA-30", "HA-30", "S355",  "HA-30", "B-500-S",
                               "HA-30", "HA-30", "HA-30", "HA-30", "HA-30", "S355"};
   for (int k = 1; k <= 12; ++k) ley(s, k, materiales[k - 1]);
+  if (s.PuntosConZHaciaArriba())
+    for (int k : {1, 2, 12})
+      invierte_orden_puntos(s.datos.partes[k].num_puntos, s.datos.partes[k].y, s.datos.partes[k].z);
   for (int k : {3, 4, 5}) s.GeneraPuntosParte(k);
   return s;
 }

@@ -459,7 +459,10 @@ TEST_F(PilasSeccionesTipo, ArchivoDeLaSeccionPoligonal) {
     std::string mensaje;
   };
   const Caso casos[] = {
-      {{{"\r\nGen\r\n", "\r\nGen \r\n"}}, "No se encontró Gen en " + ruta_pantalla(ruta)},
+      // A type that the section reader turns over as it does "Gen", but not the line the pier
+      // reader looks for ("Gen " would be a type given with z downwards, and its octagon, drawn
+      // with z upwards, would take its area away: the section reader refuses it first).
+      {{{"\r\nGen\r\n", "\r\nCir\r\n"}}, "No se encontró Gen en " + ruta_pantalla(ruta)},
       {{{"**Número de redondos en cada cara del contorno exterior", "**Redondos"}},
        "No se encontró **Número de redondos en cada cara del contorno exterior en " +
            ruta_pantalla(ruta)},

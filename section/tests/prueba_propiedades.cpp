@@ -44,29 +44,39 @@ TEST(Propiedades, Rectangulo) {
   EXPECT_EQ(s.CalculaAreaArmadura(), 0.0);
 }
 
-// A circle of 72 sides, generated with z upwards and turned over as the reader does: the regular
+// A circle of 72 sides, generated with z upwards in a "Gen" section and turned over as the reader
+// does, or generated in a "GEN" section as it stands (about the same centre): the regular
 // polygon's closed forms, and close to the circle's.
 TEST(Propiedades, Circulo) {
-  const int m = 72;
-  const double r = 0.4;
-  TSeccion s;
-  fija_ley(s, 1, 30e6);
-  parte& c = anade_parte(s, u'C', 1, {});
-  c.num_puntos = m;
-  c.radio = r;
-  s.GeneraPuntosParte(1);
-  s.InvierteOrdenadas();
-  const double t = 2 * std::numbers::pi / m;
-  const double area = m / 2.0 * r * r * std::sin(t);
-  const double inercia = m * std::pow(r, 4) * std::sin(t) * (2 + std::cos(t)) / 24;
-  EXPECT_NEAR(s.CalculaArea(), area, 1e-14);
-  EXPECT_NEAR(s.CalculaInerciaY(), inercia, 1e-15);
-  EXPECT_NEAR(s.CalculaInerciaZ(), inercia, 1e-15);
-  EXPECT_NEAR(s.CalculaZg(0, 0, 0), r, 1e-14);  // turned over about its top, z = 2r - z
-  EXPECT_NEAR(s.CalculaYg(0, 0, 0), 0.0, 1e-14);
-  EXPECT_NEAR(s.CalculaPerimetroParte(1), 2 * m * r * std::sin(t / 2), 1e-14);
-  EXPECT_NEAR(s.CalculaArea() / (std::numbers::pi * r * r), 1.0, 2e-3);
-  EXPECT_NEAR(s.CalculaInerciaY() / (std::numbers::pi * std::pow(r, 4) / 4), 1.0, 3e-3);
+  for (const char* tipo : {"Gen", "GEN"}) {
+    SCOPED_TRACE(tipo);
+    const int m = 72;
+    const double r = 0.4;
+    TSeccion s;
+    s.datos.tipo = tipo;
+    fija_ley(s, 1, 30e6);
+    parte& c = anade_parte(s, u'C', 1, {});
+    c.num_puntos = m;
+    c.radio = r;
+    if (s.PuntosConZHaciaArriba()) {
+      s.GeneraPuntosParte(1);
+      s.InvierteOrdenadas();
+    } else {
+      c.zc = r;
+      s.GeneraPuntosParte(1);
+    }
+    const double t = 2 * std::numbers::pi / m;
+    const double area = m / 2.0 * r * r * std::sin(t);
+    const double inercia = m * std::pow(r, 4) * std::sin(t) * (2 + std::cos(t)) / 24;
+    EXPECT_NEAR(s.CalculaArea(), area, 1e-14);
+    EXPECT_NEAR(s.CalculaInerciaY(), inercia, 1e-15);
+    EXPECT_NEAR(s.CalculaInerciaZ(), inercia, 1e-15);
+    EXPECT_NEAR(s.CalculaZg(0, 0, 0), r, 1e-14);  // turned over about its top, z = 2r - z
+    EXPECT_NEAR(s.CalculaYg(0, 0, 0), 0.0, 1e-14);
+    EXPECT_NEAR(s.CalculaPerimetroParte(1), 2 * m * r * std::sin(t / 2), 1e-14);
+    EXPECT_NEAR(s.CalculaArea() / (std::numbers::pi * r * r), 1.0, 2e-3);
+    EXPECT_NEAR(s.CalculaInerciaY() / (std::numbers::pi * std::pow(r, 4) / 4), 1.0, 3e-3);
+  }
 }
 
 TEST(Propiedades, SeccionEnIPorPartes) {

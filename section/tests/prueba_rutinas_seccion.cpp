@@ -250,7 +250,7 @@ TEST(GeneraPuntosParte, TrapecioCirculoYOtros) {
   t.b_inf[1] = 0.2;
   t.canto[1] = 0.5;
   t.y[9] = 5.0;  // cleared
-  genera_puntos_parte_procedural(t);
+  genera_puntos_parte_procedural(t, false);
   ASSERT_EQ(t.num_puntos, 5);
   const double ey[] = {-0.15, -0.1, 0.1, 0.15, -0.15};
   const double ez[] = {0, 0.5, 0.5, 0, 0};
@@ -267,7 +267,7 @@ TEST(GeneraPuntosParte, TrapecioCirculoYOtros) {
   t2.num_trapecios = 2;
   t2.b_sup[1] = 1.0, t2.b_inf[1] = 1.0, t2.canto[1] = 0.2;
   t2.b_sup[2] = 0.3, t2.b_inf[2] = 0.3, t2.canto[2] = 0.8;
-  genera_puntos_parte_procedural(t2);
+  genera_puntos_parte_procedural(t2, false);
   EXPECT_EQ(t2.num_puntos, 9);
   EXPECT_NEAR(std::fabs(momento(t2, 0, 0)), 0.2 + 0.24, 1e-14);
   EXPECT_NEAR(t2.z[4], 2.0, 1e-15);
@@ -279,7 +279,7 @@ TEST(GeneraPuntosParte, TrapecioCirculoYOtros) {
   t3.num_trapecios = 2;
   t3.b_sup[1] = 0.3, t3.b_inf[1] = 0.25, t3.canto[1] = 0.1;
   t3.b_sup[2] = 0.25, t3.b_inf[2] = 0.25, t3.canto[2] = 0.4;
-  genera_puntos_parte_procedural(t3);
+  genera_puntos_parte_procedural(t3, false);
   EXPECT_EQ(t3.z[8], t3.z[1]);
   EXPECT_EQ(t3.z[7], t3.z[2]);
   seccion s;
@@ -288,22 +288,29 @@ TEST(GeneraPuntosParte, TrapecioCirculoYOtros) {
   desplaza_origen_y_seccion(s);
   EXPECT_EQ(s.partes[1].y[1], 0.0);
 
-  parte c;
-  c.tipo = u'C';
-  c.num_puntos = 4;
-  c.radio = 1.0;
-  genera_puntos_parte_procedural(c);
-  ASSERT_EQ(c.num_puntos, 5);
-  EXPECT_NEAR(c.y[2], 0.0, 1e-10);
-  EXPECT_NEAR(c.z[2], 1.0, 1e-10);
-  EXPECT_EQ(c.y[5], c.y[1]);
-  EXPECT_EQ(c.z[5], c.z[1]);
+  // A circle is solid in either frame: counter-clockwise from angle 0 as drawn with z upwards
+  // (its second point at +z), as drawn with z downwards otherwise (at -z); the sums, taken with z
+  // downwards, count the second positive and the first negative until it is turned over.
+  for (const bool arriba : {true, false}) {
+    parte c;
+    c.tipo = u'C';
+    c.num_puntos = 4;
+    c.radio = 1.0;
+    genera_puntos_parte_procedural(c, arriba);
+    ASSERT_EQ(c.num_puntos, 5);
+    EXPECT_NEAR(c.y[1], 1.0, 1e-10);
+    EXPECT_NEAR(c.y[2], 0.0, 1e-10);
+    EXPECT_NEAR(c.z[2], arriba ? 1.0 : -1.0, 1e-10);
+    EXPECT_EQ(c.y[5], c.y[1]);
+    EXPECT_EQ(c.z[5], c.z[1]);
+    EXPECT_NEAR(momento(c, 0, 0), arriba ? -2.0 : 2.0, 1e-10);  // the square of diagonal 2
+  }
 
   parte x;
   x.tipo = u'X';
   pon_puntos(x, {{0, 0}, {1, 0}, {1, 1}});
   const parte antes = x;
-  genera_puntos_parte_procedural(x);
+  genera_puntos_parte_procedural(x, false);
   EXPECT_EQ(x, antes);
 }
 
@@ -322,16 +329,20 @@ TEST(GeneraPuntosParte, AnilloSinCrucesParaCualquierNumeroDeLados) {
     a.area_anillo = 3.14159265359 * (0.81 - 0.25);
     a.num_puntos = c.ne;
     a.num_lados_interior = c.ni;
-    genera_puntos_parte_procedural(a);
-    EXPECT_EQ(a.num_puntos, c.ne + c.ni + 3);
-    EXPECT_NEAR(a.radio, 0.5, 1e-10);
-    // The outline is the outer polygon less the inner one: the ring never crosses itself.
-    EXPECT_NEAR(std::fabs(momento(a, 0, 0)), poligono_regular(c.ne, 0.9) - poligono_regular(c.ni, 0.5),
-                1e-9);
-    // Its centroid is the centre.
-    EXPECT_NEAR(momento(a, 1, 0) / momento(a, 0, 0), 1.0, 1e-9);
-    EXPECT_NEAR(momento(a, 0, 1) / momento(a, 0, 0), 2.0, 1e-9);
-    EXPECT_EQ(a.y[c.ne + c.ni + 3], a.y[1]);
+    for (const bool arriba : {true, false}) {
+      parte g = a;
+      genera_puntos_parte_procedural(g, arriba);
+      EXPECT_EQ(g.num_puntos, c.ne + c.ni + 3);
+      EXPECT_NEAR(g.radio, 0.5, 1e-10);
+      // The outline is the outer polygon less the inner one: the ring never crosses itself. It
+      // adds its area as drawn in its frame (the sums take z downwards).
+      EXPECT_NEAR(momento(g, 0, 0) * (arriba ? -1.0 : 1.0),
+                  poligono_regular(c.ne, 0.9) - poligono_regular(c.ni, 0.5), 1e-9);
+      // Its centroid is the centre.
+      EXPECT_NEAR(momento(g, 1, 0) / momento(g, 0, 0), 1.0, 1e-9);
+      EXPECT_NEAR(momento(g, 0, 1) / momento(g, 0, 0), 2.0, 1e-9);
+      EXPECT_EQ(g.y[c.ne + c.ni + 3], g.y[1]);
+    }
   }
 }
 
@@ -345,7 +356,7 @@ TEST(GeneraPuntosParte, AnilloImposibleDaAvisoYTermina) {
     a.area_anillo = area;
     a.num_puntos = 8;
     a.num_lados_interior = 8;
-    EXPECT_THROW(genera_puntos_parte_procedural(a), Detencion);
+    EXPECT_THROW(genera_puntos_parte_procedural(a, false), Detencion);
     ASSERT_EQ(registro.avisos.size(), 1u);
     EXPECT_EQ(registro.avisos[0].tipo, TipoAviso::ErrorOk);
     EXPECT_NE(registro.avisos[0].texto.find("anillo"), std::string::npos);

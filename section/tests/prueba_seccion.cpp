@@ -99,8 +99,12 @@ TEST_F(SeccionObjeto, PilaDeTrapecios) {
   EXPECT_NEAR(s.CalculaAreaParte(1), 0.25 * 0.5 + 0.4 * 0.1, 1e-12);
 }
 
+// A circle runs counter-clockwise from angle 0 as drawn in the frame its points stand in: with z
+// upwards in a "Gen" section as built (its second point at +z), with z downwards in a "GEN" one
+// and in a "Gen" one once turned over (at -z). Either way it adds its area.
 TEST_F(SeccionObjeto, CirculoYOtrosTipos) {
   TSeccion s;
+  s.datos.tipo = "Gen";
   parte& c = anade_parte(s, u'C', 1, {});
   c.num_puntos = 4;
   c.radio = 1;
@@ -111,6 +115,23 @@ TEST_F(SeccionObjeto, CirculoYOtrosTipos) {
   espera_punto(c, 3, -1, 0);
   espera_punto(c, 4, 0, -1);
   espera_punto(c, 5, 1, 0);
+  s.InvierteOrdenadas();
+  EXPECT_NEAR(s.CalculaAreaParte(1), 2.0, 1e-12);  // the square of diagonal 2
+  c.num_puntos = 4;
+  s.GeneraPuntosParte(1);  // turned over: generated in the frame it now stands in
+  espera_punto(c, 2, 0, 0.0);
+  EXPECT_NEAR(s.CalculaAreaParte(1), 2.0, 1e-12);
+  for (const char* tipo : {"GEN", "PDef", "Pten", "PMet"}) {
+    SCOPED_TRACE(tipo);
+    TSeccion t;
+    t.datos.tipo = tipo;
+    parte& d = anade_parte(t, u'C', 1, {});
+    d.num_puntos = 4;
+    d.radio = 1;
+    t.GeneraPuntosParte(1);
+    espera_punto(d, 2, 0, -1);
+    EXPECT_NEAR(t.CalculaAreaParte(1), 2.0, 1e-12);
+  }
 
   // A polygon keeps its points; only its saved outline is filled.
   parte& x = anade_parte(s, u'X', 1, {{0, 0}, {0, 1}, {1, 1}, {0, 0}});
@@ -123,6 +144,7 @@ TEST_F(SeccionObjeto, CirculoYOtrosTipos) {
 
 TEST_F(SeccionObjeto, AnilloDelCasoDeReferencia) {
   TSeccion s;
+  s.datos.tipo = "Gen";  // z upwards
   parte& a = anade_parte(s, u'A', 1, {});
   a.num_puntos = 4;
   a.num_lados_interior = 4;

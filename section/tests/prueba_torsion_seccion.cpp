@@ -390,7 +390,7 @@ TEST_F(TorsionSeccion, SeResuelveUnaVezPorGeometriaYPesos) {
   copia_torsion(std::filesystem::path(DATOS_PRUEBA) / "HA-30.MAT");
   escribe_bytes("Losa.sec",
                 "**SECCION\r\nLosa\r\nGen\r\n1 partes\r\nX 0.00\r\n5 contorno\r\n"
-                "-0.5 0.0\r\n-0.5 0.3\r\n0.5 0.3\r\n0.5 0.0\r\n-0.5 0.0\r\n0 0\r\nHA-30\r\n");
+                "-0.5 0.0\r\n0.5 0.0\r\n0.5 0.3\r\n-0.5 0.3\r\n-0.5 0.0\r\n0 0\r\nHA-30\r\n");
   TSeccion primera = lee_torsion("Losa");
   const double J = primera.CalculaConstanteTorsion();
   EXPECT_EQ(numero_soluciones_torsion(), 1);
@@ -398,9 +398,9 @@ TEST_F(TorsionSeccion, SeResuelveUnaVezPorGeometriaYPesos) {
   EXPECT_EQ(segunda.CalculaConstanteTorsion(), J);
   EXPECT_EQ(numero_soluciones_torsion(), 1);
 
-  // Turned over by the reader, points 2 and 3 are on the top face: a thinner slab.
-  primera.datos.partes[1].z[2] += 0.01;
+  // Turned over by the reader, points 3 and 4 are on the top face: a thinner slab.
   primera.datos.partes[1].z[3] += 0.01;
+  primera.datos.partes[1].z[4] += 0.01;
   EXPECT_LT(primera.CalculaConstanteTorsion(), J);
   EXPECT_EQ(numero_soluciones_torsion(), 2);
 

@@ -268,11 +268,12 @@ TEST_F(TransformacionesSeccion, BarrasDeCadaTipoSiguenAlContorno) {
     }
   };
 
+  // The outline runs counter-clockwise with z upwards, as a "Gen" file gives a solid part.
   TSeccion base = nueva("Barras");
-  anade_parte(base, u'X', 1, {{1, 0}, {1, 2}, {3, 2}, {3, 0}, {1, 0}}).material = "HA-30";
+  anade_parte(base, u'X', 1, {{1, 0}, {3, 0}, {3, 2}, {1, 2}, {1, 0}}).material = "HA-30";
   anade_parte(base, u'P', 2, {{1, 0}, {3, 2}}).diametro = 0.02;
-  anade_parte(base, u'p', 2, {{1, 2}}).diametro = 0.02;
-  anade_parte(base, u'f', 3, {{3, 0}});
+  anade_parte(base, u'p', 2, {{3, 0}}).diametro = 0.02;
+  anade_parte(base, u'f', 3, {{1, 2}});
   base.datos.partes[2].material = base.datos.partes[3].material = "B-500-S";
   base.datos.partes[4].material = "HA-30";
 

@@ -1,8 +1,9 @@
 // What a section's outlines mean to its numbers: a hole 'H' is a hole whichever way its points
 // run (areas, second moments, the strain-plane engine, the torsion constant, the stress picture),
-// the readers refuse
-// an outline that crosses itself and a hole outside every solid outline (but take slits and parts
-// that overlap), and the messages name the file whatever bytes the name line holds. The sections
+// a solid part run the other way is a hole only inside a part that adds area, the readers refuse
+// an outline that crosses itself, a hole outside every solid outline and a solid part run the
+// other way outside every part that adds area (but take slits and parts that overlap), and the
+// messages name the file whatever bytes the name line holds. The sections
 // are written by the suite's own writer and read back (section/tests/ayuda_casos_torsion.hpp);
 // their values are checked against hand sums: a 2 x 2 m square with a centred 1 x 1 m hole has
 // A = 4 - 1 = 3 m2, Iy = Iz = (2^4 - 1^4) / 12 = 1.25 m4 and its centroid at mid-depth, and an
@@ -156,6 +157,46 @@ TEST_F(ContornosSeccion, UnHuecoFueraDeSuContornoSeRechaza) {
                 "el hueco de la parte 2 no está dentro de un contorno macizo de la sección: queda "
                 "fuera de todo contorno macizo de la sección. Un hueco ha de quedar entero dentro "
                 "de la parte a la que quita área.");
+}
+
+// A solid part run the other way takes its area away: inside a part that adds area it is a hole
+// by its winding, and the 2 x 2 m square keeps its hand values less the 1 x 1 m square (A = 3,
+// Iy = 1.25, its centroid at mid-depth); half outside the square, or alone, it is refused by the
+// three readers, naming the file, the part, the point that lies out and the mend.
+TEST_F(ContornosSeccion, UnaParteAlRevesSoloEsHuecoDentroDeUnaParteQueSuma) {
+  const auto al_reves = [](ct::Puntos p) {
+    std::reverse(p.begin(), p.end());
+    return p;
+  };
+  TSeccion dentro = ct::seccion("AlRevesDentro");
+  ct::anade(dentro, u'X', ct::rectangulo(-1.0, 0.0, 2.0, 2.0));
+  ct::anade(dentro, u'X', al_reves(ct::rectangulo(-0.5, 0.5, 1.0, 1.0)));
+  const TSeccion leida = escrita(dentro);
+  EXPECT_NEAR(leida.CalculaArea(), 3.0, 1e-12);
+  EXPECT_NEAR(leida.CalculaAreaParte(2), -1.0, 1e-12);
+  EXPECT_NEAR(leida.CalculaZg(0, 0, 0), 1.0, 1e-12);
+  EXPECT_NEAR(leida.CalculaInerciaY(), 1.25, 1e-12);
+
+  const std::string sentido =
+      " resta área: sus puntos van en sentido horario, dibujados con y hacia la derecha y z hacia "
+      "abajo como los da una sección de tipo \"GEN\"; y no está entera dentro de una parte que "
+      "sume área (";
+  const std::string arreglo =
+      "). Si es maciza, invierta el orden de sus puntos (en sentido antihorario suma área); si ha "
+      "de quitar área, hágala un hueco de tipo H.";
+  TSeccion medio = ct::seccion("AlRevesMedioFuera");
+  ct::anade(medio, u'X', ct::rectangulo(-1.0, 0.0, 2.0, 2.0));
+  ct::anade(medio, u'X', al_reves(ct::rectangulo(0.5, 0.5, 1.0, 1.0)));
+  escribe(medio);
+  EXPECT_EQ(rechazo("AlRevesMedioFuera"),
+            no_se_lee("AlRevesMedioFuera") + "la parte 2" + sentido +
+                "su punto 2 queda fuera del contorno de la parte 1" + arreglo);
+
+  TSeccion sola = ct::seccion("AlRevesSola");
+  ct::anade(sola, u'X', al_reves(ct::rectangulo(-1.0, 0.0, 2.0, 2.0)));
+  escribe(sola);
+  EXPECT_EQ(rechazo("AlRevesSola"), no_se_lee("AlRevesSola") + "la parte 1" + sentido +
+                                         "queda fuera de todas las que suman" + arreglo);
 }
 
 // ---------------------------------------------------------------------------------------------

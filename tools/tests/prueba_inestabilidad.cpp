@@ -268,31 +268,22 @@ TEST_F(TablaInteraccionPrueba, UnaSeccionSinBarrasNoDaRadioDeGiroYLoDice) {
 }
 
 // The column's file with its type line "GEN" where its points were written with z upwards ("Gen"):
-// not turned over, its outline runs the other way and its area, the concrete's -0.40 x 0.50 plus
-// the six bars of 16 mm at n = 200 / 28.57679 GPa, comes out negative. No study takes it: the
-// message names the file and the cause before any property is used.
+// not turned over, its outline runs the way that takes area away, with no part that adds area
+// about it. No study takes it: the reader's message names the file, the part and the mend before
+// any property is used.
 TEST_F(TablaInteraccionPrueba, UnaSeccionDeAreaNegativaNoSeEstudiaYNombraSuArchivo) {
   std::string t = prueba::kPilar;
   t.replace(t.find("\r\nGen\r\n"), 7, "\r\nGEN\r\n");
   escribe_bytes("obra/Secciones/Invertido.sec", t);
   asigna_archivo_seccion(pilar, sistema("obra\\Secciones\\Invertido.sec"));
-  const double area_cm2 =
-      1e4 * (-0.40 * 0.50 + 6 * std::numbers::pi * 0.016 * 0.016 / 4 * (200000000.0 / 28576790.0));
-  const std::string antes = "La sección P1 Pilar de prueba del archivo " +
-                            ruta_pantalla(sistema("obra\\Secciones\\Invertido.sec")) +
-                            " tiene un área de ";
-  const std::string despues =
-      " cm2: sus contornos van en el sentido contrario al que pide su tipo (\"GEN\"; \"Gen\" y "
-      "\"Cir\" se dan con z hacia arriba), o no encierran área.";
-  try {
-    pilar.CalculaRadiosGiro(0.0);
-    FAIL() << "ic = " << pilar.ic;
-  } catch (const ErrorCalculo& e) {
-    const std::string m = e.what();
-    ASSERT_TRUE(m.starts_with(antes) && m.ends_with(despues)) << m;
-    EXPECT_NEAR(std::stod(m.substr(antes.size(), m.size() - antes.size() - despues.size())),
-                area_cm2, 0.01);
-  }
+  EXPECT_EQ(detencion([&] { pilar.CalculaRadiosGiro(0.0); }),
+            "La sección P1 Pilar de prueba del archivo " +
+                ruta_pantalla(sistema("obra\\Secciones\\Invertido.sec")) +
+                " no se puede leer: la parte 1 resta área: sus puntos van en sentido horario, "
+                "dibujados con y hacia la derecha y z hacia abajo como los da una sección de tipo "
+                "\"GEN\"; y no está entera dentro de una parte que sume área (queda fuera de todas "
+                "las que suman). Si es maciza, invierta el orden de sus puntos (en sentido "
+                "antihorario suma área); si ha de quitar área, hágala un hueco de tipo H.");
 }
 
 }  // namespace

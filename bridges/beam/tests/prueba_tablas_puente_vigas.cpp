@@ -19,6 +19,7 @@
 #include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 #include "frame/estructura.hpp"
+#include "section/constructores_seccion.hpp"
 #include "section/tests/ayuda_casos_torsion.hpp"
 #include "section/tests/ayuda_seccion.hpp"
 #include "section/tests/ayuda_torsion.hpp"
@@ -237,19 +238,20 @@ TEST_F(TorsionTablaPuente, UnCajonCuadradoMuestraSuConstanteYNoLaPolar) {
   }
 }
 
-// A 2 x 2 m square written with its type "Gen" (z upwards in the file) where its points were
-// given with z downwards: read back, it is turned over, its outline runs the other way and its
-// area comes out at -4 m2. The table is not filled with negative properties: the message names
-// the file and the cause.
+// A 2 x 2 m square read from its file, whose outline is then run the other way in memory (the
+// reader refuses a file that holds it so): its area comes out at -4 m2. The table is not filled
+// with negative properties: the message names the file and the cause.
 TEST_F(TorsionTablaPuente, UnaSeccionDeAreaNegativaNombraSuArchivo) {
   namespace ct = casos_torsion;
   std::filesystem::copy_file(
       std::filesystem::path(RAIZ_FUENTES) / "section" / "tests" / "data" / "S355.MAT",
       host("S355.MAT"));
   TSeccion escrita = ct::seccion("Invertida");
-  escrita.datos.tipo = "Gen";
   ct::anade(escrita, u'X', ct::rectangulo(0.0, 0.0, 2.0, 2.0));
-  TEstructura e = una_barra(ct::escribe_y_lee(escrita, sistema() + "\\", sistema() + "\\"));
+  TSeccion leida = ct::escribe_y_lee(escrita, sistema() + "\\", sistema() + "\\");
+  parte& p = leida.datos.partes[1];
+  invierte_orden_puntos(p.num_puntos, p.y, p.z);
+  TEstructura e = una_barra(leida);
   ui::DataSet t;
   define_tabla_estructura(t);
   try {
@@ -259,7 +261,7 @@ TEST_F(TorsionTablaPuente, UnaSeccionDeAreaNegativaNombraSuArchivo) {
     EXPECT_EQ(std::string(x.what()),
               "La sección Invertida del archivo " + ruta_pantalla(sistema() + "\\Invertida.SEC") +
                   " tiene un área de -40000 cm2: sus contornos van en el sentido contrario al que "
-                  "pide su tipo (\"Gen\"; \"Gen\" y \"Cir\" se dan con z hacia arriba), o no "
+                  "pide su tipo (\"GEN\"; \"Gen\" y \"Cir\" se dan con z hacia arriba), o no "
                   "encierran área.");
   }
 }

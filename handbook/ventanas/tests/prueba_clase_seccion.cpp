@@ -92,7 +92,8 @@ class ClaseSeccion : public PruebaApp {
     }
     if (extra) prueba_seccion::anade_rectangulo(s, 1, b, 0.0, 0.02, 0.02).material = ley.nombre;
     s.datos.nombre = "I";
-    s.datos.tipo = "Gen";
+    s.datos.tipo = "Gen";  // z upwards: the outlines run to add their area so
+    prueba_seccion::invierte_contornos(s);
     s.carpeta_seccion = sistema(raiz / "obra" / "Secciones") + "\\";
     s.nombre_archivo = "I.SEC";
     s.EscribeSeccionGolt(false, false);

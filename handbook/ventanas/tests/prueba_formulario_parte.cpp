@@ -126,25 +126,26 @@ TEST_F(PruebaFormularioParte, LasFilasDePropiedadesDeUnaSeccionEnLSonLasCalculad
   for (int i = 1; i <= s.datos.num_partes; ++i) EXPECT_FALSE(s.datos.partes[i].inactiva);
 }
 
-// The L's file with its type line "Gen" where its points were written with z downwards: the
-// reader turns it over, its outlines run the other way and its area comes out at -800 cm2. The
-// table is not filled with negative properties: the message names the file and the cause.
+// The L's file with its type line "Gen" where its points were written with z downwards: turned
+// over by the reader, its first outline runs the way that takes area away, with no part that
+// adds area about it. The table is not filled: the reader's message names the file, the part and
+// the mend.
 TEST_F(PruebaFormularioParte, UnaSeccionDeAreaNegativaNoLlenaLaTablaYNombraSuArchivo) {
   TSeccion& s = seccion_l();
   const std::filesystem::path archivo = raiz / "obra" / "Secciones" / "Auxiliar.SEC";
   std::string bytes = prueba_app::lee(archivo);
   bytes.replace(bytes.find("\r\nGEN\r\n"), 7, "\r\nGen\r\n");
   prueba_app::escribe(archivo, bytes);
-  try {
-    app::LlenaTablaPropiedades(s, *v.ClientDataSetProp1, false, false);
-    ADD_FAILURE() << "sin error";
-  } catch (const ErrorCalculo& e) {
-    EXPECT_EQ(std::string(e.what()),
-              "La sección Auxiliar del archivo " + archivo.string() +
-                  " tiene un área de -800 cm2: sus contornos van en el sentido contrario al que "
-                  "pide su tipo (\"Gen\"; \"Gen\" y \"Cir\" se dan con z hacia arriba), o no "
-                  "encierran área.");
-  }
+  ui::servicios_registrados().limpia();
+  EXPECT_THROW(app::LlenaTablaPropiedades(s, *v.ClientDataSetProp1, false, false), Detencion);
+  const std::string mensaje =
+      "La sección Auxiliar del archivo " + archivo.string() +
+      " no se puede leer: la parte 1 resta área: sus puntos van en sentido horario, dibujados con "
+      "y hacia la derecha y z hacia arriba como los da una sección de tipo \"Gen\"; y no está "
+      "entera dentro de una parte que sume área (queda fuera de todas las que suman). Si es "
+      "maciza, invierta el orden de sus puntos (en sentido antihorario suma área); si ha de "
+      "quitar área, hágala un hueco de tipo H.";
+  EXPECT_EQ(ui::servicios_registrados().avisos(), std::vector<std::string>{mensaje});
   EXPECT_EQ(v.ClientDataSetProp1->RecordCount(), 0);
 }
 

@@ -332,10 +332,10 @@ TEST_F(GeometriaPortico, GrabarGuardaLosApoyosDeLaTabla) {
 }
 
 // A frame file the readers refuse, opened on the page: one whose bar names a "GEN" square given
-// the other way round (area -4 m2 = -40000 cm2), one whose load row has "abc" for its bar row.
-// The message names the file (and, for the section, the bar and the section's file); the frame on
-// screen stays with its name, bars and loads, and the next "Calcular" writes its own file, never
-// the refused one.
+// the other way round (it would take its area away: the section reader refuses its file, naming
+// it and the part), one whose load row has "abc" for its bar row (the message names the frame's
+// file and the row). The frame on screen stays with its name, bars and loads, and the next
+// "Calcular" writes its own file, never the refused one.
 TEST_F(GeometriaPortico, UnArchivoRechazadoAlAbrirloDejaElPorticoAnterior) {
   std::ofstream(obra / "Secciones" / "Invertida.SEC", std::ios::binary)
       << "GOLT\r\n**SECCION\r\nInvertida\r\nGEN\r\n1 numero de partes\r\nX 0.00\r\n"
@@ -362,8 +362,7 @@ TEST_F(GeometriaPortico, UnArchivoRechazadoAlAbrirloDejaElPorticoAnterior) {
     std::string texto, mensaje;
   } casos[] = {
       {cambia(" 1 PilarTipo.SEC ", " 1 Invertida "),
-       "Error en Lectura de Estructura del archivo " + ruta_mala +
-           ", barra 1 (línea 1): La sección Invertida del archivo "},
+       "La sección Invertida del archivo "},
       {cambia("    1     2 ", "    1   abc "),
        "Error en la tabla de cargas del archivo " + ruta_mala + ", fila 1: 'abc' no es un valor "
        "entero válido. La tabla de cargas no se lee."},
@@ -376,6 +375,10 @@ TEST_F(GeometriaPortico, UnArchivoRechazadoAlAbrirloDejaElPorticoAnterior) {
     const std::vector<std::string> avisos = ui::servicios_registrados().avisos();
     ASSERT_EQ(avisos.size(), 1u);
     EXPECT_TRUE(avisos[0].starts_with(c.mensaje)) << avisos[0];
+    if (c.mensaje.starts_with("La sección"))
+      EXPECT_NE(avisos[0].find("Invertida.SEC no se puede leer: la parte 1 resta área"),
+                std::string::npos)
+          << avisos[0];
     EXPECT_EQ(e().NombreArchivo, nombre);
     EXPECT_EQ(e().NumBarras, barras);
     EXPECT_EQ(registros(*v.ClientDataSetLoads1, kCargas), cargas);

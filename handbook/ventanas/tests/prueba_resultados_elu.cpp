@@ -167,7 +167,8 @@ TEST_F(ResultadosElu, LaTablaDeAnchosAplicaSusPosicionesYEscribeLaSeccion) {
   s.materiales.carpeta = sistema(raiz / "Materiales") + "\\";
   s.materiales.EscribeMaterial(1);
   s.datos.nombre = "I";
-  s.datos.tipo = "Gen";
+  s.datos.tipo = "Gen";  // z upwards: the outlines run to add their area so
+  prueba_seccion::invierte_contornos(s);
   s.carpeta_seccion = sistema(raiz / "Secciones") + "\\";
   s.nombre_archivo = "I.SEC";
   s.datos.partes[1].chapa_compacta = true;

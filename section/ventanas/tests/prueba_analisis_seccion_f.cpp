@@ -667,9 +667,9 @@ TEST_F(AnalisisSecF, VerEcuacionConstitutiva) {
 }
 
 // The T section's file with "Gen" typed for "PDef": turned over as a section given with z
-// upwards, its outlines run against the sums, -(1.0 x 0.2 + 0.3 x 0.6) m2 of concrete beside
-// 103.06 cm2 of bars (the three of 25 mm weighed by 200 / 28.58 GPa). Opening it, and "Calcula
-// Su" on it, end with a message naming its file and its area, and no property is shown.
+// upwards, its outline runs the way that takes area away, with no part that adds area about it.
+// Opening it, and "Calcula Su" on it, end with the reader's message naming its file, the part and
+// the mend, and no property is shown.
 TEST_F(AnalisisSecF, UnaSeccionDeAreaNegativaNoMuestraPropiedades) {
   abre();
   TAnalisisSecF& v = *ventana;
@@ -677,8 +677,11 @@ TEST_F(AnalisisSecF, UnaSeccionDeAreaNegativaNoMuestraPropiedades) {
   const std::string mensaje =
       "La sección Asimetrica Seccion en T con armadura inferior del archivo " +
       host("Proy/Secciones/Vuelta.sec").string() +
-      " tiene un área de -3696.94 cm2: sus contornos van en el sentido contrario al que pide su "
-      "tipo (\"Gen\"; \"Gen\" y \"Cir\" se dan con z hacia arriba), o no encierran área.";
+      " no se puede leer: la parte 1 resta área: sus puntos van en sentido horario, dibujados con "
+      "y hacia la derecha y z hacia arriba como los da una sección de tipo \"Gen\"; y no está "
+      "entera dentro de una parte que sume área (queda fuera de todas las que suman). Si es "
+      "maciza, invierta el orden de sus puntos (en sentido antihorario suma área); si ha de "
+      "quitar área, hágala un hueco de tipo H.";
   const auto previos = mensajes().size();
   abre_otra("Vuelta.sec");
   ASSERT_EQ(mensajes().size(), previos + 1);
