@@ -100,24 +100,56 @@ bool pico_compresion(const ecuacion_constitutiva& ley, double& pico, double& fin
   return mejor < 0.0;
 }
 
+// The concrete classes whose uniform compression is limited to -0.002; above them the limit is the
+// peak strain of the law (EN 1992-1-1 6.1(5), eps_c2 of Table 3.1). Strength in kN/m2.
+constexpr double kResistenciaC50 = 50000.0;
+constexpr double kEpsC2Normal = 0.002;
+
 // What the nearly uniform planes must reach: the depths spanned by the active parts (zs, ze) and by
 // those that carry tension (zts, zte), whether a part of concrete (an outline whose law carries no
-// tension) is among them, and the compression strain at which every part has reached the largest
-// compressive stress of its law (0 when some part has no such strain short of the end of its law).
+// tension) is among them, the compression strain at which every part has reached the largest
+// compressive stress of its law (0 when some part has no such strain short of the end of its law)
+// and the strain (a magnitude) to which the concretes limit a uniform compression.
+//
+// Imposed strains (the parts' predef_* and def_adic_*, over their points) move the planes: the
+// failure strains and the concrete's limit hold for the total strain. imp_* are the least and the
+// largest imposed strain of the concrete parts, of every part and of the parts that carry tension;
+// limite_* the least plane strain in compression (the largest in tension) that takes no part past
+// the failure strain of its law.
 struct AlcancePlanos {
   double zs = 10000.0, ze = -10000.0;
   double zts = 10000.0, zte = -10000.0;
   bool hormigon = false;
   double pico = 0.0;
+  double eps_c2 = kEpsC2Normal;
+  bool impuestas = false;
+  double imp_min_hormigon = 0.0, imp_min = 0.0, imp_max = 0.0, imp_max_traccion = 0.0;
+  double limite_compresion = -1e300, limite_traccion = 1e300;
   bool hay_partes() const { return ze >= zs; }
   bool hay_traccion() const { return zte >= zts; }
 };
+
+// The imposed strain of part p at its point (y, z): plano_deformacion.hpp.
+double deformacion_impuesta_punto(const parte& p, double y, double z) {
+  return p.predef_eps + p.def_adic_eps + (p.predef_curv + p.def_adic_curv) * (z - p.ysup) +
+         p.predef_curv_y * y;
+}
+
+// The strain (a magnitude) to which a concrete law limits a uniform compression: 0.002 up to C50,
+// the strain at which the law first reaches its largest stress above (not less than 0.002).
+double eps_c2_ley(const ecuacion_constitutiva& ley) {
+  double pico, final;
+  if (ley.resistencia <= kResistenciaC50 || !pico_compresion(ley, pico, final)) return kEpsC2Normal;
+  return std::max(kEpsC2Normal, pico);
+}
 
 AlcancePlanos alcance_planos(const seccion& sec, const ecuaciones& leyes) {
   AlcancePlanos a;
   if (sec.num_partes > kMaxPartes) lanza_fuera_de_rango(sec.num_partes, 0, kMaxPartes);
   double pico = 0.0, final_minimo = 1e300;
   bool pico_valido = true;
+  double eps_c2 = 1e300;
+  double imp_min_h = 1e300, imp_min = 1e300, imp_max = -1e300, imp_max_t = -1e300;
   for (int i = 1; i <= sec.num_partes; ++i) {
     const parte& p = sec.partes[i];
     if (p.inactiva || p.tipo == u'f') continue;
@@ -126,7 +158,12 @@ AlcancePlanos alcance_planos(const seccion& sec, const ecuaciones& leyes) {
     if (n < 1) continue;
     const ecuacion_constitutiva& ley = leyes[p.ley];
     const bool traccion = lleva_traccion(ley);
-    if (!barras && !traccion) a.hormigon = true;
+    const bool hormigon = !barras && !traccion;
+    if (hormigon) {
+      a.hormigon = true;
+      eps_c2 = std::min(eps_c2, eps_c2_ley(ley));
+    }
+    double imp_min_parte = 1e300, imp_max_parte = -1e300;
     for (int k = 1; k <= n; ++k) {
       const double z = p.z[k];
       a.zs = std::min(a.zs, z);
@@ -135,7 +172,23 @@ AlcancePlanos alcance_planos(const seccion& sec, const ecuaciones& leyes) {
         a.zts = std::min(a.zts, z);
         a.zte = std::max(a.zte, z);
       }
+      const double e = deformacion_impuesta_punto(p, p.y[k], z);
+      imp_min_parte = std::min(imp_min_parte, e);
+      imp_max_parte = std::max(imp_max_parte, e);
     }
+    if (imp_min_parte != 0.0 || imp_max_parte != 0.0) a.impuestas = true;
+    imp_min = std::min(imp_min, imp_min_parte);
+    imp_max = std::max(imp_max, imp_max_parte);
+    if (hormigon) imp_min_h = std::min(imp_min_h, imp_min_parte);
+    if (traccion) imp_max_t = std::max(imp_max_t, imp_max_parte);
+    const int nc = puntos_rama(ley.num_puntos_compresion);
+    const int nt = puntos_rama(ley.num_puntos_traccion);
+    if (ley.rotura_compresion && nc > 0)
+      a.limite_compresion =
+          std::max(a.limite_compresion, ley.deformaciones_compresion[nc - 1] - imp_min_parte);
+    if (ley.rotura_traccion && nt > 0)
+      a.limite_traccion =
+          std::min(a.limite_traccion, ley.deformaciones_traccion[nt - 1] - imp_max_parte);
     double pico_parte, final_parte;
     if (!pico_compresion(ley, pico_parte, final_parte)) {
       pico_valido = false;
@@ -146,7 +199,30 @@ AlcancePlanos alcance_planos(const seccion& sec, const ecuaciones& leyes) {
   }
   // The plane spreads its strain a little around the peak: it must stay short of every end.
   if (pico_valido && pico > 0.0 && pico * 1.02 < final_minimo) a.pico = pico;
+  if (a.hormigon) a.eps_c2 = eps_c2;
+  if (a.impuestas) {
+    a.imp_min = imp_min;
+    a.imp_max = imp_max;
+    a.imp_min_hormigon = a.hormigon ? imp_min_h : 0.0;
+    a.imp_max_traccion = a.hay_traccion() ? imp_max_t : 0.0;
+  }
   return a;
+}
+
+// Moves a nearly uniform plane (kappa > 0, x) by the imposed strains, so that the fibres that
+// govern it reach its strain in total: its strain everywhere less g, the imposed strain of those
+// fibres. When that takes some part past the failure strain of its law, the plane goes back until
+// its extreme strain (at z_extremo: the highest fibre in compression, the lowest that carries
+// tension in tension) leaves every part within its own. Without imposed strains nothing moves.
+void cuenta_impuestas(const AlcancePlanos& a, bool traccion, double g, double z_extremo,
+                      double kappa, double& x) {
+  if (!a.impuestas || !(kappa > 0.0)) return;
+  x += g / kappa;
+  const double e = kappa * (z_extremo - x);
+  if (traccion && a.limite_traccion > 0.0 && e > a.limite_traccion)
+    x = z_extremo - a.limite_traccion / kappa;
+  if (!traccion && a.limite_compresion < 0.0 && e < a.limite_compresion)
+    x = z_extremo - a.limite_compresion / kappa;
 }
 
 // The depth over which the nearly uniform planes change their strain by a thousandth: the
@@ -163,36 +239,48 @@ double canto_planos(const seccion& sec, const AlcancePlanos& a, bool traccion) {
 
 // The nearly uniform compression plane of the axial capacity (alfa = 0), anchored at the highest
 // fibre zs of the section: its strain is about p there (p = -99: the default) and decreases in
-// magnitude by a thousandth of it every depth h further down. The default is about -0.002, the
-// strain of concrete in uniform compression; a section without concrete is taken to the strain at
-// which all its parts have reached the largest stress of their laws when that lies beyond -0.002
-// (the bars alone yield at about -0.00217), the whole section a little past it.
+// magnitude by a thousandth of it every depth h further down. The default is the strain to which
+// the concrete limits a uniform compression, -0.002 up to C50 (its law's peak strain above); a
+// section without concrete is taken to the strain at which all its parts have reached the largest
+// stress of their laws when that lies beyond -0.002 (the bars alone yield at about -0.00217), the
+// whole section a little past it, and to -0.002 otherwise. Imposed strains move the plane
+// (cuenta_impuestas): the concrete's most compressed fibre reaches the strain in total, or, without
+// concrete, the part with the largest imposed strain reaches its peak (the least one reaches p).
 void plano_compresion_uniforme(const seccion& sec, const AlcancePlanos& a, double p,
                                double& kappa, double& x) {
   const double h = canto_planos(sec, a, false);
   const double zs = a.hay_partes() ? a.zs : 0.0;
-  if (p == -99.0 && !a.hormigon && a.pico > 0.002) {
+  const bool por_pico = p == -99.0 && !a.hormigon && a.pico > 0.002;
+  if (por_pico) {
     // The least compressed fibre, (ze - zs) / (1000 h) (at most 1 %) short of the top one, just
     // past the peak.
     const double alcance = a.hay_partes() ? (a.ze - a.zs) / (1000.0 * h) : 0.0;
     p = -a.pico * 1.001 * (1.0 + alcance) * 1001.0 / 1000.0;
   }
-  if (p == -99.0) {
+  if (p == -99.0 && a.eps_c2 > kEpsC2Normal) {
+    // The top fibre at the concrete's peak strain, the rest a little short of it.
+    kappa = a.eps_c2 / (1000.0 * h);
+  } else if (p == -99.0) {
     kappa = 0.000002 / h;
   } else {
     kappa = -p / (1001.0 * h);
   }
   x = zs + 1000.0 * h;
+  const double g = a.hormigon ? a.imp_min_hormigon : (por_pico ? a.imp_max : a.imp_min);
+  cuenta_impuestas(a, false, g, zs, kappa, x);
 }
 
 // The nearly uniform tension plane of the axial capacity: about 0.0099 at the highest fibre zts
-// of the parts that carry tension, growing by a thousandth every depth h further down.
+// of the parts that carry tension, growing by a thousandth every depth h further down; with
+// imposed strains, 0.0099 in total where the parts that carry tension have the largest one.
 void plano_traccion_uniforme(const seccion& sec, const AlcancePlanos& a, double& kappa,
                              double& x) {
   const double h = canto_planos(sec, a, true);
   const double zts = a.hay_traccion() ? a.zts : (a.hay_partes() ? a.zs : 0.0);
   kappa = 0.0000099 / h;
   x = zts - 1001.0 * h;
+  const double zte = a.hay_traccion() ? a.zte : zts;
+  cuenta_impuestas(a, true, a.imp_max_traccion, zte, kappa, x);
 }
 
 // Distance across the neutral axis (the line through (0, x) at the angle alfa) from the axis
@@ -447,16 +535,39 @@ void centroide(const seccion& sec, const ecuaciones& leyes, SeccionRecordada* r,
   zg = r->zg;
 }
 
+// The failure planes of one curvature: its pivot depths and their axial forces.
+struct PivotesCurvatura {
+  double kappa = 0.0;
+  double xt = 0.0, xc = 0.0;
+  double axil_t = 0.0, axil_c = 0.0;
+};
+
+// How the failure-plane search ended, for the moment on the failure curve at N: the bracket's
+// ends, N between the pivot forces at K0 and beyond them at K1 (when K1 was ever a midpoint), or a
+// plane at a pivot that carries N itself; and the depth the section spans at the angle.
+struct FinBusquedaRotura {
+  bool en_pivote = false;
+  bool con_k0 = false, con_k1 = false;
+  PivotesCurvatura k0, k1;
+  double km = 0.0;  // the last midpoint
+  double canto = 0.0;
+};
+
 // The failure-plane search, with the memory of its sense and angle (nullptr: none). When it finds
 // no plane, `sin_asentar` (if given) tells whether it ran out of steps (true) or met no plane that
 // carries N (false: N beyond what the section carries, or no admissible plane of the sense).
+// `fin` (if given) receives the planes the search ended between.
 double plano_rotura(const seccion& sec, const ecuaciones& leyes, BusquedaRotura* memoria, int s,
-                    double alfa, double N, bool& ok, double& x, bool* sin_asentar = nullptr) {
+                    double alfa, double N, bool& ok, double& x, bool* sin_asentar = nullptr,
+                    FinBusquedaRotura* fin = nullptr) {
   if (sin_asentar != nullptr) *sin_asentar = false;
+  if (fin != nullptr) *fin = FinBusquedaRotura{};
   ExtremosBusqueda extremos(sec, alfa);
   // Curvatures and forces at the section's own scale: a section under 1 cm deep fails at
   // curvatures beyond 100 1/m, and carries forces as the square of its scale.
-  const double escala = escala_seccion(canto_partes(sec, extremos()));
+  const double canto = canto_partes(sec, extremos());
+  if (fin != nullptr) fin->canto = canto;
+  const double escala = escala_seccion(canto);
   const double escala_fuerza = escala * escala;
   // 1. The largest curvature of the sense that still has an admissible range of depths.
   double a = 0.0;
@@ -545,11 +656,17 @@ double plano_rotura(const seccion& sec, const ecuaciones& leyes, BusquedaRotura*
       K0 = km;
       acotado = true;
     }
+    if (fin != nullptr) {
+      PivotesCurvatura& p = entre ? fin->k0 : fin->k1;
+      p = {km, xt, xc, axil_t, axil_c};
+      (entre ? fin->con_k0 : fin->con_k1) = true;
+    }
     const bool en_pivote =
         std::fabs(ft) < 0.0001 * escala_fuerza || std::fabs(fc) < 0.0001 * escala_fuerza;
     if (en_pivote || std::fabs((K1 - K0) / K1) < 0.001) {
       asentado = en_pivote || acotado;
       cerrado = true;
+      if (fin != nullptr) fin->en_pivote = en_pivote;
       break;
     }
     if (nodo >= 0) {
@@ -564,6 +681,7 @@ double plano_rotura(const seccion& sec, const ecuaciones& leyes, BusquedaRotura*
   }
   ok = asentado;
   if (sin_asentar != nullptr) *sin_asentar = !cerrado;
+  if (fin != nullptr) fin->km = km;
   x = std::fabs(ft) < std::fabs(fc) ? xt : xc;
   return 0.999 * km;
 }
@@ -585,15 +703,35 @@ double calcula_curvatura_ultima_seccion(const seccion& sec, const ecuaciones& le
 
 namespace {
 
-// The failure plane of N in the sense s and its moment about the centroid, Mg = M + brazo N, with
-// M about the neutral axis and the axial force that the plane itself carries (N within the
-// tolerances of the search). Without a failure plane (N beyond what the section carries, or no
-// admissible plane at all) the section carries no moment: ok false and Mg 0, as the plane the
-// search stopped at would give a meaningless one.
+// A moment about the centroid below this share of the axial force times the section's depth is
+// what the rounding of the sums leaves of a moment of nothing (each term is a force of the plane,
+// at most about the axial capacity, times a lever within the depth, and is rounded at about
+// 1e-16 of itself): it is given as 0. Every moment a failure plane carries lies above it.
+constexpr double kRuidoMomento = 1e-9;
+
+// The strain that a plane of the least curvature at which the end of the failure curve is taken
+// changes over the section's depth: small enough that its forces are those of the uniform limit
+// plane to about that share, large enough that its depths keep their precision.
+constexpr double kCurvaturaExtremo = 1e-10;
+
+// The point of the failure curve at N in the sense s: the moment about the centroid of the failure
+// plane that carries N (ok), or no point when N lies beyond what the section carries or no plane
+// of the sense is admissible (the search met no plane), or when the search ran out of steps
+// (sin_asentar).
+//
+// The search ends with N between the forces of one pivot at two curvatures a thousandth apart
+// (the tension pivot's when N lies on the tension side of both pivot forces at the larger one, the
+// compression pivot's otherwise), or at a pivot force within its tolerance. The point is taken on
+// the chord of the curve between the two failure planes of that pivot, interpolated in N: its
+// axial force is N itself, not that of a plane beside it, whose difference times its lever (large
+// near the ends of the curve, where the neutral axis lies far away) would move the moment.
+// The moments are taken about the centroid directly (plano_deformacion.hpp), so that near the ends
+// no precision is lost between two large terms.
 struct MomentoRotura {
   bool ok = false;
-  bool sin_asentar = false;  // without a plane: the search ran out of steps
-  double M = 0.0, brazo = 0.0, axil_plano = 0.0, Mg = 0.0;
+  bool sin_asentar = false;
+  double Mg = 0.0;
+  double canto = 0.0;  // depth spanned by the section at the angle
 };
 
 MomentoRotura momento_rotura(const seccion& sec, const ecuaciones& leyes,
@@ -602,19 +740,61 @@ MomentoRotura momento_rotura(const seccion& sec, const ecuaciones& leyes,
   centroide(sec, leyes, memoria, yg, zg);
   MomentoRotura r;
   double x;
-  const double ku =
-      plano_rotura(sec, leyes, busqueda_recordada(memoria, s, alfa), s, alfa, N, r.ok, x,
-                   &r.sin_asentar);
+  FinBusquedaRotura fin;
+  plano_rotura(sec, leyes, busqueda_recordada(memoria, s, alfa), s, alfa, N, r.ok, x,
+               &r.sin_asentar, &fin);
+  r.canto = fin.canto;
   if (!r.ok) return r;
-  calcula_esfuerzos_plano_deformacion(sec, leyes, ku, x, alfa, r.axil_plano, r.M);
-  r.brazo = brazo_axil(x, alfa, yg, zg);
-  r.Mg = r.M + r.brazo * N;
+  double axil = 0.0;
+  if (fin.en_pivote || !fin.con_k0 || !fin.con_k1) {
+    // At a pivot force, or N between both pivot forces up to the largest curvature: the plane of
+    // the last midpoint at the pivot nearer N.
+    calcula_esfuerzos_plano_deformacion_respecto(sec, leyes, fin.km, x, alfa, yg, zg, axil, r.Mg);
+    return r;
+  }
+  const bool traccion = N > fin.k1.axil_t;
+  const PivotesCurvatura& a = fin.k0;
+  const PivotesCurvatura& b = fin.k1;
+  const double n0 = traccion ? a.axil_t : a.axil_c;
+  const double n1 = traccion ? b.axil_t : b.axil_c;
+  double m0 = 0.0, m1 = 0.0;
+  calcula_esfuerzos_plano_deformacion_respecto(sec, leyes, a.kappa, traccion ? a.xt : a.xc, alfa,
+                                               yg, zg, axil, m0);
+  calcula_esfuerzos_plano_deformacion_respecto(sec, leyes, b.kappa, traccion ? b.xt : b.xc, alfa,
+                                               yg, zg, axil, m1);
+  const double w = n0 != n1 ? std::clamp((N - n1) / (n0 - n1), 0.0, 1.0) : 1.0;
+  r.Mg = m1 + w * (m0 - m1);
   return r;
 }
 
-// A moment about the centroid is taken as known when it exceeds ten times what the choice of the
-// axial force leaves open: the lever times the difference between N and the plane's own force.
-constexpr double kMargenMomento = 10.0;
+// The end of the failure curve on one side: the failure plane of least curvature (the limit of a
+// uniform strain at which the first part reaches the failure strain of its law, counting its
+// imposed strain), whose axial force is the largest of that side any failure plane carries and
+// whose moment about the centroid is where both senses of the curve meet. ok false when that
+// curvature has no admissible range (no failure plane of small curvature).
+struct ExtremoCurva {
+  bool ok = false;
+  double N = 0.0, M = 0.0;
+};
+
+ExtremoCurva extremo_curva(const seccion& sec, const ecuaciones& leyes, SeccionRecordada* memoria,
+                           double alfa, bool traccion) {
+  ExtremoCurva e;
+  ExtremosPartes ext;
+  extremos_partes(sec, alfa, ext);
+  const double canto = canto_partes(sec, ext);
+  const double kappa = kCurvaturaExtremo / (canto > 0.0 ? canto : 1.0);
+  double xc, xt;
+  bool encontrado_c, encontrado_t;
+  determina_xmin_xmax(sec, leyes, ext, kappa, alfa, xc, encontrado_c, xt, encontrado_t, false);
+  if (!(encontrado_c && encontrado_t)) return e;
+  double yg, zg;
+  centroide(sec, leyes, memoria, yg, zg);
+  calcula_esfuerzos_plano_deformacion_respecto(sec, leyes, kappa, traccion ? xt : xc, alfa, yg, zg,
+                                               e.N, e.M);
+  e.ok = true;
+  return e;
+}
 
 }  // namespace
 
@@ -633,79 +813,77 @@ double calcula_momento_ultimo_seccion(const seccion& sec, const ecuaciones& leye
               : m.sin_asentar ? ResultadoBusqueda::sin_convergencia
                               : ResultadoBusqueda::sin_solucion;
   if (!m.ok) return 0.0;
-  const double Mg = m.Mg;
+  if (std::fabs(m.Mg) <= kRuidoMomento * std::fabs(N) * m.canto) return 0.0;
+  return m.Mg;
+}
 
-  // A moment about the centroid that is small against the terms it is formed from is noise.
-  const double r =
-      std::fabs(Mg) / std::max(1e-15, std::fabs(m.M) + std::fabs(2.0 * m.brazo * N));
-  if (r <= 0.001) return 0.0;
-  if (r > 0.01) return Mg;
-  // Between both bounds the moment is kept when it stays well above what the plane's own axial
-  // force leaves open (near the uniform capacity of a section that carries no moment without an
-  // axial force, plain concrete, all of its moments lie here), or when it is small against the
-  // pure-bending moment.
-  if (std::fabs(Mg) > kMargenMomento * std::fabs(m.brazo * (m.axil_plano - N))) return Mg;
-  bool ok0;
-  double x0;
-  const double k0 =
-      plano_rotura(sec, leyes, busqueda_recordada(memoria, s, alfa), s, alfa, 0.0, ok0, x0);
-  const double M0 = calcula_momento_plano_deformacion(sec, leyes, k0, x0, alfa);
-  return std::fabs(Mg) < 0.1 * std::fabs(M0) ? Mg : 0.0;
+bool calcula_extremo_diagrama_seccion(const seccion& sec, const ecuaciones& leyes, bool traccion,
+                                      double alfa, double& N, double& M) {
+  const ExtremoCurva e = extremo_curva(sec, leyes, seccion_recordada(sec, leyes), alfa, traccion);
+  N = e.N;
+  M = e.M;
+  return e.ok;
+}
+
+double calcula_axil_uniforme_seccion(const seccion& sec, const ecuaciones& leyes, bool traccion,
+                                     double p) {
+  const AlcancePlanos alcance = alcance_planos(sec, leyes);
+  double kappa, x;
+  if (traccion)
+    plano_traccion_uniforme(sec, alcance, kappa, x);
+  else
+    plano_compresion_uniforme(sec, alcance, p, kappa, x);
+  return calcula_axil_plano_deformacion(sec, leyes, kappa, x, 0.0);
 }
 
 double calcula_axil_ultimo_seccion(const seccion& sec, const ecuaciones& leyes, bool traccion,
-                                   double p, double alfa, double M,
+                                   double /*p*/, double alfa, double M,
                                    ResultadoBusqueda& resultado) {
-  // 1. Capacities of nearly uniform planes (alfa = 0): strain about p (or the default) in
-  // compression and about 0.0099 in tension.
-  const AlcancePlanos alcance = alcance_planos(sec, leyes);
-  double kappa, x;
-  plano_compresion_uniforme(sec, alcance, p, kappa, x);
-  const double Nc = calcula_axil_plano_deformacion(sec, leyes, kappa, x, 0.0);
-  plano_traccion_uniforme(sec, alcance, kappa, x);
-  const double Nt = calcula_axil_plano_deformacion(sec, leyes, kappa, x, 0.0);
-
-  resultado = ResultadoBusqueda::encontrado;
-  const double escala = escala_seccion(sec);
-  if (std::fabs(M) < 0.00001 * escala * escala * escala) return traccion ? Nt : Nc;
-
-  // 2. The capacity under M is the axial force nearest the uniform capacity (on the side asked)
-  // at which M lies on the boundary of the interaction diagram. At the uniform capacity the
-  // diagram closes on one moment, about 0 for most sections (a section whose bars lie off its
-  // centroid carries their force about it there): when that moment lies short of M in the sense
-  // of M, the boundary met is the branch of that sense, rising from it to the largest moment the
-  // section carries and, for most sections, still beyond M at N = 0; otherwise the boundary met
-  // is the branch of the other sense. The moment capacities are taken as the failure plane gives
-  // them, without the filter of calcula_momento_ultimo_seccion: near the uniform capacity, where
-  // the small moments it drops lie, the axial force that carries a given moment is well defined.
-  const int s = M < 0.0 ? -1 : 1;
+  // 1. The end of the failure curve on the side asked. Its moment Me is where both senses meet:
+  // a moment beyond it in the positive sense is first carried, coming from the end, where the
+  // positive sense's half of the curve reaches it, a moment short of it where the negative
+  // sense's half does; Me itself at the end.
   SeccionRecordada* memoria = seccion_recordada(sec, leyes);
-  const double capacidad = traccion ? Nt : Nc;
-  const double M_punta = momento_rotura(sec, leyes, memoria, s, alfa, capacidad).Mg;
-  const int rama = s * (M_punta - M) > 0.0 ? -s : s;
+  const ExtremoCurva e = extremo_curva(sec, leyes, memoria, alfa, traccion);
+  resultado = ResultadoBusqueda::sin_solucion;
+  if (!e.ok) return 0.0;
+  const double escala = escala_seccion(sec);
+  const double tolerancia_m =
+      std::max(0.00001 * escala * escala * escala, 1e-12 * (std::fabs(M) + std::fabs(e.M)));
+  const double tolerancia_n = std::max(0.00001 * escala * escala, 1e-12 * std::fabs(e.N));
+  // An end on the other side of N = 0 (a tension end of plain concrete at 0, say) leaves nothing
+  // of this side.
+  if (traccion ? e.N < 0.0 : e.N > 0.0) return e.N;
+  if (std::fabs(M - e.M) <= tolerancia_m) {
+    resultado = ResultadoBusqueda::encontrado;
+    return e.N;
+  }
+  const int rama = M > e.M ? 1 : -1;
+  // Along N that half of the curve is concave towards its sense (the interaction diagram is
+  // convex): rama f rises from the end, where it is negative, to the half's farthest moment and
+  // falls beyond it. The force sought is its first root from the end, on this side of N = 0.
   const auto f = [&](double N) {
-    return momento_rotura(sec, leyes, memoria, rama, alfa, N).Mg - M;
+    const MomentoRotura m = momento_rotura(sec, leyes, memoria, rama, alfa, N);
+    // Only the very end may lie beyond what the search reaches: it carries the end's moment.
+    return (m.ok ? m.Mg : e.M) - M;
   };
-  double a = traccion ? 0.0 : Nc;
-  double b = traccion ? Nt : 0.0;
-  double fa = f(a);
+  double a = e.N, b = 0.0;
+  double fa = e.M - M;
+  if (a == b) return e.N;
   double fb = f(b);
-  const double f_cero = traccion ? fa : fb;
-  const double f_capacidad = traccion ? fb : fa;
-  if (rama * f_cero < 0.0 && rama * f_capacidad < 0.0) {
-    // M lies beyond the branch at N = 0 as well (a section without bars carries no moment
-    // there): the branch reaches past M somewhere between, if at all. Its farthest moment is
-    // looked for by golden section (along N the branch is concave towards its sense, the
-    // interaction diagram being convex) until a force whose moment lies past M turns up; the root
-    // sought lies between it and the uniform capacity.
+  if (rama * fb < 0.0) {
+    // M lies beyond the half at N = 0 as well (a section without bars carries no moment there):
+    // the half reaches past M between them, if at all. Its farthest moment is looked for by
+    // golden section until a force whose moment lies past M turns up; the root sought lies
+    // between it and the end.
     constexpr double kAureo = 0.6180339887498949;
-    double lo = capacidad, hi = 0.0;
+    double lo = e.N, hi = 0.0;
     double n1 = hi - kAureo * (hi - lo), n2 = lo + kAureo * (hi - lo);
     double f1 = f(n1), f2 = f(n2);
     double n_mejor = rama * f1 >= rama * f2 ? n1 : n2;
     double f_mejor = std::max(rama * f1, rama * f2);
-    for (int paso = 1; f_mejor <= 0.0 && paso <= kMaxIteracionesAxil &&
-                       std::fabs(hi - lo) > 1e-6 * std::max(1.0, std::fabs(capacidad));
+    for (int paso = 1; f_mejor < 0.0 && paso <= kMaxIteracionesAxil &&
+                       std::fabs(hi - lo) > 1e-6 * std::max(1.0, std::fabs(e.N));
          ++paso) {
       if (rama * f1 >= rama * f2) {
         hi = n2;
@@ -723,25 +901,19 @@ double calcula_axil_ultimo_seccion(const seccion& sec, const ecuaciones& leyes, 
       n_mejor = rama * f1 >= rama * f2 ? n1 : n2;
       f_mejor = std::max(rama * f1, rama * f2);
     }
-    if (f_mejor <= 0.0) {
+    if (f_mejor < 0.0) {
       // No axial force on this side carries M: the force of the largest moment found.
-      resultado = ResultadoBusqueda::sin_solucion;
       return n_mejor;
     }
-    // The bracket between the uniform capacity and that force, in the order of step 3.
-    if (traccion) {
-      a = n_mejor;
-      fa = rama * f_mejor;
-    } else {
-      b = n_mejor;
-      fb = rama * f_mejor;
-    }
+    b = n_mejor;
+    fb = rama * f_mejor;
+  }
+  if (fb == 0.0) {
+    resultado = ResultadoBusqueda::encontrado;
+    return b;
   }
 
-  // 3. False position on N between the ends of the bracket (the uniform capacity and 0, or the
-  // force found above). Ends of one sign hold no root to close in on: no force on this side
-  // brings M to the boundary.
-  const bool sin_cambio_de_signo = mismo_signo(fa, fb);
+  // 2. False position (Illinois) on N between the end and the force found.
   double Nn = b;
   bool encontrado = false;
   for (int paso = 1; paso <= kMaxIteracionesAxil; ++paso) {
@@ -756,16 +928,12 @@ double calcula_axil_ultimo_seccion(const seccion& sec, const ecuaciones& leyes, 
     }
     b = Nn;
     fb = fn;
-    const double tolerancia_m = 0.00001 * escala * escala * escala;
-    if (std::fabs(fn) < tolerancia_m || std::fabs(a - b) < 0.00001 * escala * escala) {
-      // Ends that close in without a change of sign between them hold no root.
-      encontrado = std::fabs(fn) < tolerancia_m || !mismo_signo(fa, fb);
+    if (std::fabs(fn) < tolerancia_m || std::fabs(a - b) < tolerancia_n) {
+      encontrado = true;
       break;
     }
   }
-  resultado = encontrado            ? ResultadoBusqueda::encontrado
-              : sin_cambio_de_signo ? ResultadoBusqueda::sin_solucion
-                                    : ResultadoBusqueda::sin_convergencia;
+  resultado = encontrado ? ResultadoBusqueda::encontrado : ResultadoBusqueda::sin_convergencia;
   return Nn;
 }
 
@@ -850,8 +1018,14 @@ void calcula_axiles_limite_seccion(const seccion& sec, const ecuaciones& leyes, 
   const double ht = canto_planos(sec, alcance, true);
   const double zs = alcance.hay_partes() ? alcance.zs : 0.0;
   const double zts = alcance.hay_traccion() ? alcance.zts : zs;
-  Nc = 0.99 * calcula_axil_plano_deformacion(sec, leyes, std::fabs(eps_c) / 1000.0 / hc,
-                                             zs + 1000.0 * hc, 0.0);
-  Nt = calcula_axil_plano_deformacion(sec, leyes, 0.9 * eps_t / 1000.0 / ht, zts - 1000.0 * ht,
-                                      0.0);
+  const double kc = std::fabs(eps_c) / 1000.0 / hc;
+  double xc = zs + 1000.0 * hc;
+  cuenta_impuestas(alcance, false, alcance.hormigon ? alcance.imp_min_hormigon : alcance.imp_min,
+                   zs, kc, xc);
+  Nc = 0.99 * calcula_axil_plano_deformacion(sec, leyes, kc, xc, 0.0);
+  const double kt = 0.9 * eps_t / 1000.0 / ht;
+  double xt = zts - 1000.0 * ht;
+  cuenta_impuestas(alcance, true, alcance.imp_max_traccion,
+                   alcance.hay_traccion() ? alcance.zte : zts, kt, xt);
+  Nt = calcula_axil_plano_deformacion(sec, leyes, kt, xt, 0.0);
 }

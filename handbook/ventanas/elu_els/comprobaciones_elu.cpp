@@ -469,7 +469,7 @@ void TGOLTF1::ToolButton73Click() {
 
   double eps_t = 0, eps_c = 0;
   DeterminaDeformacionesMaxTraccComp(eps_t, eps_c);
-  const double n_pl = s.CalculaAxilUltimo(false, 0.0, eps_c, DeformacionLimitePlastica);
+  const double n_pl = s.CalculaAxilUniforme(false, eps_c);
 
   const double eje = eje_plano_uniforme(s, eps_c);
   const double mz = momento_otro_eje(s, kCurvaturaPlanoAxil, eje);
@@ -515,7 +515,7 @@ void TGOLTF1::ToolButton82Click() {
     calcula_deformaciones_limite_clase(1, resistencia_ley(s, parte_ley) / kModuloClases,
                                        deformacion_maxima_ley(s, parte_ley), limite_compresion,
                                        eps);
-  const double n_u = s.CalculaAxilUltimo(true, 0.0, eps, DeformacionLimitePlastica);
+  const double n_u = s.CalculaAxilUniforme(true, eps);
   const double eje = eje_plano_uniforme(s, DeformacionLimitePlastica);
   const double n_plano =
       calcula_axil_plano_deformacion(s.datos, s.materiales.leyes, kCurvaturaPlanoAxil, eje, 0.0);
