@@ -709,10 +709,13 @@ namespace {
 // 1e-16 of itself): it is given as 0. Every moment a failure plane carries lies above it.
 constexpr double kRuidoMomento = 1e-9;
 
-// The strain that a plane of the least curvature at which the end of the failure curve is taken
-// changes over the section's depth: small enough that its forces are those of the uniform limit
-// plane to about that share, large enough that its depths keep their precision.
-constexpr double kCurvaturaExtremo = 1e-10;
+// The strain that the plane at which the end of the failure curve is taken changes over the
+// section's depth: small enough that its forces are those of the uniform limit plane (its parts
+// are on the plateaus of their laws there, or nearly so), large enough that its depths keep their
+// precision and that a part whose extreme fibre lies above the pivot's by a thousandth of the
+// depth passes the range search's tolerance of 1e-10 on the failure strains (eje_neutro.cpp):
+// a part taken past its failure strain would carry nothing.
+constexpr double kCurvaturaExtremo = 1e-7;
 
 // The point of the failure curve at N in the sense s: the moment about the centroid of the failure
 // plane that carries N (ok), or no point when N lies beyond what the section carries or no plane

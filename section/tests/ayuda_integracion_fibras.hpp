@@ -46,17 +46,21 @@ inline LeyArchivoPrueba ley_material(const std::string& material,
   return lee_ley_archivo_prueba(c / (material + ".MAT"));
 }
 
+// `impuesta`: a uniform imposed strain of the part (its file's predeformation), added to the strain
+// of the plane; the failure strains hold for the total.
 struct Poligono {
   std::string material;
   std::vector<std::pair<double, double>> puntos;  // (y, z), not closed
   // A circle of `lados` sides (written as the file's circle, its first point at angle 0).
   int lados = 0;
+  double impuesta = 0.0;
 };
 
 struct Barras {
   std::string material;
   double diametro = 0.0;
   std::vector<std::pair<double, double>> puntos;
+  double impuesta = 0.0;
 };
 
 inline Poligono rectangulo(const std::string& material, double y0, double z0, double b, double h) {
@@ -116,12 +120,12 @@ class Seccion {
         t += "X 0.00\r\n" + std::to_string(p.puntos.size()) + " puntos\r\n";
         for (const auto& [y, z] : p.puntos) t += numero(y) + " " + numero(z) + "\r\n";
       }
-      t += "0 0\r\n" + p.material + "\r\n";
+      t += numero(p.impuesta) + " 0\r\n" + p.material + "\r\n";
     }
     for (const Barras& b : barras_) {
       t += "P " + numero(b.diametro) + "\r\n" + std::to_string(b.puntos.size()) + " barras\r\n";
       for (const auto& [y, z] : b.puntos) t += numero(y) + " " + numero(z) + "\r\n";
-      t += "0 0\r\n" + b.material + "\r\n";
+      t += numero(b.impuesta) + " 0\r\n" + b.material + "\r\n";
     }
     return t;
   }
@@ -132,13 +136,14 @@ class Seccion {
 
   double axil(const Plano& p) const {
     double n = 0.0;
-    for (const Fibra& f : fibras_) n += leyes_[f.ley].tension(deformacion(p, f.z)) * f.area;
+    for (const Fibra& f : fibras_)
+      n += leyes_[f.ley].tension(deformacion(p, f.z) + f.impuesta) * f.area;
     return n;
   }
   double momento(const Plano& p) const {
     double m = 0.0;
     for (const Fibra& f : fibras_)
-      m -= leyes_[f.ley].tension(deformacion(p, f.z)) * f.area * (f.z - zg_);
+      m -= leyes_[f.ley].tension(deformacion(p, f.z) + f.impuesta) * f.area * (f.z - zg_);
     return m;
   }
 
@@ -153,8 +158,9 @@ class Seccion {
     const Plano forma{a, b};
     for (const Limite& l : limites_) {
       const double e = deformacion(forma, l.z);
-      if (e < 0.0 && l.compresion < 0.0) lambda = std::min(lambda, l.compresion / e);
-      if (e > 0.0 && l.traccion > 0.0) lambda = std::min(lambda, l.traccion / e);
+      if (e < 0.0 && l.compresion < 0.0)
+        lambda = std::min(lambda, (l.compresion - l.impuesta) / e);
+      if (e > 0.0 && l.traccion > 0.0) lambda = std::min(lambda, (l.traccion - l.impuesta) / e);
     }
     // Just inside, so that the limiting fibre's rounding never takes it past its law's end.
     lambda *= 1.0 - 1e-9;
@@ -163,29 +169,34 @@ class Seccion {
 
   // The failure plane that carries N in the sense given (the axial force falls as psi grows):
   // the step of a table of the planes of each sense that holds N, then false position (Illinois)
-  // within it to 1e-12 of psi. Beyond the ends, the end.
+  // within it until the plane's force is N to 1e-11 of the diagram's range. Beyond the ends, the
+  // end.
   Plano rotura_para_axil(double N, int sentido = 1) const {
     const std::vector<std::pair<double, double>>& t = tabla(sentido);  // (psi, N), N falling
     if (N >= t.front().second) return rotura(t.front().first, sentido);
     if (N <= t.back().second) return rotura(t.back().first, sentido);
+    const double tolerancia = 1e-11 * (t.front().second - t.back().second);
     std::size_t i = 0;
     while (t[i + 1].second > N) ++i;
     double a = t[i].first, fa = t[i].second - N, b = t[i + 1].first, fb = t[i + 1].second - N;
-    double m = b;
-    for (int k = 0; k < 60 && fb != 0.0 && b - a > 1e-12; ++k) {
-      m = fa != fb ? b - (b - a) * fb / (fb - fa) : 0.5 * (a + b);
-      if (!(m > a && m < b)) m = 0.5 * (a + b);
+    double m = std::fabs(fa) < std::fabs(fb) ? a : b;
+    int lado = 0;
+    for (int k = 0; k < 100 && std::min(std::fabs(fa), std::fabs(fb)) > tolerancia &&
+                    b - a > 1e-15;
+         ++k) {
+      m = (a * fb - b * fa) / (fb - fa);
       const double fm = axil(rotura(m, sentido)) - N;
-      if ((fm > 0.0) == (fa > 0.0)) {
-        a = m;
-        fa = fm;
-        fb *= 0.5;
-      } else {
+      if ((fm > 0.0) == (fb > 0.0)) {
         b = m;
         fb = fm;
-        fa *= 0.5;
+        if (lado == -1) fa *= 0.5;
+        lado = -1;
+      } else {
+        a = m;
+        fa = fm;
+        if (lado == 1) fb *= 0.5;
+        lado = 1;
       }
-      if (fm == 0.0) break;
     }
     return rotura(m, sentido);
   }
@@ -278,8 +289,9 @@ class Seccion {
     const double d = kappa * (ztop_ - zbot_);
     double lo = -1.0, hi = 1.0;  // strain of the top fibre
     for (const Limite& l : limites_) {
-      if (l.compresion < 0.0) lo = std::max(lo, l.compresion - kappa * (ztop_ - l.z));
-      if (l.traccion > 0.0) hi = std::min(hi, l.traccion - kappa * (ztop_ - l.z));
+      if (l.compresion < 0.0)
+        lo = std::max(lo, l.compresion - l.impuesta - kappa * (ztop_ - l.z));
+      if (l.traccion > 0.0) hi = std::min(hi, l.traccion - l.impuesta - kappa * (ztop_ - l.z));
     }
     for (int k = 0; k < 50; ++k) {
       const double m = 0.5 * (lo + hi);
@@ -293,9 +305,11 @@ class Seccion {
   struct Fibra {
     double z, area;
     std::size_t ley;  // in leyes_
+    double impuesta;
   };
   struct Limite {
     double z, compresion, traccion;  // 0: no limit
+    double impuesta;
   };
 
   static std::string numero(double v) {
@@ -314,14 +328,14 @@ class Seccion {
   }
   // The last strains of a law's branches; a branch that carries no stress limits nothing (the
   // concrete's in tension).
-  static Limite limite(const LeyArchivoPrueba& ley, double z) {
+  static Limite limite(const LeyArchivoPrueba& ley, double z, double impuesta) {
     auto lleva = [](const std::vector<std::pair<double, double>>& rama) {
       for (const auto& [e, s] : rama)
         if (s != 0.0) return true;
       return false;
     };
     return {z, lleva(ley.compresion) ? ley.compresion.back().first : 0.0,
-            lleva(ley.traccion) ? ley.traccion.back().first : 0.0};
+            lleva(ley.traccion) ? ley.traccion.back().first : 0.0, impuesta};
   }
   // The chord of a polygon at height z.
   static double ancho(const Poligono& p, double z) {
@@ -373,14 +387,14 @@ class Seccion {
       const double dz = (zmax - zmin) / kTiras;
       for (int k = 0; k < kTiras; ++k) {
         const double z = zmin + (k + 0.5) * dz;
-        fibras_.push_back({z, ancho(p, z) * dz, i});
+        fibras_.push_back({z, ancho(p, z) * dz, i, p.impuesta});
       }
       double sz = 0.0;
       const double a = area_poligono(p, sz);
       ea += ley.modulo * a;
       eaz += ley.modulo * sz;
-      limites_.push_back(limite(ley, zmin));
-      limites_.push_back(limite(ley, zmax));
+      limites_.push_back(limite(ley, zmin, p.impuesta));
+      limites_.push_back(limite(ley, zmax, p.impuesta));
       zc_min = std::min(zc_min, zmin);
       zc_max = std::max(zc_max, zmax);
     }
@@ -390,14 +404,14 @@ class Seccion {
       const LeyArchivoPrueba& ley = leyes_[l];
       const double a = std::numbers::pi * b.diametro * b.diametro / 4.0;
       for (const auto& [y, z] : b.puntos) {
-        fibras_.push_back({z, a, l});
+        fibras_.push_back({z, a, l, b.impuesta});
         ea += ley.modulo * a;
         eaz += ley.modulo * a * z;
-        limites_.push_back(limite(ley, z));
+        limites_.push_back(limite(ley, z, b.impuesta));
       }
     }
     if (pivote_c_ && !poligonos_.empty())
-      limites_.push_back({zc_max - 3.0 / 7.0 * (zc_max - zc_min), -0.002, 0.0});
+      limites_.push_back({zc_max - 3.0 / 7.0 * (zc_max - zc_min), -0.002, 0.0, 0.0});
     zg_ = eaz / ea;
   }
 
@@ -406,7 +420,7 @@ class Seccion {
   const std::vector<std::pair<double, double>>& tabla(int sentido) const {
     std::vector<std::pair<double, double>>& t = tablas_[sentido > 0 ? 0 : 1];
     if (t.empty()) {
-      constexpr int kPasos = 400;
+      constexpr int kPasos = 200;
       for (int k = 0; k <= kPasos; ++k) {
         const double psi = std::numbers::pi / 4 + std::numbers::pi * k / kPasos;
         t.push_back({psi, axil(rotura(psi, sentido))});

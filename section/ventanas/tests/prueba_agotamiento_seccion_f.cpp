@@ -263,7 +263,9 @@ TEST_F(AgotamientoSeccionF, ExtremosDelDiagramaEnPantalla) {
     const double ref = viga.axil_con_momento(c.Md, c.traccion);
     const Celda nu = lee_celda(celda(1));
     EXPECT_NEAR(nu.valor, ref, 0.0005 * std::fabs(ref) + 0.01);
-    if (c.Md == 0.0) EXPECT_NEAR(nu.valor, 203.45, 0.01);
+    if (c.Md == 0.0) {
+      EXPECT_NEAR(nu.valor, 203.45, 0.01);
+    }
   }
   EXPECT_NEAR(viga.axil_con_momento(-35.0, false), -3445.0, 0.5);
   EXPECT_NEAR(viga.axil_con_momento(-40.0, false), -3427.5, 0.5);
