@@ -33,6 +33,12 @@
 // a first search gives. A section is recognised by an image of every field of its parts and of the
 // laws they use that the engine reads, formed at each request (estados_ultimos.cpp): a section or
 // law changed in place is a new section to the memory, so no caller has anything to invalidate.
+//
+// estados_ultimos.cpp holds the failure-plane searches, the curve's points and ends and the
+// searches on it; planos_uniformes.cpp the nearly uniform planes of the axial capacities; the
+// section object's wrappers and its radial point are in resistencia_seccion.cpp.
+
+#include <functional>
 
 #include "section/registros.hpp"
 
@@ -113,6 +119,14 @@ bool calcula_extremo_diagrama_seccion(const seccion& sec, const ecuaciones& leye
 // no part is taken past the failure strain of its law.
 double calcula_axil_uniforme_seccion(const seccion& sec, const ecuaciones& leyes, bool traccion,
                                      double p);
+
+// Looks over [lo, hi] for a point at which f, concave there, is positive, by golden section
+// towards its largest value: it ends at the first such point, when the interval has shrunk below
+// `tolerancia`, or after `max_pasos` steps. Returns the point of the largest value met, that value
+// in `f_mejor` (not positive when f stays so). lo may lie above hi. The axial and the radial
+// searches look with it for a point inside the diagram beyond which their root lies.
+double busca_positivo_aureo(const std::function<double(double)>& f, double lo, double hi,
+                            double tolerancia, int max_pasos, double& f_mejor);
 
 // Moment about the centroid of the plane of curvature `kappa` that carries N; `ok` is that of the
 // neutral-axis search.

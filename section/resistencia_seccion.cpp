@@ -146,33 +146,12 @@ double TSeccion::CalculaAgotamientoRadial(bool& convergido, double& Nu, double N
   // The near end: the origin, or a point inside when the origin is a corner.
   double t_dentro = 0.0, h_dentro = h0;
   if (!(h0 > 0.0)) {
-    constexpr double kAureo = 0.6180339887498949;
-    double lo = 0.0, hi = t_fuera;
-    double t1 = hi - kAureo * (hi - lo), t2 = lo + kAureo * (hi - lo);
-    double h1 = h(t1), h2 = h(t2);
-    for (int k = 0; std::max(h1, h2) <= 0.0 && k < kMaxPasosRayo &&
-                    hi - lo > kToleranciaRayo * t_fuera;
-         ++k) {
-      if (h1 >= h2) {
-        hi = t2;
-        t2 = t1;
-        h2 = h1;
-        t1 = hi - kAureo * (hi - lo);
-        h1 = h(t1);
-      } else {
-        lo = t1;
-        t1 = t2;
-        h1 = h2;
-        t2 = lo + kAureo * (hi - lo);
-        h2 = h(t2);
-      }
-    }
-    if (std::max(h1, h2) <= 0.0) {
+    t_dentro = busca_positivo_aureo(h, 0.0, t_fuera, kToleranciaRayo * t_fuera, kMaxPasosRayo,
+                                    h_dentro);
+    if (!(h_dentro > 0.0)) {
       convergido = true;  // the ray leaves the diagram at its corner
       return factor(0.0);
     }
-    t_dentro = h1 >= h2 ? t1 : t2;
-    h_dentro = std::max(h1, h2);
   }
 
   // False position on t between the point inside and the point outside.

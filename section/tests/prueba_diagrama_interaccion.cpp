@@ -17,20 +17,16 @@
 #include <utility>
 #include <vector>
 
-#include "common/tests/ayuda_pruebas.hpp"
 #include "section/estados_ultimos.hpp"
 #include "section/materiales.hpp"
 #include "section/seccion.hpp"
+#include "section/tests/ayuda_calcula_su.hpp"
 #include "section/tests/ayuda_integracion_fibras.hpp"
 
 namespace fs = std::filesystem;
 namespace fib = integracion_fibras;
 
 namespace {
-
-// fyd of B-500-S.MAT (kN/m2) and the area of a bar of diameter d.
-constexpr double kFydBarras = 434782.609;
-double area_barra_diagrama(double d) { return std::numbers::pi * d * d / 4.0; }
 
 // A welded I of S-355 (plain outlines, no slender plates): bottom flange 0.30 x 0.025, web
 // 0.012 x 0.55, top flange 0.20 x 0.02 (z upwards).
@@ -78,13 +74,12 @@ fib::Seccion viga_z1_con_impuestas(double barras, double hormigon) {
                        {"B-500-S", 0.012, {{-0.1, 0.455}, {0.1, 0.455}}, barras}});
 }
 
-class DiagramaInteraccion : public PruebaConCarpeta {
+// The fixture of "Calcula Su" with the high-strength concretes as the handbook's material page
+// makes them (gamma_c 1.5), written as law files beside the others.
+class DiagramaInteraccion : public PruebaCalculaSu {
  protected:
   void SetUp() override {
-    PruebaConCarpeta::SetUp();
-    for (const char* m : {"HA-30.MAT", "B-500-S.MAT", "S-355.MAT"})
-      fs::copy_file(fs::path(RAIZ_FUENTES) / "data" / "Materiales" / m, host(m));
-    // The high-strength concretes as the handbook's material page makes them (gamma_c 1.5).
+    PruebaCalculaSu::SetUp();
     TMateriales m;
     m.carpeta = sistema() + "\\";
     for (const double fck : {60.0, 80.0, 90.0}) {
@@ -92,16 +87,6 @@ class DiagramaInteraccion : public PruebaConCarpeta {
       m.DefineHormigonParabolaRectangulo(1, "", fck, 1.5, 1.0);
       m.EscribeMaterial(1);
     }
-  }
-  // The section as "Calcula Su" reads it: uncentred, laws from the folder.
-  TSeccion lee(const std::string& nombre, const fib::Seccion& seccion) const {
-    std::ofstream(host(nombre), std::ios::binary) << seccion.seccion_gen(nombre);
-    TSeccion s;
-    s.carpeta_seccion = sistema();
-    s.materiales.carpeta = sistema() + "\\";
-    s.nombre_archivo = nombre;
-    s.LeeArchivoSec(false, "", false, true);
-    return s;
   }
 };
 
@@ -237,7 +222,7 @@ TEST_F(DiagramaInteraccion, BarridoDeLaFamiliaComoLaIntegracion) {
 // those of the integration (C80: 14,016 kN, 87.6 kNm, 1.077); the C60 square carries no plane at
 // -13,704.8 kN and says so. Up to C50 nothing changes: -0.002.
 TEST_F(DiagramaInteraccion, HormigonesDeAltaResistencia) {
-  const double as_fyd = 8 * area_barra_diagrama(0.020) * kFydBarras;
+  const double as_fyd = 8 * area_de_barra(0.020) * kFydB500S;
   struct Caso {
     const char* hormigon;
     double fck;
@@ -284,7 +269,7 @@ TEST_F(DiagramaInteraccion, HormigonesDeAltaResistencia) {
     m.EscribeMaterial(1);
     const std::string nombre = "HA-" + std::to_string(static_cast<int>(fck)) + "-G";
     const TSeccion s = lee("cuadrado.sec", cuadrado_armado(nombre, host("")));
-    const double As = 8 * area_barra_diagrama(0.020);
+    const double As = 8 * area_de_barra(0.020);
     // Three bars at each of the depths 0.05 and 0.45, two at 0.25: mean strain 0.0019995.
     const double Nc = -(0.25 * fck / 1.5 * 1000.0 + As * 2e8 * 0.0019995);
     EXPECT_NEAR(s.CalculaAxilUniforme(false, -99), Nc, 0.0005 * -Nc);
@@ -299,23 +284,23 @@ TEST_F(DiagramaInteraccion, HormigonesDeAltaResistencia) {
 // Es 0.001: Nc = 0.30 x 0.50 x 20,000 + As 200,000 = 3206.1 kN. Without them the uniform planes
 // are those of ever.
 TEST_F(DiagramaInteraccion, CapacidadesUniformesConDeformacionesImpuestas) {
-  const double As = 4 * area_barra_diagrama(0.016) + 2 * area_barra_diagrama(0.012);
+  const double As = 4 * area_de_barra(0.016) + 2 * area_de_barra(0.012);
   const TSeccion estiradas = lee("estiradas.sec", viga_z1_con_impuestas(0.004, 0.0));
-  EXPECT_NEAR(estiradas.CalculaAxilUniforme(true, -99), As * kFydBarras, 1e-6 * As * kFydBarras);
+  EXPECT_NEAR(estiradas.CalculaAxilUniforme(true, -99), As * kFydB500S, 1e-6 * As * kFydB500S);
   double N = 0.0, M = 0.0;
   ASSERT_TRUE(calcula_extremo_diagrama_seccion(estiradas.datos, estiradas.materiales.leyes, true,
                                                0.0, N, M));
-  EXPECT_NEAR(N, As * kFydBarras, 1e-6 * As * kFydBarras);
+  EXPECT_NEAR(N, As * kFydB500S, 1e-6 * As * kFydB500S);
   double Nc = 0.0, Nt = 0.0;
   calcula_axiles_limite_seccion(estiradas.datos, estiradas.materiales.leyes, 0.01, -0.0035, Nc,
                                 Nt);
-  EXPECT_NEAR(Nt, As * kFydBarras, 1e-6 * As * kFydBarras);
+  EXPECT_NEAR(Nt, As * kFydB500S, 1e-6 * As * kFydB500S);
 
   const TSeccion acortada = lee("acortada.sec", viga_z1_con_impuestas(0.0, -0.001));
   const double Nc_mano = -(0.30 * 0.50 * 20000.0 + As * 2e8 * 0.001);
   EXPECT_NEAR(acortada.CalculaAxilUniforme(false, -99), Nc_mano, 0.001 * -Nc_mano);
   // In tension the shortened concrete carries nothing either way: the bars at 0.0099.
-  EXPECT_NEAR(acortada.CalculaAxilUniforme(true, -99), As * kFydBarras, 1e-6 * As * kFydBarras);
+  EXPECT_NEAR(acortada.CalculaAxilUniforme(true, -99), As * kFydB500S, 1e-6 * As * kFydB500S);
 }
 
 // The radial factor of a square of S-355 in pure bending, Md = 0.7 of its ultimate moment

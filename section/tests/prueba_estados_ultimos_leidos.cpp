@@ -19,16 +19,13 @@
 #include "common/tests/ayuda_pruebas.hpp"
 #include "section/estados_ultimos.hpp"
 #include "section/seccion.hpp"
+#include "section/tests/ayuda_calcula_su.hpp"
 #include "section/tests/ayuda_integracion_fibras.hpp"
 
 namespace fs = std::filesystem;
 namespace fib = integracion_fibras;
 
 namespace {
-
-// fyd of B-500-S.MAT (kN/m2) and the area of a bar of diameter d.
-constexpr double kFydB500S = 434782.609;
-double area_de_barra(double d) { return std::numbers::pi * d * d / 4.0; }
 
 // The sections of the issue, in the file's frame (z upwards); the plain square with the code's
 // pivot at 3/7 of the depth.
@@ -41,38 +38,7 @@ fib::Seccion barras_solas() {
       {}, {{"B-500-S", 0.025, {{-0.1, 0.1}, {0.1, 0.1}, {-0.1, 0.3}, {0.1, 0.3}}}});
 }
 
-class EstadosUltimosLeidos : public PruebaConCarpeta {
- protected:
-  void SetUp() override {
-    PruebaConCarpeta::SetUp();
-    for (const char* m : {"HA-30.MAT", "B-500-S.MAT"})
-      fs::copy_file(fs::path(RAIZ_FUENTES) / "data" / "Materiales" / m, host(m));
-  }
-  // The section as "Calcula Su" reads it: uncentred, laws from the folder.
-  TSeccion lee(const std::string& nombre, const std::string& texto) const {
-    std::ofstream(host(nombre), std::ios::binary) << texto;
-    TSeccion s;
-    s.carpeta_seccion = sistema();
-    s.materiales.carpeta = sistema() + "\\";
-    s.nombre_archivo = nombre;
-    s.LeeArchivoSec(false, "", false, true);
-    return s;
-  }
-  TSeccion lee(const std::string& nombre, const fib::Seccion& seccion) const {
-    return lee(nombre, seccion.seccion_gen(nombre));
-  }
-  // The example beam from its own folder.
-  TSeccion lee_viga_z1() const {
-    fs::copy(fs::path(RAIZ_FUENTES) / "data" / "ejemplos" / "analisis-seccional", host("Viga"),
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    TSeccion s;
-    s.carpeta_seccion = sistema("Viga\\Secciones");
-    s.materiales.carpeta = sistema("Viga\\Materiales") + "\\";
-    s.nombre_archivo = "Viga-Z1.sec";
-    s.LeeArchivoSec(false, "", false, true);
-    return s;
-  }
-};
+class EstadosUltimosLeidos : public PruebaCalculaSu {};
 
 // The three results of "Calcula Su" for a pair of design forces, against the integration: the
 // moment capacity at Nd, the radial factor and (where given) the compression that carries Md.
