@@ -548,11 +548,31 @@ MomentoRotura momento_rotura(const seccion& sec, const ecuaciones& leyes,
   return r;
 }
 
+// Whether the failure curve closes on the tension (compression) side: some active part's law has
+// a failure strain on that branch, or none carries a stress there (plain concrete in tension: the
+// curve ends at N = 0). Laws without failure strains leave the diagram open on that side.
+bool lado_cerrado(const seccion& sec, const ecuaciones& leyes, bool traccion) {
+  bool con_tension = false;
+  for (int i = 1; i <= sec.num_partes && i <= kMaxPartes; ++i) {
+    const parte& p = sec.partes[i];
+    if (p.inactiva || p.tipo == u'f' || p.ley < 1 || p.ley > kMaxLeyes) continue;
+    const ecuacion_constitutiva& l = leyes[p.ley];
+    if (traccion ? l.rotura_traccion : l.rotura_compresion) return true;
+    const int n = std::clamp(traccion ? l.num_puntos_traccion : l.num_puntos_compresion, 0,
+                             kMaxPuntoLey + 1);
+    for (int k = 0; k < n; ++k)
+      if ((traccion ? l.tensiones_traccion[k] : l.tensiones_compresion[k]) != 0.0)
+        con_tension = true;
+  }
+  return !con_tension;
+}
+
 // The end of the failure curve on one side: the failure plane of least curvature (the limit of a
 // uniform strain at which the first part reaches the failure strain of its law, counting its
 // imposed strain), whose axial force is the largest of that side any failure plane carries and
 // whose moment about the centroid is where both senses of the curve meet. ok false when that
-// curvature has no admissible range (no failure plane of small curvature).
+// curvature has no admissible range (no failure plane of small curvature) or the curve does not
+// close on that side.
 struct ExtremoCurva {
   bool ok = false;
   double N = 0.0, M = 0.0;
@@ -561,6 +581,7 @@ struct ExtremoCurva {
 ExtremoCurva extremo_curva(const seccion& sec, const ecuaciones& leyes, SeccionRecordada* memoria,
                            double alfa, bool traccion) {
   ExtremoCurva e;
+  if (!lado_cerrado(sec, leyes, traccion)) return e;
   ExtremosPartes ext;
   extremos_partes(sec, alfa, ext);
   const double canto = canto_partes(sec, ext);

@@ -45,8 +45,8 @@ double TSeccion::CalculaAxilUniforme(bool traccion, double p) const {
 namespace {
 
 // Bounds of the search along the ray: the steps of the false position and of the search for a
-// point inside, and the share of the factor within which it settles (a point on the diagram
-// within a hundredth of that of its factor).
+// point inside, and the share of the factor within which it settles (far within the 0.1 % to
+// which its point must lie on the diagram, and no more than a few steps of the false position).
 constexpr int kMaxPasosRayo = 100;
 constexpr double kToleranciaRayo = 1e-7;
 
@@ -103,14 +103,13 @@ double TSeccion::CalculaAgotamientoRadial(bool& convergido, double& Nu, double N
     return Md != 0.0 ? std::fabs(Mu / Md) : std::fabs(Nu / Nd);
   };
 
+  // Along the M axis (Nd = 0) the ray stays at N = 0 and needs no end of the diagram.
   const int s = Md >= 0.0 ? 1 : -1;
-  const bool traccion = Nd > 0.0;
-  double N_extremo = 0.0, M_extremo = 0.0;
-  if (!calcula_extremo_diagrama_seccion(datos, materiales.leyes, Nd == 0.0 || traccion, 0.0,
-                                        N_extremo, M_extremo))
-    return factor(0.0);  // no failure plane: no diagram to leave
-  if (Nd == 0.0) N_extremo = 0.0;  // only its moment is needed: the ray stays at N = 0
-  const DiagramaRayo diagrama(*this, s, Nd == 0.0 ? 1e300 : N_extremo, M_extremo);
+  double N_extremo = 1e300, M_extremo = 0.0;
+  if (Nd != 0.0 && !calcula_extremo_diagrama_seccion(datos, materiales.leyes, Nd > 0.0, 0.0,
+                                                     N_extremo, M_extremo))
+    return factor(0.0);  // no end on that side: no diagram to leave
+  const DiagramaRayo diagrama(*this, s, N_extremo, M_extremo);
   const auto h = [&](double t) { return diagrama.holgura(t * Nd, t * Md); };
 
   // The origin within the rounding of the moments counts as inside.

@@ -268,11 +268,48 @@ TEST_F(EstadosUltimos, SinPlanoDeRotura) {
   EXPECT_EQ(k, 0.0);
   EXPECT_NEAR(x, calcula_centroide_seccion_qvdc(r, lr), 1e-12);
   EXPECT_EQ(calcula_momento_ultimo_seccion(r, lr, 1, 0.0, 0.0), 0.0);
+  // Nor has it an axial force under any moment, M = 0 included: the searches say so.
+  for (const bool traccion : {false, true}) {
+    ResultadoBusqueda resultado = ResultadoBusqueda::encontrado;
+    calcula_axil_ultimo_seccion(r, lr, traccion, -99.0, 0.0, 0.0, resultado);
+    EXPECT_EQ(resultado, ResultadoBusqueda::sin_solucion);
+  }
   EXPECT_EQ(log_usuario(),
             "xmax_xmin: No se encuentra soluci\xF3n para xmax\r\n"
             " curv*1000=0.000745 alfa = 0.000\r\n"
             "xmax_xmin: No se encuentra soluci\xF3n para xmax\r\n"
             " curv*1000=0.000745 alfa = 0.000\r\n");
+}
+
+TEST_F(EstadosUltimos, LeyesSinDeformacionDeRoturaNoCierranElDiagrama) {
+  // An elastic law without failure strains never fails: its diagram has no end on either side,
+  // and no axial force is the capacity under a moment (not the force of a plane whose strain has
+  // run past the end of the law's table).
+  ecuaciones l;
+  ley_lineal(l[1], 3e7, 0.01);
+  l[1].rotura_compresion = l[1].rotura_traccion = false;
+  seccion s;
+  anade_rectangulo_centrado(s, 1, 0.3, 0.6);
+  for (const bool traccion : {false, true}) {
+    SCOPED_TRACE(traccion);
+    double N = 1.0, M = 1.0;
+    EXPECT_FALSE(calcula_extremo_diagrama_seccion(s, l, traccion, 0.0, N, M));
+    ResultadoBusqueda resultado = ResultadoBusqueda::encontrado;
+    calcula_axil_ultimo_seccion(s, l, traccion, -99.0, 0.0, 0.0, resultado);
+    EXPECT_EQ(resultado, ResultadoBusqueda::sin_solucion);
+  }
+  // Plain concrete carries nothing in tension: its diagram ends there at N = 0, M = 0.
+  ley_parabola_rectangulo(l[2], kFcd);
+  s.partes[1].ley = 2;
+  double N = 1.0, M = 1.0;
+  EXPECT_TRUE(calcula_extremo_diagrama_seccion(s, l, true, 0.0, N, M));
+  EXPECT_EQ(N, 0.0);
+  EXPECT_EQ(M, 0.0);
+  ResultadoBusqueda resultado = ResultadoBusqueda::sin_solucion;
+  EXPECT_EQ(calcula_axil_ultimo_seccion(s, l, true, -99.0, 0.0, 0.0, resultado), 0.0);
+  EXPECT_EQ(resultado, ResultadoBusqueda::encontrado);
+  calcula_axil_ultimo_seccion(s, l, true, -99.0, 0.0, 10.0, resultado);
+  EXPECT_EQ(resultado, ResultadoBusqueda::sin_solucion);
 }
 
 TEST_F(EstadosUltimos, BarrasAUnaSolaProfundidad) {
