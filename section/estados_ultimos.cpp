@@ -1,5 +1,6 @@
-// Ultimate states of a cross-section: failure plane, ultimate curvature, moment and axial force,
-// moment at a curvature, curvature for a moment and the forces of uniform strain planes.
+// Ultimate states of a cross-section: failure plane, ultimate curvature, the failure curve's
+// points (ultimate moment) and ends, the axial force under a moment, moment at a curvature and
+// curvature for a moment. The uniform strain planes are in planos_uniformes.cpp.
 
 #include "section/estados_ultimos.hpp"
 
@@ -7,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -58,142 +60,6 @@ class ExtremosBusqueda {
   bool hechos_ = false;
   ExtremosPartes ext_;
 };
-
-// Reference depth of the uniform strain planes: the depth spanned by the bars, or by the whole
-// section when there are none (or for the types "Rec1" and "T"). Bars lying at one depth span
-// nothing, and a section without depth has none to give: the whole section, then 1 m, stand in so
-// that the plane's curvature never divides by zero.
-double canto_referencia(const seccion& sec) {
-  double ymin, ymax, zmin, zmax;
-  calcula_limites_armadura_qvdc(sec, ymin, ymax, zmin, zmax);
-  double h = std::fabs(zmax - zmin);
-  if (h == 20000.0 || h == 0.0) {
-    calcula_limites_seccion_qvdc(sec, ymin, ymax, zmin, zmax);
-    h = std::fabs(zmax - zmin);
-  }
-  return h > 0.0 ? h : 1.0;
-}
-
-// The points of a branch of a law that the engine reads (0..num-1, within the table).
-int puntos_rama(int num) { return std::clamp(num, 0, kMaxPuntoLey + 1); }
-
-// Whether a law carries tension anywhere on its tension branch (concrete carries none).
-bool lleva_traccion(const ecuacion_constitutiva& ley) {
-  for (int i = 0; i < puntos_rama(ley.num_puntos_traccion); ++i)
-    if (ley.tensiones_traccion[i] > 0.0) return true;
-  return false;
-}
-
-// The first compression strain (a magnitude) at which a law reaches its largest compressive
-// stress, and the last strain of its compression branch; false for a branch without stress.
-bool pico_compresion(const ecuacion_constitutiva& ley, double& pico, double& final) {
-  const int n = puntos_rama(ley.num_puntos_compresion);
-  double mejor = 0.0;
-  pico = final = 0.0;
-  for (int i = 0; i < n; ++i) {
-    if (ley.tensiones_compresion[i] < mejor) {
-      mejor = ley.tensiones_compresion[i];
-      pico = std::fabs(ley.deformaciones_compresion[i]);
-    }
-    final = std::max(final, std::fabs(ley.deformaciones_compresion[i]));
-  }
-  return mejor < 0.0;
-}
-
-// What the nearly uniform planes must reach: the depths spanned by the active parts (zs, ze) and by
-// those that carry tension (zts, zte), whether a part of concrete (an outline whose law carries no
-// tension) is among them, and the compression strain at which every part has reached the largest
-// compressive stress of its law (0 when some part has no such strain short of the end of its law).
-struct AlcancePlanos {
-  double zs = 10000.0, ze = -10000.0;
-  double zts = 10000.0, zte = -10000.0;
-  bool hormigon = false;
-  double pico = 0.0;
-  bool hay_partes() const { return ze >= zs; }
-  bool hay_traccion() const { return zte >= zts; }
-};
-
-AlcancePlanos alcance_planos(const seccion& sec, const ecuaciones& leyes) {
-  AlcancePlanos a;
-  if (sec.num_partes > kMaxPartes) lanza_fuera_de_rango(sec.num_partes, 0, kMaxPartes);
-  double pico = 0.0, final_minimo = 1e300;
-  bool pico_valido = true;
-  for (int i = 1; i <= sec.num_partes; ++i) {
-    const parte& p = sec.partes[i];
-    if (p.inactiva || p.tipo == u'f') continue;
-    const bool barras = es_barra(p.tipo);
-    const int n = barras ? p.num_barras : p.num_puntos;
-    if (n < 1) continue;
-    const ecuacion_constitutiva& ley = leyes[p.ley];
-    const bool traccion = lleva_traccion(ley);
-    if (!barras && !traccion) a.hormigon = true;
-    for (int k = 1; k <= n; ++k) {
-      const double z = p.z[k];
-      a.zs = std::min(a.zs, z);
-      a.ze = std::max(a.ze, z);
-      if (traccion) {
-        a.zts = std::min(a.zts, z);
-        a.zte = std::max(a.zte, z);
-      }
-    }
-    double pico_parte, final_parte;
-    if (!pico_compresion(ley, pico_parte, final_parte)) {
-      pico_valido = false;
-      continue;
-    }
-    pico = std::max(pico, pico_parte);
-    final_minimo = std::min(final_minimo, final_parte);
-  }
-  // The plane spreads its strain a little around the peak: it must stay short of every end.
-  if (pico_valido && pico > 0.0 && pico * 1.02 < final_minimo) a.pico = pico;
-  return a;
-}
-
-// The depth over which the nearly uniform planes change their strain by a thousandth: the
-// reference depth, but never less than a tenth of the section's depth (so that the strain changes
-// by at most 1 % over the whole section, wherever its origin stands), nor, for the tension plane,
-// than the depth spanned by the parts that carry tension (so that all of them stay within their
-// failure strain).
-double canto_planos(const seccion& sec, const AlcancePlanos& a, bool traccion) {
-  double h = canto_referencia(sec);
-  if (a.hay_partes()) h = std::max(h, (a.ze - a.zs) / 10.0);
-  if (traccion && a.hay_traccion()) h = std::max(h, a.zte - a.zts);
-  return h;
-}
-
-// The nearly uniform compression plane of the axial capacity (alfa = 0), anchored at the highest
-// fibre zs of the section: its strain is about p there (p = -99: the default) and decreases in
-// magnitude by a thousandth of it every depth h further down. The default is about -0.002, the
-// strain of concrete in uniform compression; a section without concrete is taken to the strain at
-// which all its parts have reached the largest stress of their laws when that lies beyond -0.002
-// (the bars alone yield at about -0.00217), the whole section a little past it.
-void plano_compresion_uniforme(const seccion& sec, const AlcancePlanos& a, double p,
-                               double& kappa, double& x) {
-  const double h = canto_planos(sec, a, false);
-  const double zs = a.hay_partes() ? a.zs : 0.0;
-  if (p == -99.0 && !a.hormigon && a.pico > 0.002) {
-    // The least compressed fibre, (ze - zs) / (1000 h) (at most 1 %) short of the top one, just
-    // past the peak.
-    const double alcance = a.hay_partes() ? (a.ze - a.zs) / (1000.0 * h) : 0.0;
-    p = -a.pico * 1.001 * (1.0 + alcance) * 1001.0 / 1000.0;
-  }
-  if (p == -99.0) {
-    kappa = 0.000002 / h;
-  } else {
-    kappa = -p / (1001.0 * h);
-  }
-  x = zs + 1000.0 * h;
-}
-
-// The nearly uniform tension plane of the axial capacity: about 0.0099 at the highest fibre zts
-// of the parts that carry tension, growing by a thousandth every depth h further down.
-void plano_traccion_uniforme(const seccion& sec, const AlcancePlanos& a, double& kappa,
-                             double& x) {
-  const double h = canto_planos(sec, a, true);
-  const double zts = a.hay_traccion() ? a.zts : (a.hay_partes() ? a.zs : 0.0);
-  kappa = 0.0000099 / h;
-  x = zts - 1001.0 * h;
-}
 
 // Distance across the neutral axis (the line through (0, x) at the angle alfa) from the axis
 // parallel to it through the centroid (yg, zg): the lever of N in the moment about the centroid.
@@ -447,16 +313,39 @@ void centroide(const seccion& sec, const ecuaciones& leyes, SeccionRecordada* r,
   zg = r->zg;
 }
 
+// The failure planes of one curvature: its pivot depths and their axial forces.
+struct PivotesCurvatura {
+  double kappa = 0.0;
+  double xt = 0.0, xc = 0.0;
+  double axil_t = 0.0, axil_c = 0.0;
+};
+
+// How the failure-plane search ended, for the moment on the failure curve at N: the bracket's
+// ends, N between the pivot forces at K0 and beyond them at K1 (when K1 was ever a midpoint), or a
+// plane at a pivot that carries N itself; and the depth the section spans at the angle.
+struct FinBusquedaRotura {
+  bool en_pivote = false;
+  bool con_k0 = false, con_k1 = false;
+  PivotesCurvatura k0, k1;
+  double km = 0.0;  // the last midpoint
+  double canto = 0.0;
+};
+
 // The failure-plane search, with the memory of its sense and angle (nullptr: none). When it finds
 // no plane, `sin_asentar` (if given) tells whether it ran out of steps (true) or met no plane that
 // carries N (false: N beyond what the section carries, or no admissible plane of the sense).
+// `fin` (if given) receives the planes the search ended between.
 double plano_rotura(const seccion& sec, const ecuaciones& leyes, BusquedaRotura* memoria, int s,
-                    double alfa, double N, bool& ok, double& x, bool* sin_asentar = nullptr) {
+                    double alfa, double N, bool& ok, double& x, bool* sin_asentar = nullptr,
+                    FinBusquedaRotura* fin = nullptr) {
   if (sin_asentar != nullptr) *sin_asentar = false;
+  if (fin != nullptr) *fin = FinBusquedaRotura{};
   ExtremosBusqueda extremos(sec, alfa);
   // Curvatures and forces at the section's own scale: a section under 1 cm deep fails at
   // curvatures beyond 100 1/m, and carries forces as the square of its scale.
-  const double escala = escala_seccion(canto_partes(sec, extremos()));
+  const double canto = canto_partes(sec, extremos());
+  if (fin != nullptr) fin->canto = canto;
+  const double escala = escala_seccion(canto);
   const double escala_fuerza = escala * escala;
   // 1. The largest curvature of the sense that still has an admissible range of depths.
   double a = 0.0;
@@ -545,11 +434,17 @@ double plano_rotura(const seccion& sec, const ecuaciones& leyes, BusquedaRotura*
       K0 = km;
       acotado = true;
     }
+    if (fin != nullptr) {
+      PivotesCurvatura& p = entre ? fin->k0 : fin->k1;
+      p = {km, xt, xc, axil_t, axil_c};
+      (entre ? fin->con_k0 : fin->con_k1) = true;
+    }
     const bool en_pivote =
         std::fabs(ft) < 0.0001 * escala_fuerza || std::fabs(fc) < 0.0001 * escala_fuerza;
     if (en_pivote || std::fabs((K1 - K0) / K1) < 0.001) {
       asentado = en_pivote || acotado;
       cerrado = true;
+      if (fin != nullptr) fin->en_pivote = en_pivote;
       break;
     }
     if (nodo >= 0) {
@@ -564,6 +459,7 @@ double plano_rotura(const seccion& sec, const ecuaciones& leyes, BusquedaRotura*
   }
   ok = asentado;
   if (sin_asentar != nullptr) *sin_asentar = !cerrado;
+  if (fin != nullptr) fin->km = km;
   x = std::fabs(ft) < std::fabs(fc) ? xt : xc;
   return 0.999 * km;
 }
@@ -585,15 +481,38 @@ double calcula_curvatura_ultima_seccion(const seccion& sec, const ecuaciones& le
 
 namespace {
 
-// The failure plane of N in the sense s and its moment about the centroid, Mg = M + brazo N, with
-// M about the neutral axis and the axial force that the plane itself carries (N within the
-// tolerances of the search). Without a failure plane (N beyond what the section carries, or no
-// admissible plane at all) the section carries no moment: ok false and Mg 0, as the plane the
-// search stopped at would give a meaningless one.
+// A moment about the centroid below this share of the axial force times the section's depth is
+// what the rounding of the sums leaves of a moment of nothing (each term is a force of the plane,
+// at most about the axial capacity, times a lever within the depth, and is rounded at about
+// 1e-16 of itself): it is given as 0. Every moment a failure plane carries lies above it.
+constexpr double kRuidoMomento = 1e-9;
+
+// The strain that the plane at which the end of the failure curve is taken changes over the
+// section's depth: small enough that its forces are those of the uniform limit plane (its parts
+// are on the plateaus of their laws there, or nearly so), large enough that its depths keep their
+// precision and that a part whose extreme fibre lies above the pivot's by a thousandth of the
+// depth passes the range search's tolerance of 1e-10 on the failure strains (eje_neutro.cpp):
+// a part taken past its failure strain would carry nothing.
+constexpr double kCurvaturaExtremo = 1e-7;
+
+// The point of the failure curve at N in the sense s: the moment about the centroid of the failure
+// plane that carries N (ok), or no point when N lies beyond what the section carries or no plane
+// of the sense is admissible (the search met no plane), or when the search ran out of steps
+// (sin_asentar).
+//
+// The search ends with N between the forces of one pivot at two curvatures a thousandth apart
+// (the tension pivot's when N lies on the tension side of both pivot forces at the larger one, the
+// compression pivot's otherwise), or at a pivot force within its tolerance. The point is taken on
+// the chord of the curve between the two failure planes of that pivot, interpolated in N: its
+// axial force is N itself, not that of a plane beside it, whose difference times its lever (large
+// near the ends of the curve, where the neutral axis lies far away) would move the moment.
+// The moments are taken about the centroid directly (plano_deformacion.hpp), so that near the ends
+// no precision is lost between two large terms.
 struct MomentoRotura {
   bool ok = false;
-  bool sin_asentar = false;  // without a plane: the search ran out of steps
-  double M = 0.0, brazo = 0.0, axil_plano = 0.0, Mg = 0.0;
+  bool sin_asentar = false;
+  double Mg = 0.0;
+  double canto = 0.0;  // depth spanned by the section at the angle
 };
 
 MomentoRotura momento_rotura(const seccion& sec, const ecuaciones& leyes,
@@ -602,19 +521,82 @@ MomentoRotura momento_rotura(const seccion& sec, const ecuaciones& leyes,
   centroide(sec, leyes, memoria, yg, zg);
   MomentoRotura r;
   double x;
-  const double ku =
-      plano_rotura(sec, leyes, busqueda_recordada(memoria, s, alfa), s, alfa, N, r.ok, x,
-                   &r.sin_asentar);
+  FinBusquedaRotura fin;
+  plano_rotura(sec, leyes, busqueda_recordada(memoria, s, alfa), s, alfa, N, r.ok, x,
+               &r.sin_asentar, &fin);
+  r.canto = fin.canto;
   if (!r.ok) return r;
-  calcula_esfuerzos_plano_deformacion(sec, leyes, ku, x, alfa, r.axil_plano, r.M);
-  r.brazo = brazo_axil(x, alfa, yg, zg);
-  r.Mg = r.M + r.brazo * N;
+  double axil = 0.0;
+  if (fin.en_pivote || !fin.con_k0 || !fin.con_k1) {
+    // At a pivot force, or N between both pivot forces up to the largest curvature: the plane of
+    // the last midpoint at the pivot nearer N.
+    calcula_esfuerzos_plano_deformacion_respecto(sec, leyes, fin.km, x, alfa, yg, zg, axil, r.Mg);
+    return r;
+  }
+  const bool traccion = N > fin.k1.axil_t;
+  const PivotesCurvatura& a = fin.k0;
+  const PivotesCurvatura& b = fin.k1;
+  const double n0 = traccion ? a.axil_t : a.axil_c;
+  const double n1 = traccion ? b.axil_t : b.axil_c;
+  double m0 = 0.0, m1 = 0.0;
+  calcula_esfuerzos_plano_deformacion_respecto(sec, leyes, a.kappa, traccion ? a.xt : a.xc, alfa,
+                                               yg, zg, axil, m0);
+  calcula_esfuerzos_plano_deformacion_respecto(sec, leyes, b.kappa, traccion ? b.xt : b.xc, alfa,
+                                               yg, zg, axil, m1);
+  const double w = n0 != n1 ? std::clamp((N - n1) / (n0 - n1), 0.0, 1.0) : 1.0;
+  r.Mg = m1 + w * (m0 - m1);
   return r;
 }
 
-// A moment about the centroid is taken as known when it exceeds ten times what the choice of the
-// axial force leaves open: the lever times the difference between N and the plane's own force.
-constexpr double kMargenMomento = 10.0;
+// Whether the failure curve closes on the tension (compression) side: some active part's law has
+// a failure strain on that branch, or none carries a stress there (plain concrete in tension: the
+// curve ends at N = 0). Laws without failure strains leave the diagram open on that side.
+bool lado_cerrado(const seccion& sec, const ecuaciones& leyes, bool traccion) {
+  bool con_tension = false;
+  for (int i = 1; i <= sec.num_partes && i <= kMaxPartes; ++i) {
+    const parte& p = sec.partes[i];
+    if (p.inactiva || p.tipo == u'f' || p.ley < 1 || p.ley > kMaxLeyes) continue;
+    const ecuacion_constitutiva& l = leyes[p.ley];
+    if (traccion ? l.rotura_traccion : l.rotura_compresion) return true;
+    const int n = std::clamp(traccion ? l.num_puntos_traccion : l.num_puntos_compresion, 0,
+                             kMaxPuntoLey + 1);
+    for (int k = 0; k < n; ++k)
+      if ((traccion ? l.tensiones_traccion[k] : l.tensiones_compresion[k]) != 0.0)
+        con_tension = true;
+  }
+  return !con_tension;
+}
+
+// The end of the failure curve on one side: the failure plane of least curvature (the limit of a
+// uniform strain at which the first part reaches the failure strain of its law, counting its
+// imposed strain), whose axial force is the largest of that side any failure plane carries and
+// whose moment about the centroid is where both senses of the curve meet. ok false when that
+// curvature has no admissible range (no failure plane of small curvature) or the curve does not
+// close on that side.
+struct ExtremoCurva {
+  bool ok = false;
+  double N = 0.0, M = 0.0;
+};
+
+ExtremoCurva extremo_curva(const seccion& sec, const ecuaciones& leyes, SeccionRecordada* memoria,
+                           double alfa, bool traccion) {
+  ExtremoCurva e;
+  if (!lado_cerrado(sec, leyes, traccion)) return e;
+  ExtremosPartes ext;
+  extremos_partes(sec, alfa, ext);
+  const double canto = canto_partes(sec, ext);
+  const double kappa = kCurvaturaExtremo / (canto > 0.0 ? canto : 1.0);
+  double xc, xt;
+  bool encontrado_c, encontrado_t;
+  determina_xmin_xmax(sec, leyes, ext, kappa, alfa, xc, encontrado_c, xt, encontrado_t, false);
+  if (!(encontrado_c && encontrado_t)) return e;
+  double yg, zg;
+  centroide(sec, leyes, memoria, yg, zg);
+  calcula_esfuerzos_plano_deformacion_respecto(sec, leyes, kappa, traccion ? xt : xc, alfa, yg, zg,
+                                               e.N, e.M);
+  e.ok = true;
+  return e;
+}
 
 }  // namespace
 
@@ -633,115 +615,98 @@ double calcula_momento_ultimo_seccion(const seccion& sec, const ecuaciones& leye
               : m.sin_asentar ? ResultadoBusqueda::sin_convergencia
                               : ResultadoBusqueda::sin_solucion;
   if (!m.ok) return 0.0;
-  const double Mg = m.Mg;
+  if (std::fabs(m.Mg) <= kRuidoMomento * std::fabs(N) * m.canto) return 0.0;
+  return m.Mg;
+}
 
-  // A moment about the centroid that is small against the terms it is formed from is noise.
-  const double r =
-      std::fabs(Mg) / std::max(1e-15, std::fabs(m.M) + std::fabs(2.0 * m.brazo * N));
-  if (r <= 0.001) return 0.0;
-  if (r > 0.01) return Mg;
-  // Between both bounds the moment is kept when it stays well above what the plane's own axial
-  // force leaves open (near the uniform capacity of a section that carries no moment without an
-  // axial force, plain concrete, all of its moments lie here), or when it is small against the
-  // pure-bending moment.
-  if (std::fabs(Mg) > kMargenMomento * std::fabs(m.brazo * (m.axil_plano - N))) return Mg;
-  bool ok0;
-  double x0;
-  const double k0 =
-      plano_rotura(sec, leyes, busqueda_recordada(memoria, s, alfa), s, alfa, 0.0, ok0, x0);
-  const double M0 = calcula_momento_plano_deformacion(sec, leyes, k0, x0, alfa);
-  return std::fabs(Mg) < 0.1 * std::fabs(M0) ? Mg : 0.0;
+bool calcula_extremo_diagrama_seccion(const seccion& sec, const ecuaciones& leyes, bool traccion,
+                                      double alfa, double& N, double& M) {
+  const ExtremoCurva e = extremo_curva(sec, leyes, seccion_recordada(sec, leyes), alfa, traccion);
+  N = e.N;
+  M = e.M;
+  return e.ok;
+}
+
+double busca_positivo_aureo(const std::function<double(double)>& f, double lo, double hi,
+                            double tolerancia, int max_pasos, double& f_mejor) {
+  constexpr double kAureo = 0.6180339887498949;
+  double x1 = hi - kAureo * (hi - lo), x2 = lo + kAureo * (hi - lo);
+  double f1 = f(x1), f2 = f(x2);
+  for (int paso = 1; std::max(f1, f2) <= 0.0 && paso <= max_pasos &&
+                     std::fabs(hi - lo) > tolerancia;
+       ++paso) {
+    if (f1 >= f2) {
+      hi = x2;
+      x2 = x1;
+      f2 = f1;
+      x1 = hi - kAureo * (hi - lo);
+      f1 = f(x1);
+    } else {
+      lo = x1;
+      x1 = x2;
+      f1 = f2;
+      x2 = lo + kAureo * (hi - lo);
+      f2 = f(x2);
+    }
+  }
+  f_mejor = std::max(f1, f2);
+  return f1 >= f2 ? x1 : x2;
 }
 
 double calcula_axil_ultimo_seccion(const seccion& sec, const ecuaciones& leyes, bool traccion,
-                                   double p, double alfa, double M,
+                                   double /*p*/, double alfa, double M,
                                    ResultadoBusqueda& resultado) {
-  // 1. Capacities of nearly uniform planes (alfa = 0): strain about p (or the default) in
-  // compression and about 0.0099 in tension.
-  const AlcancePlanos alcance = alcance_planos(sec, leyes);
-  double kappa, x;
-  plano_compresion_uniforme(sec, alcance, p, kappa, x);
-  const double Nc = calcula_axil_plano_deformacion(sec, leyes, kappa, x, 0.0);
-  plano_traccion_uniforme(sec, alcance, kappa, x);
-  const double Nt = calcula_axil_plano_deformacion(sec, leyes, kappa, x, 0.0);
-
-  resultado = ResultadoBusqueda::encontrado;
-  const double escala = escala_seccion(sec);
-  if (std::fabs(M) < 0.00001 * escala * escala * escala) return traccion ? Nt : Nc;
-
-  // 2. The capacity under M is the axial force nearest the uniform capacity (on the side asked)
-  // at which M lies on the boundary of the interaction diagram. At the uniform capacity the
-  // diagram closes on one moment, about 0 for most sections (a section whose bars lie off its
-  // centroid carries their force about it there): when that moment lies short of M in the sense
-  // of M, the boundary met is the branch of that sense, rising from it to the largest moment the
-  // section carries and, for most sections, still beyond M at N = 0; otherwise the boundary met
-  // is the branch of the other sense. The moment capacities are taken as the failure plane gives
-  // them, without the filter of calcula_momento_ultimo_seccion: near the uniform capacity, where
-  // the small moments it drops lie, the axial force that carries a given moment is well defined.
-  const int s = M < 0.0 ? -1 : 1;
+  // 1. The end of the failure curve on the side asked. Its moment Me is where both senses meet:
+  // a moment beyond it in the positive sense is first carried, coming from the end, where the
+  // positive sense's half of the curve reaches it, a moment short of it where the negative
+  // sense's half does; Me itself at the end.
   SeccionRecordada* memoria = seccion_recordada(sec, leyes);
-  const double capacidad = traccion ? Nt : Nc;
-  const double M_punta = momento_rotura(sec, leyes, memoria, s, alfa, capacidad).Mg;
-  const int rama = s * (M_punta - M) > 0.0 ? -s : s;
+  const ExtremoCurva e = extremo_curva(sec, leyes, memoria, alfa, traccion);
+  resultado = ResultadoBusqueda::sin_solucion;
+  if (!e.ok) return 0.0;
+  const double escala = escala_seccion(sec);
+  const double tolerancia_m =
+      std::max(0.00001 * escala * escala * escala, 1e-12 * (std::fabs(M) + std::fabs(e.M)));
+  const double tolerancia_n = std::max(0.00001 * escala * escala, 1e-12 * std::fabs(e.N));
+  // An end on the other side of N = 0 (a tension end of plain concrete at 0, say) leaves nothing
+  // of this side.
+  if (traccion ? e.N < 0.0 : e.N > 0.0) return e.N;
+  if (std::fabs(M - e.M) <= tolerancia_m) {
+    resultado = ResultadoBusqueda::encontrado;
+    return e.N;
+  }
+  const int rama = M > e.M ? 1 : -1;
+  // Along N that half of the curve is concave towards its sense (the interaction diagram is
+  // convex): rama f rises from the end, where it is negative, to the half's farthest moment and
+  // falls beyond it. The force sought is its first root from the end, on this side of N = 0.
   const auto f = [&](double N) {
-    return momento_rotura(sec, leyes, memoria, rama, alfa, N).Mg - M;
+    const MomentoRotura m = momento_rotura(sec, leyes, memoria, rama, alfa, N);
+    // Only the very end may lie beyond what the search reaches: it carries the end's moment.
+    return (m.ok ? m.Mg : e.M) - M;
   };
-  double a = traccion ? 0.0 : Nc;
-  double b = traccion ? Nt : 0.0;
-  double fa = f(a);
+  double a = e.N, b = 0.0;
+  double fa = e.M - M;
+  if (a == b) return e.N;
   double fb = f(b);
-  const double f_cero = traccion ? fa : fb;
-  const double f_capacidad = traccion ? fb : fa;
-  if (rama * f_cero < 0.0 && rama * f_capacidad < 0.0) {
-    // M lies beyond the branch at N = 0 as well (a section without bars carries no moment
-    // there): the branch reaches past M somewhere between, if at all. Its farthest moment is
-    // looked for by golden section (along N the branch is concave towards its sense, the
-    // interaction diagram being convex) until a force whose moment lies past M turns up; the root
-    // sought lies between it and the uniform capacity.
-    constexpr double kAureo = 0.6180339887498949;
-    double lo = capacidad, hi = 0.0;
-    double n1 = hi - kAureo * (hi - lo), n2 = lo + kAureo * (hi - lo);
-    double f1 = f(n1), f2 = f(n2);
-    double n_mejor = rama * f1 >= rama * f2 ? n1 : n2;
-    double f_mejor = std::max(rama * f1, rama * f2);
-    for (int paso = 1; f_mejor <= 0.0 && paso <= kMaxIteracionesAxil &&
-                       std::fabs(hi - lo) > 1e-6 * std::max(1.0, std::fabs(capacidad));
-         ++paso) {
-      if (rama * f1 >= rama * f2) {
-        hi = n2;
-        n2 = n1;
-        f2 = f1;
-        n1 = hi - kAureo * (hi - lo);
-        f1 = f(n1);
-      } else {
-        lo = n1;
-        n1 = n2;
-        f1 = f2;
-        n2 = lo + kAureo * (hi - lo);
-        f2 = f(n2);
-      }
-      n_mejor = rama * f1 >= rama * f2 ? n1 : n2;
-      f_mejor = std::max(rama * f1, rama * f2);
-    }
-    if (f_mejor <= 0.0) {
-      // No axial force on this side carries M: the force of the largest moment found.
-      resultado = ResultadoBusqueda::sin_solucion;
-      return n_mejor;
-    }
-    // The bracket between the uniform capacity and that force, in the order of step 3.
-    if (traccion) {
-      a = n_mejor;
-      fa = rama * f_mejor;
-    } else {
-      b = n_mejor;
-      fb = rama * f_mejor;
-    }
+  if (rama * fb < 0.0) {
+    // M lies beyond the half at N = 0 as well (a section without bars carries no moment there):
+    // the half reaches past M between them, if at all, and the root sought lies between the end
+    // and a force whose moment lies past M.
+    double f_mejor = 0.0;
+    const double n_mejor =
+        busca_positivo_aureo([&](double N) { return rama * f(N); }, e.N, 0.0,
+                             1e-6 * std::max(1.0, std::fabs(e.N)), kMaxIteracionesAxil, f_mejor);
+    // No axial force on this side carries M: the force of the largest moment found.
+    if (f_mejor < 0.0) return n_mejor;
+    b = n_mejor;
+    fb = rama * f_mejor;
+  }
+  if (fb == 0.0) {
+    resultado = ResultadoBusqueda::encontrado;
+    return b;
   }
 
-  // 3. False position on N between the ends of the bracket (the uniform capacity and 0, or the
-  // force found above). Ends of one sign hold no root to close in on: no force on this side
-  // brings M to the boundary.
-  const bool sin_cambio_de_signo = mismo_signo(fa, fb);
+  // 2. False position (Illinois) on N between the end and the force found.
   double Nn = b;
   bool encontrado = false;
   for (int paso = 1; paso <= kMaxIteracionesAxil; ++paso) {
@@ -756,16 +721,12 @@ double calcula_axil_ultimo_seccion(const seccion& sec, const ecuaciones& leyes, 
     }
     b = Nn;
     fb = fn;
-    const double tolerancia_m = 0.00001 * escala * escala * escala;
-    if (std::fabs(fn) < tolerancia_m || std::fabs(a - b) < 0.00001 * escala * escala) {
-      // Ends that close in without a change of sign between them hold no root.
-      encontrado = std::fabs(fn) < tolerancia_m || !mismo_signo(fa, fb);
+    if (std::fabs(fn) < tolerancia_m || std::fabs(a - b) < tolerancia_n) {
+      encontrado = true;
       break;
     }
   }
-  resultado = encontrado            ? ResultadoBusqueda::encontrado
-              : sin_cambio_de_signo ? ResultadoBusqueda::sin_solucion
-                                    : ResultadoBusqueda::sin_convergencia;
+  resultado = encontrado ? ResultadoBusqueda::encontrado : ResultadoBusqueda::sin_convergencia;
   return Nn;
 }
 
@@ -839,19 +800,4 @@ double calcula_curvatura_para_momento(const seccion& sec, const ecuaciones& leye
   // 5. x is the depth of the last plane of the iteration, whose search also gives ok.
   ok = asentado && ok_x;
   return kn;
-}
-
-void calcula_axiles_limite_seccion(const seccion& sec, const ecuaciones& leyes, double eps_t,
-                                   double eps_c, double& Nc, double& Nt) {
-  // The planes of calcula_axil_ultimo_seccion with the strains given: eps_c at the highest fibre
-  // of the section, 0.9 eps_t at the highest fibre of the parts that carry tension.
-  const AlcancePlanos alcance = alcance_planos(sec, leyes);
-  const double hc = canto_planos(sec, alcance, false);
-  const double ht = canto_planos(sec, alcance, true);
-  const double zs = alcance.hay_partes() ? alcance.zs : 0.0;
-  const double zts = alcance.hay_traccion() ? alcance.zts : zs;
-  Nc = 0.99 * calcula_axil_plano_deformacion(sec, leyes, std::fabs(eps_c) / 1000.0 / hc,
-                                             zs + 1000.0 * hc, 0.0);
-  Nt = calcula_axil_plano_deformacion(sec, leyes, 0.9 * eps_t / 1000.0 / ht, zts - 1000.0 * ht,
-                                      0.0);
 }

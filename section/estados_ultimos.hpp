@@ -1,13 +1,24 @@
 #pragma once
 // Ultimate states of a cross-section: the failure plane and ultimate curvature under an axial
 // force, the ultimate moment about the homogenised centroid, the axial force that together with a
-// moment brings the section to failure, the moment at a curvature, the curvature for a moment and
-// the axial forces of nearly uniform strain planes.
+// moment brings the section to failure, the ends of the interaction diagram, the moment at a
+// curvature, the curvature for a moment and the axial forces of nearly uniform strain planes.
 //
 // A section fails when its strain plane reaches the admissible limit of the neutral-axis search
 // (eje_neutro.hpp): the extreme fibre of some part at the last strain of a failure branch of its
-// law, with no other part beyond its own. Units and signs of the engine: kN, kN m, 1/m, m, rad,
-// compression negative. The sense s of bending (+1 or -1) is the sign of the curvature sought.
+// law, with no other part beyond its own. At a given angle the failure planes form one closed
+// curve in (N, M), the boundary of the interaction diagram: from the largest tension any failure
+// plane carries (its end on the tension side) to the largest compression (its end on the
+// compression side) in one sense of bending, and back in the other; along each half N changes
+// steadily, and both halves meet at the ends, at the moment about the centroid of the limit
+// uniform plane (not 0 for a section with bars off its centroid or with imposed strains). The
+// ultimate moment at N is the point of the half of its sense at N; the axial force under a moment
+// M is where the diagram's boundary first meets M coming from the end of the side asked. The ends
+// may lie beyond the nearly uniform planes of the axial capacities, which stop at the concrete's
+// limit in uniform compression (-0.002 up to C50) and at 0.0099 in tension.
+//
+// Units and signs of the engine: kN, kN m, 1/m, m, rad, compression negative. The sense s of
+// bending (+1 or -1) is the sign of the curvature sought.
 // Moments about the centroid are taken about the axis through the homogenised centroid (yg, zg)
 // parallel to the neutral axis: M + d N, with M about the neutral axis and d the distance across
 // it from that axis to the neutral axis, x cos alfa - (zg cos alfa - yg sin alfa) (x - zg at
@@ -22,6 +33,12 @@
 // a first search gives. A section is recognised by an image of every field of its parts and of the
 // laws they use that the engine reads, formed at each request (estados_ultimos.cpp): a section or
 // law changed in place is a new section to the memory, so no caller has anything to invalidate.
+//
+// estados_ultimos.cpp holds the failure-plane searches, the curve's points and ends and the
+// searches on it; planos_uniformes.cpp the nearly uniform planes of the axial capacities; the
+// section object's wrappers and its radial point are in resistencia_seccion.cpp.
+
+#include <functional>
 
 #include "section/registros.hpp"
 
@@ -47,11 +64,13 @@ double calcula_plano_rotura_seccion(const seccion& sec, const ecuaciones& leyes,
 double calcula_curvatura_ultima_seccion(const seccion& sec, const ecuaciones& leyes, int s,
                                         double alfa, double N, bool& ok, double& x);
 
-// Ultimate moment about the centroid for N in the sense s. A result below 0.001 of the moments it
-// is formed from is given as 0, and so is the moment of an N without a failure plane; between
-// 0.001 and 0.01 of them it is kept when it exceeds ten times the lever times the difference
-// between N and the failure plane's own axial force, or 0.1 of the pure-bending moment, and is
-// given as 0 otherwise.
+// Ultimate moment about the centroid for N in the sense s: the moment of the failure plane that
+// carries N, on the chord of the failure curve between the two planes the search ends between
+// (its axial force N itself). Only what the rounding of the sums leaves of a moment of nothing (a
+// result below 1e-9 of N times the section's depth) is given as 0; every moment a failure plane
+// carries is given, near the ends of the curve too, and with either sign (near an end of the curve
+// of a section whose halves meet off M = 0, the moment of one sense may have the other sign). The
+// moment of an N without a failure plane is 0.
 double calcula_momento_ultimo_seccion(const seccion& sec, const ecuaciones& leyes, int s,
                                       double alfa, double N);
 // The same, saying whether N has a failure plane: sin_solucion when N lies beyond what the
@@ -61,27 +80,53 @@ double calcula_momento_ultimo_seccion(const seccion& sec, const ecuaciones& leye
                                       double alfa, double N, ResultadoBusqueda& resultado);
 
 // Axial force on the tension side (`traccion`) or on the compression side that, together with the
-// moment M, brings the section to failure: of the forces on that side at which M lies on the
-// boundary of the interaction diagram, the one nearest the uniform capacity (for plain concrete
-// under a compression, the compression capacity under M, not the least compression that carries
-// it). That boundary is the branch of the sense of M unless the moment of the section at its
-// uniform capacity (its bars' force about the centroid) already lies beyond M, when it is the
-// branch of the other sense.
-// With M = 0 the result is the axial capacity of the nearly uniform plane: in tension a strain of
-// about 0.0099 over the parts that carry tension (the bars, wherever they stand); in compression
-// a strain of about `p` from the highest fibre down, p = -99 being the default, about -0.002 (the
-// strain of concrete in uniform compression), or, for a section without concrete whose parts all
-// reach the largest stress of their laws only beyond that (bars alone), a strain just past that
-// peak. `resultado` is sin_solucion when no axial force on that side gives M (the moment lies
-// beyond the largest one the section carries on that side) and sin_convergencia when the search
-// did not settle within its iteration bound; the force of the largest moment found, or the last
-// estimate, is returned then. `encontrado` is true for a force found.
+// moment M about the centroid, brings the section to failure: the largest force of that side at
+// which the section carries M, where the boundary of the interaction diagram meets M coming from
+// the end of the curve on that side (for plain concrete under a compression, the compression
+// capacity under M, not the least compression that carries it). M = 0 is no exception: the force
+// is where the diagram meets M = 0, which for a section whose halves meet off M = 0 lies short of
+// the end (and for a symmetric section is the end itself, beyond the nearly uniform plane of
+// calcula_axil_uniforme_seccion). p is not read: the diagram's end does not depend on a uniform
+// plane (callers that want the uniform capacities ask calcula_axil_uniforme_seccion).
+// `resultado` is sin_solucion when no axial force on that side gives M (the moment lies beyond the
+// largest one the section carries on that side, or the section has no failure plane) and
+// sin_convergencia when the search did not settle within its iteration bound; the force of the
+// largest moment found, or the last estimate, is returned then. `encontrado` is true for a force
+// found.
 double calcula_axil_ultimo_seccion(const seccion& sec, const ecuaciones& leyes, bool traccion,
                                    double p, double alfa, double M, ResultadoBusqueda& resultado);
 double calcula_axil_ultimo_seccion(const seccion& sec, const ecuaciones& leyes, bool traccion,
                                    double p, double alfa, double M, bool& encontrado);
 double calcula_axil_ultimo_seccion(const seccion& sec, const ecuaciones& leyes, bool traccion,
                                    double p, double alfa, double M);
+
+// The end of the interaction diagram at the angle alfa on the tension (`traccion`) or compression
+// side: N the largest force of that side any failure plane carries, M the moment about the
+// centroid it carries there (where both senses meet). False when the section has no failure plane
+// of small curvature (N and M are then 0).
+bool calcula_extremo_diagrama_seccion(const seccion& sec, const ecuaciones& leyes, bool traccion,
+                                      double alfa, double& N, double& M);
+
+// The axial capacity of a nearly uniform plane (alfa = 0), the ends the diagram is drawn between
+// and the axial resistances of the checks: in tension a strain of about 0.0099 over the parts that
+// carry tension (the bars, wherever they stand); in compression a strain of about `p` from the
+// highest fibre down, p = -99 being the default: the strain to which the concrete limits a uniform
+// compression, -0.002 up to C50 and its law's peak strain above (the least of them with several
+// concretes), or, for a section without concrete whose parts all reach the largest stress of their
+// laws only beyond -0.002 (bars alone), a strain just past that peak, and -0.002 otherwise. Imposed
+// strains count: the strain is that of the governing fibres in total (the concrete's most
+// compressed one; the part with the largest imposed strain among those that carry tension), and
+// no part is taken past the failure strain of its law.
+double calcula_axil_uniforme_seccion(const seccion& sec, const ecuaciones& leyes, bool traccion,
+                                     double p);
+
+// Looks over [lo, hi] for a point at which f, concave there, is positive, by golden section
+// towards its largest value: it ends at the first such point, when the interval has shrunk below
+// `tolerancia`, or after `max_pasos` steps. Returns the point of the largest value met, that value
+// in `f_mejor` (not positive when f stays so). lo may lie above hi. The axial and the radial
+// searches look with it for a point inside the diagram beyond which their root lies.
+double busca_positivo_aureo(const std::function<double(double)>& f, double lo, double hi,
+                            double tolerancia, int max_pasos, double& f_mejor);
 
 // Moment about the centroid of the plane of curvature `kappa` that carries N; `ok` is that of the
 // neutral-axis search.
@@ -97,6 +142,7 @@ double calcula_curvatura_para_momento(const seccion& sec, const ecuaciones& leye
 
 // Axial forces of two nearly uniform strain planes (alfa = 0): Nc at about the compression strain
 // `eps_c` (< 0) from the highest fibre down, reduced by 1 %, and Nt at about 0.9 of the tension
-// strain `eps_t` (> 0) over the parts that carry tension.
+// strain `eps_t` (> 0) over the parts that carry tension; imposed strains count as in
+// calcula_axil_uniforme_seccion.
 void calcula_axiles_limite_seccion(const seccion& sec, const ecuaciones& leyes, double eps_t,
                                    double eps_c, double& Nc, double& Nt);

@@ -16,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "common/tabla.hpp"
@@ -29,6 +30,8 @@ constexpr double kPiBarra = 3.141592653589793;
 // (the rounding of a plane set to reach a bar's failure strain exactly).
 constexpr double kToleranciaBarra = 0.00001;
 constexpr double kBarraAusente = -1000.0;
+// The axis of the moments when none is given: the neutral axis of each plane.
+constexpr double kSinReferencia = std::numeric_limits<double>::quiet_NaN();
 
 // Area moments of a region in band coordinates.
 struct Momentos {
@@ -365,9 +368,11 @@ DireccionParte direccion_parte(const parte& p, double kappa, double c, double s)
 // line; a band whose stress is a0 + b1 k v has the stress sr + b1 k wv, with sr its stress at the
 // first point. `contrario`: the outline is taken with its points in the reverse order (a hole
 // whose points run the way of the outline that holds it, contornos_seccion.hpp), so that it takes
-// its area away.
+// its area away. `referencia`: the turned depth of the axis, parallel to the neutral axis, about
+// which the moment is taken; NaN for the neutral axis itself (x cos alfa of each plane).
 void integra_parte(const parte& p, const ecuaciones& leyes, double kappa, const double* xs,
-                   int planos, double c, double s, Resultantes* rs, bool contrario = false) {
+                   int planos, double c, double s, Resultantes* rs, bool contrario,
+                   double referencia) {
   const ecuacion_constitutiva& ley = leyes[p.ley];
   const double e_imp = p.predef_eps + p.def_adic_eps;
   const double k_imp = p.predef_curv + p.def_adic_curv;
@@ -406,6 +411,7 @@ void integra_parte(const parte& p, const ecuaciones& leyes, double kappa, const 
     }
     for (int j = 0; j < planos; ++j) {
       const double x = xs[j];
+      const double eje = std::isnan(referencia) ? x * c : referencia;
       Resultantes& r = rs[j];
       // The constant e - kappa x c - k_imp ysup; its last term is written so that a part without
       // imposed curvature keeps its sums to the last bit.
@@ -413,7 +419,7 @@ void integra_parte(const parte& p, const ecuaciones& leyes, double kappa, const 
       const double sigma = tension_ley(ley, e);
       // Levers from the neutral axis and from its normal through (0, x): z' - x cos, y' - x sin.
       r.axil += sigma * t.a;
-      r.momento += sigma * (t.v + t.a * (z0 - x * c));
+      r.momento += sigma * (t.v + t.a * (z0 - eje));
       r.transversal += sigma * (t.u + t.a * (y0 - x * s));
     }
     return;
@@ -455,8 +461,10 @@ void integra_parte(const parte& p, const ecuaciones& leyes, double kappa, const 
     // at vr from it.
     const double t = (kappa * x - e_imp + k_imp * p.ysup) / kt;
     const double vr = z0 - (t * c + d.correccion);
-    // Levers of the first point from the neutral axis and from its normal through (0, x).
-    const double dm = z0 - x * c;
+    // Levers of the first point from the axis of the moment (the neutral axis unless another is
+    // given) and from the normal to the neutral axis through (0, x).
+    const double eje = std::isnan(referencia) ? x * c : referencia;
+    const double dm = z0 - eje;
     const double dt = y0 - x * s;
     // A part with bands of its own: its force and the moments of its stresses about its first
     // point, along v and along u, turned to the plane's frame once every band is in.
@@ -514,7 +522,7 @@ void integra_parte(const parte& p, const ecuaciones& leyes, double kappa, const 
       // Moments about the origin along the bands' v and u, then turned to z' and y'.
       const double mv = momento_v + z0 * fuerza_propia;
       const double mu = momento_u + y0 * fuerza_propia;
-      r.momento += c_delta * mv - s_delta * mu - x * c * fuerza_propia;
+      r.momento += c_delta * mv - s_delta * mu - eje * fuerza_propia;
       r.transversal += c_delta * mu + s_delta * mv - x * s * fuerza_propia;
     }
     rs[j] = r;
@@ -522,9 +530,10 @@ void integra_parte(const parte& p, const ecuaciones& leyes, double kappa, const 
 }
 
 // Resultants of `planos` strain planes of one curvature and angle at the depths xs, into rs (each
-// as for that plane alone).
+// as for that plane alone), the moments about the axis at the turned depth `referencia` (NaN: each
+// plane's neutral axis).
 void integra(const seccion& sec, const ecuaciones& leyes, double kappa, const double* xs,
-             int planos, double alfa, Resultantes* rs) {
+             int planos, double alfa, Resultantes* rs, double referencia) {
   for (int j = 0; j < planos; ++j) rs[j] = Resultantes{};
   const double c = alfa == 0.0 ? 1.0 : std::cos(alfa);
   const double s = alfa == 0.0 ? 0.0 : std::sin(alfa);
@@ -536,7 +545,8 @@ void integra(const seccion& sec, const ecuaciones& leyes, double kappa, const do
     for (int i = 1; i <= num; ++i) {
       const parte& p = sec.partes[i];
       if (!p.inactiva && p.es_chapa && !p.chapa_compacta) {
-        for (int j = 0; j < planos; ++j) integra(sec, leyes, kappa, &xs[j], 1, alfa, &rs[j]);
+        for (int j = 0; j < planos; ++j)
+          integra(sec, leyes, kappa, &xs[j], 1, alfa, &rs[j], referencia);
         return;
       }
     }
@@ -549,7 +559,7 @@ void integra(const seccion& sec, const ecuaciones& leyes, double kappa, const do
     const parte& p = sec.partes[i];
     if (p.inactiva || sentido[i] == 0.0) continue;
     if (!(p.es_chapa && !p.chapa_compacta)) {
-      integra_parte(p, leyes, kappa, xs, planos, c, s, rs, sentido[i] < 0.0);
+      integra_parte(p, leyes, kappa, xs, planos, c, s, rs, sentido[i] < 0.0, referencia);
       continue;
     }
     // A slender plate is integrated over its effective outline for the strain it carries (one
@@ -575,21 +585,21 @@ void integra(const seccion& sec, const ecuaciones& leyes, double kappa, const do
         completa = p;
         double c1 = 0.0, b1 = 0.0, c2 = 0.0;
         calcula_parte_eficaz(leyes, completa, curvatura, neutra, angulo, c1, b1, c2);
-        integra_parte(completa, leyes, kappa, &x, 1, c, s, &rs[j]);
+        integra_parte(completa, leyes, kappa, &x, 1, c, s, &rs[j], false, referencia);
         continue;
       }
       parte& chapa = espacio().chapa;
       copia_chapa(p, chapa);
       escribe_parte_eficaz(*preparada, p, curvatura, neutra, chapa);
-      integra_parte(chapa, leyes, kappa, &x, 1, c, s, &rs[j]);
+      integra_parte(chapa, leyes, kappa, &x, 1, c, s, &rs[j], false, referencia);
     }
   }
 }
 
 Resultantes integra(const seccion& sec, const ecuaciones& leyes, double kappa, double x,
-                    double alfa) {
+                    double alfa, double referencia = kSinReferencia) {
   Resultantes r;
-  integra(sec, leyes, kappa, &x, 1, alfa, &r);
+  integra(sec, leyes, kappa, &x, 1, alfa, &r, referencia);
   return r;
 }
 
@@ -605,7 +615,7 @@ void calcula_axiles_planos_deformacion(const seccion& sec, const ecuaciones& ley
                                        double& axil2) {
   const double xs[2] = {x1, x2};
   Resultantes r[2];
-  integra(sec, leyes, kappa, xs, 2, alfa, r);
+  integra(sec, leyes, kappa, xs, 2, alfa, r, kSinReferencia);
   axil1 = r[0].axil;
   axil2 = r[1].axil;
 }
@@ -618,6 +628,16 @@ double calcula_momento_plano_deformacion(const seccion& sec, const ecuaciones& l
 void calcula_esfuerzos_plano_deformacion(const seccion& sec, const ecuaciones& leyes, double kappa,
                                          double x, double alfa, double& axil, double& momento) {
   const Resultantes r = integra(sec, leyes, kappa, x, alfa);
+  axil = r.axil;
+  momento = r.momento;
+}
+
+void calcula_esfuerzos_plano_deformacion_respecto(const seccion& sec, const ecuaciones& leyes,
+                                                   double kappa, double x, double alfa, double y0,
+                                                   double z0, double& axil, double& momento) {
+  // The turned depth of the point: -y0 sin alfa + z0 cos alfa (z0 at alfa = 0).
+  const double referencia = alfa == 0.0 ? z0 : -y0 * std::sin(alfa) + z0 * std::cos(alfa);
+  const Resultantes r = integra(sec, leyes, kappa, x, alfa, referencia);
   axil = r.axil;
   momento = r.momento;
 }

@@ -39,6 +39,13 @@ double calcula_momento_plano_deformacion(const seccion& sec, const ecuaciones& l
 // Both of the above in one pass over the section (what the searches call when they need both).
 void calcula_esfuerzos_plano_deformacion(const seccion& sec, const ecuaciones& leyes, double kappa,
                                          double x, double alfa, double& axil, double& momento);
+// The axial force and the moment (kN m) about the axis parallel to the neutral axis through the
+// point (y0, z0), each lever measured from that axis: the moment about a centroid of a nearly
+// uniform plane, whose neutral axis lies far away, keeps its precision (the moment about the
+// neutral axis plus the force times its distance would lose it between two large terms).
+void calcula_esfuerzos_plano_deformacion_respecto(const seccion& sec, const ecuaciones& leyes,
+                                                   double kappa, double x, double alfa, double y0,
+                                                   double z0, double& axil, double& momento);
 // Moment (kN m) of the stresses about the axis normal to the neutral axis through (0, x): the
 // resultant's lever arm along the neutral axis times its force. Zero when the resultant lies in
 // the plane of bending.

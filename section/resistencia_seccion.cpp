@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/ejes_planta.hpp"
+#include "section/eje_neutro.hpp"
 #include "section/estados_ultimos.hpp"
 #include "section/seccion.hpp"
 
@@ -38,152 +38,139 @@ double TSeccion::CalculaAxilUltimo(bool traccion, double M, double p, double /*q
   return calcula_axil_ultimo_seccion(datos, materiales.leyes, traccion, p, 0.0, M, resultado);
 }
 
+double TSeccion::CalculaAxilUniforme(bool traccion, double p) const {
+  return calcula_axil_uniforme_seccion(datos, materiales.leyes, traccion, p);
+}
+
 namespace {
 
-// Whether the point (N, M) of a ray in the sense s lies inside the interaction diagram: between
-// the moment capacities of both senses at its axial force (with a diagram that is not symmetric,
-// a ray may leave through the branch of the other sense). Within 0.001 of a branch counts as on
-// it (the capacities near the ends of the diagram come back as exactly 0).
-bool dentro_del_diagrama(const TSeccion& sec, int s, double N, double M) {
-  constexpr double kTolerancia = 0.001;
-  if (s * (sec.CalculaMomentoUltimo(s, N, 0.0) - M) < -kTolerancia) return false;
-  return s * (M - sec.CalculaMomentoUltimo(-s, N, 0.0)) >= -kTolerancia;
-}
+// Bounds of the search along the ray: the steps of the false position and of the search for a
+// point inside, and the share of the factor within which it settles (far within the 0.1 % to
+// which its point must lie on the diagram, and no more than a few steps of the false position).
+constexpr int kMaxPasosRayo = 100;
+constexpr double kToleranciaRayo = 1e-7;
 
-// The point where the ray t (Nd, Md), t >= 0, leaves the interaction diagram, found by bisection on
-// t within the uniform axial capacities. Slower than the chord iteration but sure; the chord
-// iteration falls back on it when it cannot go on or ends outside the diagram.
-void busca_agotamiento_en_rayo(const TSeccion& sec, bool& convergido, double& Nu, double& Mu,
-                               double Nd, double Md, double p) {
-  constexpr double kTolerancia = 0.001;
-  constexpr int kMaxPasos = 200;
-  const int s = Md >= 0.0 ? 1 : -1;
-  const double Nc = sec.CalculaAxilUltimo(false, 0.0, p, 0.0);
-  const double Nt = sec.CalculaAxilUltimo(true, 0.0, p, 0.0);
-  convergido = false;
-  Nu = Mu = 0.0;
-  if (Md == 0.0) {
-    // The ray is the N axis: the uniform capacity on the side of the design force.
-    Nu = Nd < 0.0 ? Nc : Nt;
-    convergido = true;
-    return;
+// The interaction diagram as the ray meets it: how far inside the point (N, M) lies, the least of
+// its distances in M from the half of the ray's sense s and from the half of the other sense
+// (negative outside). An N beyond the end of the diagram on its side, or one no failure plane
+// carries, lies outside by its distance in M from the end's moment.
+class DiagramaRayo {
+ public:
+  DiagramaRayo(const TSeccion& sec, int s, double N_extremo, double M_extremo)
+      : sec_(sec), s_(s), N_extremo_(N_extremo), M_extremo_(M_extremo) {}
+
+  double holgura(double N, double M) const {
+    const double fuera = -std::fabs(M - M_extremo_);
+    if (N_extremo_ < 0.0 ? N < N_extremo_ : N > N_extremo_) return std::min(fuera, -1e-300);
+    ResultadoBusqueda r = ResultadoBusqueda::encontrado;
+    const double propia = s_ * (sec_.CalculaMomentoUltimo(s_, N, 0.0, r) - M);
+    if (r != ResultadoBusqueda::encontrado) return fuera;
+    // Beyond the half of its own sense the point is outside whatever the other half says; only
+    // within it is the other half asked (near the ends of the diagram it may be the nearer).
+    if (propia < 0.0) return propia;
+    const double otra = s_ * (M - sec_.CalculaMomentoUltimo(-s_, N, 0.0, r));
+    if (r != ResultadoBusqueda::encontrado) return fuera;
+    return std::min(propia, otra);
   }
-  const auto dentro_en = [&](double t) { return dentro_del_diagrama(sec, s, t * Nd, t * Md); };
-  if (!dentro_en(0.0)) return;  // not even the origin is inside: nothing of the ray is
-  const double longitud = std::hypot(Nd, Md);
-  double dentro = 0.0;
-  double fuera = 0.0;
-  if (Nd != 0.0) {
-    // Beyond the uniform axial capacity nothing is inside; at it the moment capacities are not
-    // reliable, so the bisection only approaches it.
-    fuera = (Nd < 0.0 ? Nc : Nt) / Nd;
-    if (!(fuera > 0.0)) return;
-  } else {
-    fuera = 1.0;
-    for (int k = 0; dentro_en(fuera); ++k) {
-      if (k == kMaxPasos) return;
-      dentro = fuera;
-      fuera *= 2.0;
-    }
-  }
-  for (int k = 0; k < kMaxPasos && (fuera - dentro) * longitud >= kTolerancia; ++k) {
-    const double t = 0.5 * (dentro + fuera);
-    (dentro_en(t) ? dentro : fuera) = t;
-  }
-  convergido = (fuera - dentro) * longitud < kTolerancia;
-  const double t = 0.5 * (dentro + fuera);
-  Nu = t * Nd;
-  Mu = t * Md;
-}
+
+ private:
+  const TSeccion& sec_;
+  int s_;
+  double N_extremo_, M_extremo_;
+};
 
 }  // namespace
 
-// Each step stands on the current point (Nc, Mc) of the ray through the design forces. It finds
-// the axial capacity Nk under the current moment and the moment capacity Mk under the current
-// axial force, replaces the interaction curve between the capacity points (Nc, Mk) and (Nk, Mc) by
-// their chord, and moves along the ray to where the chord cuts it. Both lines are plan axes of the
-// (N, M) plane, N first.
-//
-// The chord iteration cannot go on when the chord does not cut the ray within the extensions
-// tried (the point the intersection search returns then is only the middle of the ray, and
-// following it walks the search into the origin); near the nose of the diagram it may oscillate
-// with growing steps (it is given up at the third step longer than the one before); and it only
-// knows the branch of the diagram in the sense of Md, so that on a
-// diagram that is not symmetric it may settle on a point beyond the other branch. In these cases
-// the point is found by bisection along the ray.
+// The diagram is convex and holds the origin (for a section that carries no moment without an
+// axial force, plain concrete, the origin is a corner of it): along the ray t (Nd, Md), t >= 0, how
+// far inside the point lies (DiagramaRayo) rises from t = 0 to a greatest value and falls beyond,
+// and the ray leaves the diagram at its root. On the side of Nd the diagram ends at the end of its
+// failure curve (calcula_extremo_diagrama_seccion), which bounds t; along the M axis (Nd = 0) t is
+// doubled until the point lies outside. The root is found by false position (Illinois) on t to a
+// share kToleranciaRayo of t, so that the point lies on the diagram for sections of any size. When
+// the origin itself is a corner, a point inside is first looked for by golden section; when none
+// turns up, the ray leaves the diagram at once (plain concrete under a tension: the factor is 0).
 double TSeccion::CalculaAgotamientoRadial(bool& convergido, double& Nu, double Nd, double Md,
-                                          double p, double& Mu) const {
-  constexpr int kMaxIteraciones = 100;
-  constexpr double kTolerancia = 0.001;
+                                          double /*p*/, double& Mu) const {
   convergido = false;
   Nu = 0.0;
   Mu = 0.0;
   // Without design forces there is no ray to search along.
   if (Nd == 0.0 && Md == 0.0) return 9999.0;
+  const auto factor = [&](double t) {
+    Nu = t * Nd;
+    Mu = t * Md;
+    return Md != 0.0 ? std::fabs(Mu / Md) : std::fabs(Nu / Nd);
+  };
 
-  const bool traccion = Nd > 0.0;
+  // Along the M axis (Nd = 0) the ray stays at N = 0 and needs no end of the diagram.
   const int s = Md >= 0.0 ? 1 : -1;
-  double Nc = Nd;
-  double Mc = Md;
-  bool sin_corte = false;
-  double paso_anterior = 0.0;
-  int pasos_crecientes = 0;
-  eje_planta rayo;
-  eje_planta cuerda;
-  for (int k = 1; !convergido && !sin_corte && pasos_crecientes < 3 && k <= kMaxIteraciones;
-       ++k) {
-    const double Nk = CalculaAxilUltimo(traccion, Mc, p, 0.0);
-    const double Mk = CalculaMomentoUltimo(s, Nc, 0.0);
-    const double L = std::max(std::fabs(Nk), std::fabs(Mk));
-    if (std::hypot(Nk - Nc, Mc - Mk) < kTolerancia) {
-      // Both capacities meet at the current point (within the tolerance): it lies on the diagram,
-      // and the two capacity points define no chord.
-      Nu = Nc;
-      Mu = Mc;
+  double N_extremo = 1e300, M_extremo = 0.0;
+  if (Nd != 0.0 && !calcula_extremo_diagrama_seccion(datos, materiales.leyes, Nd > 0.0, 0.0,
+                                                     N_extremo, M_extremo))
+    return factor(0.0);  // no end on that side: no diagram to leave
+  const DiagramaRayo diagrama(*this, s, N_extremo, M_extremo);
+  const auto h = [&](double t) { return diagrama.holgura(t * Nd, t * Md); };
+
+  // The origin within the rounding of the moments counts as inside.
+  const double escala = escala_seccion(datos);
+  const double tolerancia_m = 0.00001 * escala * escala * escala;
+  const double h0 = h(0.0);
+  if (h0 < -tolerancia_m) return factor(0.0);  // not even the origin is inside: nothing of the ray is
+
+  // The far end of the bracket: the end of the diagram on the side of Nd, or along the M axis a
+  // point outside.
+  double t_fuera = 0.0, h_fuera = 0.0;
+  if (Nd != 0.0) {
+    t_fuera = N_extremo / Nd;
+    if (!(t_fuera > 0.0)) {
+      convergido = true;  // the diagram ends at N = 0 on this side
+      return factor(0.0);
+    }
+    h_fuera = -std::fabs(t_fuera * Md - M_extremo);
+    if (h_fuera == 0.0) {
+      convergido = true;  // the ray meets the diagram at its end
+      return factor(t_fuera);
+    }
+  } else {
+    t_fuera = 1.0;
+    h_fuera = h(t_fuera);
+    for (int k = 0; h_fuera >= 0.0; ++k) {
+      if (k == kMaxPasosRayo) return factor(t_fuera);
+      t_fuera *= 2.0;
+      h_fuera = h(t_fuera);
+    }
+  }
+
+  // The near end: the origin, or a point inside when the origin is a corner.
+  double t_dentro = 0.0, h_dentro = h0;
+  if (!(h0 > 0.0)) {
+    t_dentro = busca_positivo_aureo(h, 0.0, t_fuera, kToleranciaRayo * t_fuera, kMaxPasosRayo,
+                                    h_dentro);
+    if (!(h_dentro > 0.0)) {
+      convergido = true;  // the ray leaves the diagram at its corner
+      return factor(0.0);
+    }
+  }
+
+  // False position on t between the point inside and the point outside.
+  double a = t_dentro, fa = h_dentro, b = t_fuera, fb = h_fuera;
+  double t = b;
+  for (int k = 0; k < kMaxPasosRayo; ++k) {
+    t = fb != fa ? b - (b - a) * fb / (fb - fa) : 0.5 * (a + b);
+    const double ft = h(t);
+    if ((ft > 0.0) == (fb > 0.0)) {
+      fa *= 0.5;
+    } else {
+      a = b;
+      fa = fb;
+    }
+    b = t;
+    fb = ft;
+    if (ft == 0.0 || std::fabs(b - a) <= kToleranciaRayo * std::max(a, b)) {
       convergido = true;
       break;
     }
-    // The ray keeps the direction of the design forces should the current point reach the origin.
-    const bool en_origen = Nc == 0.0 && Mc == 0.0;
-    const double N_rayo = en_origen ? Nd : Nc;
-    const double M_rayo = en_origen ? Md : Mc;
-    genera_eje_auxiliar(rayo, 0.0, 0.0, N_rayo, M_rayo, L);
-    genera_eje_auxiliar(cuerda, Nc, Mk, Nk, Mc, L);
-
-    double pk_a = 0, pk_b = 0, N_a = 0, M_a = 0, N_b = 0, M_b = 0, az_a = 0, az_b = 0;
-    bool encontrado = false;
-    calcula_interseccion_ejes(rayo, cuerda, 0.0, 0.0, pk_a, pk_b, N_a, M_a, N_b, M_b, az_a, az_b,
-                              encontrado);
-    for (int j = 2; !encontrado && j <= 10; ++j) {
-      genera_eje_auxiliar(rayo, 0.0, 0.0, N_rayo, M_rayo, j * L);
-      calcula_interseccion_ejes(rayo, cuerda, 0.0, 0.0, pk_a, pk_b, N_a, M_a, N_b, M_b, az_a,
-                                az_b, encontrado);
-    }
-    if (!encontrado) {
-      sin_corte = true;
-      break;
-    }
-    Nu = N_a;
-    Mu = M_a;
-    const double paso = std::hypot(Nu - Nc, Mu - Mc);
-    convergido = paso < kTolerancia;
-    if (k > 1 && paso >= paso_anterior) ++pasos_crecientes;
-    paso_anterior = paso;
-    Nc = Nu;
-    Mc = Mu;
   }
-  if (convergido && Md != 0.0) {
-    // A point on the diagram has the segment from the origin inside the diagram (it is convex):
-    // a point just short of it must lie between both branches, and a point just beyond it must
-    // not (the chord iteration may also settle inside the diagram: at the origin, for a section
-    // that carries no moment without an axial force). Tested 1 % either side of the point, well
-    // beyond the engine's tolerances and away from the ends of the diagram, where the moment
-    // capacities are not reliable.
-    if (!dentro_del_diagrama(*this, s, 0.99 * Nu, 0.99 * Mu) ||
-        dentro_del_diagrama(*this, s, 1.01 * Nu, 1.01 * Mu))
-      convergido = false;
-  }
-  if (!convergido) busca_agotamiento_en_rayo(*this, convergido, Nu, Mu, Nd, Md, p);
-  if (Md != 0.0) return std::fabs(Mu / Md);
-  return std::fabs(Nu / Nd);
+  return factor(t);
 }

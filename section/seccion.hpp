@@ -238,17 +238,22 @@ class TSeccion {
   double CalculaMomentoUltimo(int s, double N, double alfa) const;
   double CalculaMomentoUltimo(int s, double N, double alfa, ResultadoBusqueda& resultado) const;
   // Axial force on the tension side (`traccion`) or the compression side that, with the moment M
-  // (angle 0), brings the section to failure; p is the strain of the uniform compression plane
-  // (-99 for the default). q has no effect. With `resultado`, whether some force on that side
-  // gives M and the search settled on it (calcula_axil_ultimo_seccion): the value returned
+  // (angle 0), brings the section to failure: where the boundary of the interaction diagram meets
+  // M, M = 0 included (calcula_axil_ultimo_seccion); p and q have no effect. With `resultado`,
+  // whether some force on that side gives M and the search settled on it: the value returned
   // otherwise is the search's last trial, no capacity.
   double CalculaAxilUltimo(bool traccion, double M, double p, double q) const;
   double CalculaAxilUltimo(bool traccion, double M, double p, double q,
                            ResultadoBusqueda& resultado) const;
+  // The axial capacity of the nearly uniform plane of the tension or compression side, the ends
+  // the diagram is drawn between and the axial resistances of the checks: p as in
+  // CalculaAxilUltimo (calcula_axil_uniforme_seccion).
+  double CalculaAxilUniforme(bool traccion, double p) const;
   // Point (Nu, Mu) of the N-M interaction diagram on the ray from the origin through the design
   // forces (Nd, Md), and the safety factor along that ray: |Mu / Md|, or |Nu / Nd| when Md is 0,
-  // or 9999 when both are 0. `convergido` when the last two points of the search are closer than
-  // 0.001. p is handed to CalculaAxilUltimo.
+  // or 9999 when both are 0. `convergido` when the search settled on the diagram's boundary, its
+  // factor within 1e-7 of itself; the point is then on the diagram, the ends of the diagram (which
+  // may lie beyond the uniform capacities) included. p has no effect.
   double CalculaAgotamientoRadial(bool& convergido, double& Nu, double Nd, double Md, double p,
                                   double& Mu) const;
 

@@ -346,7 +346,7 @@ void TSeccion::RecortaSeccionFranja(int n, const std::string& sufijo, double z_s
 
 double TSeccion::CalculaMomentoAdicionalEficaz(double eps, double /*chi*/) const {
   const double zg0 = CalculaZg(0.0, 0.0, 0.0);
-  const double Nu = CalculaAxilUltimo(false, 0.0, eps, 0.01);
+  const double Nu = CalculaAxilUniforme(false, eps);
   double ymin, ymax, zmin, zmax;
   CalculaLimites(ymin, ymax, zmin, zmax);
   const double H = std::fabs(zmax - zmin);

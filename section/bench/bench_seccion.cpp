@@ -58,7 +58,7 @@ void BM_TensionesPlano(benchmark::State& estado) {
 void BM_MomentoUltimo(benchmark::State& estado) {
   const int caso = static_cast<int>(estado.range(0));
   const TSeccion& s = seccion_de(caso);
-  const double N = 0.3 * s.CalculaAxilUltimo(false, 0.0, -99.0, 0.0);
+  const double N = 0.3 * s.CalculaAxilUniforme(false, -99.0);
   for (auto _ : estado) benchmark::DoNotOptimize(s.CalculaMomentoUltimo(1, N, 0.0));
   estado.SetLabel(nombre_de(caso));
 }
@@ -89,7 +89,7 @@ void BM_DiagramaInteraccion36(benchmark::State& estado) {
 void BM_DiagramaRadial36(benchmark::State& estado) {
   const int caso = static_cast<int>(estado.range(0));
   const TSeccion& s = seccion_de(caso);
-  const double N_ref = std::fabs(s.CalculaAxilUltimo(false, 0.0, -99.0, 0.0));
+  const double N_ref = std::fabs(s.CalculaAxilUniforme(false, -99.0));
   const double M_ref = std::fabs(s.CalculaMomentoUltimo(1, 0.0, 0.0));
   for (auto _ : estado) benchmark::DoNotOptimize(diagrama_radial(s, N_ref, M_ref));
   estado.SetLabel(nombre_de(caso));

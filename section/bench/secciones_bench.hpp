@@ -89,8 +89,8 @@ inline TSeccion i_soldada_esbelta() {
 // 36 points: 18 axial levels from the compression to the tension capacity, the ultimate moment at
 // each in both senses.
 inline std::vector<std::pair<double, double>> diagrama_por_axiles(const TSeccion& s) {
-  const double Nc = s.CalculaAxilUltimo(false, 0.0, -99.0, 0.0);
-  const double Nt = s.CalculaAxilUltimo(true, 0.0, -99.0, 0.0);
+  const double Nc = s.CalculaAxilUniforme(false, -99.0);
+  const double Nt = s.CalculaAxilUniforme(true, -99.0);
   std::vector<std::pair<double, double>> puntos;
   for (const int sentido : {1, -1})
     for (int i = 0; i < 18; ++i) {

@@ -127,8 +127,8 @@ void mide_seccion(const char* nombre, const TSeccion& s, const std::filesystem::
   std::printf("tiempo_diagrama_repetido_ms %.6f\n", t_repetido);
 
   // A bridge's stations: 1,000 axial forces spread over the range of the diagram.
-  const double Nc = s.CalculaAxilUltimo(false, 0.0, -99.0, 0.0);
-  const double Nt = s.CalculaAxilUltimo(true, 0.0, -99.0, 0.0);
+  const double Nc = s.CalculaAxilUniforme(false, -99.0);
+  const double Nt = s.CalculaAxilUniforme(true, -99.0);
   std::vector<double> axiles;
   for (int i = 0; i < 1000; ++i) axiles.push_back(Nc + (Nt - Nc) * (0.05 + 0.9 * i / 999.0));
   const double t_momentos = mediana_ms(std::max(3, repeticiones / 40), [&] {

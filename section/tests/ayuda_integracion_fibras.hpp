@@ -13,10 +13,14 @@
 // fibre's law (the concrete's -3.5 per mille at its most compressed fibre, the bars' +-10 per
 // mille), and, with `pivote_c`, the strain -2 per mille at 3/7 of the concrete's depth from its
 // most compressed fibre (the code's limit for a section wholly in compression). Concrete limits
-// nothing in tension. Only the positive sense is worked out: the cases bend that way.
+// nothing in tension. The failure planes of both senses form the boundary of the interaction
+// diagram, a closed curve from the uniform tension plane (its end on the tension side) to the
+// uniform compression plane and back: the positive sense (+1) compresses the top more, the
+// negative one (-1) the bottom.
 //
-// The section is also written as a "Gen" file (seccion_gen), so that the engine reads the very
-// section that is integrated here.
+// The laws are those of the program folder's material files, or of the files of another folder
+// (laws the test writes itself). The section is also written as a "Gen" file (seccion_gen), so
+// that the engine reads the very section that is integrated here.
 
 #include <gtest/gtest.h>
 
@@ -34,23 +38,29 @@
 
 namespace integracion_fibras {
 
-// The law of a material of the program folder (data/Materiales).
-inline LeyArchivoPrueba ley_material(const std::string& material) {
-  return lee_ley_archivo_prueba(std::filesystem::path(RAIZ_FUENTES) / "data" / "Materiales" /
-                                (material + ".MAT"));
+// The law of a material of the program folder (data/Materiales), or of the folder given.
+inline LeyArchivoPrueba ley_material(const std::string& material,
+                                     const std::filesystem::path& carpeta = {}) {
+  const std::filesystem::path c =
+      carpeta.empty() ? std::filesystem::path(RAIZ_FUENTES) / "data" / "Materiales" : carpeta;
+  return lee_ley_archivo_prueba(c / (material + ".MAT"));
 }
 
+// `impuesta`: a uniform imposed strain of the part (its file's predeformation), added to the strain
+// of the plane; the failure strains hold for the total.
 struct Poligono {
   std::string material;
   std::vector<std::pair<double, double>> puntos;  // (y, z), not closed
   // A circle of `lados` sides (written as the file's circle, its first point at angle 0).
   int lados = 0;
+  double impuesta = 0.0;
 };
 
 struct Barras {
   std::string material;
   double diametro = 0.0;
   std::vector<std::pair<double, double>> puntos;
+  double impuesta = 0.0;
 };
 
 inline Poligono rectangulo(const std::string& material, double y0, double z0, double b, double h) {
@@ -83,8 +93,12 @@ struct Plano {
 
 class Seccion {
  public:
-  Seccion(std::vector<Poligono> poligonos, std::vector<Barras> barras, bool pivote_c = false)
-      : poligonos_(std::move(poligonos)), barras_(std::move(barras)), pivote_c_(pivote_c) {
+  Seccion(std::vector<Poligono> poligonos, std::vector<Barras> barras, bool pivote_c = false,
+          std::filesystem::path carpeta_leyes = {})
+      : poligonos_(std::move(poligonos)),
+        barras_(std::move(barras)),
+        pivote_c_(pivote_c),
+        carpeta_leyes_(std::move(carpeta_leyes)) {
     for (const Poligono& p : poligonos_)
       for (const auto& [y, z] : p.puntos) extremos(z);
     for (const Barras& b : barras_)
@@ -106,12 +120,12 @@ class Seccion {
         t += "X 0.00\r\n" + std::to_string(p.puntos.size()) + " puntos\r\n";
         for (const auto& [y, z] : p.puntos) t += numero(y) + " " + numero(z) + "\r\n";
       }
-      t += "0 0\r\n" + p.material + "\r\n";
+      t += numero(p.impuesta) + " 0\r\n" + p.material + "\r\n";
     }
     for (const Barras& b : barras_) {
       t += "P " + numero(b.diametro) + "\r\n" + std::to_string(b.puntos.size()) + " barras\r\n";
       for (const auto& [y, z] : b.puntos) t += numero(y) + " " + numero(z) + "\r\n";
-      t += "0 0\r\n" + b.material + "\r\n";
+      t += numero(b.impuesta) + " 0\r\n" + b.material + "\r\n";
     }
     return t;
   }
@@ -122,45 +136,124 @@ class Seccion {
 
   double axil(const Plano& p) const {
     double n = 0.0;
-    for (const Fibra& f : fibras_) n += leyes_[f.ley].tension(deformacion(p, f.z)) * f.area;
+    for (const Fibra& f : fibras_)
+      n += leyes_[f.ley].tension(deformacion(p, f.z) + f.impuesta) * f.area;
     return n;
   }
   double momento(const Plano& p) const {
     double m = 0.0;
     for (const Fibra& f : fibras_)
-      m -= leyes_[f.ley].tension(deformacion(p, f.z)) * f.area * (f.z - zg_);
+      m -= leyes_[f.ley].tension(deformacion(p, f.z) + f.impuesta) * f.area * (f.z - zg_);
     return m;
   }
 
   // The failure plane of the shape (cos psi, sin psi) (top, bottom strains): psi from 45 degrees
   // (uniform tension) through 135 (symmetric bending) to 225 (uniform compression), the top
-  // always the more compressed.
-  Plano rotura(double psi) const {
-    const double a = std::cos(psi), b = std::sin(psi);
+  // always the more compressed; in the negative sense the shape (sin psi, cos psi), the bottom
+  // the more compressed.
+  Plano rotura(double psi, int sentido = 1) const {
+    const double a = sentido > 0 ? std::cos(psi) : std::sin(psi);
+    const double b = sentido > 0 ? std::sin(psi) : std::cos(psi);
     double lambda = 1e30;
     const Plano forma{a, b};
     for (const Limite& l : limites_) {
       const double e = deformacion(forma, l.z);
-      if (e < 0.0 && l.compresion < 0.0) lambda = std::min(lambda, l.compresion / e);
-      if (e > 0.0 && l.traccion > 0.0) lambda = std::min(lambda, l.traccion / e);
+      if (e < 0.0 && l.compresion < 0.0)
+        lambda = std::min(lambda, (l.compresion - l.impuesta) / e);
+      if (e > 0.0 && l.traccion > 0.0) lambda = std::min(lambda, (l.traccion - l.impuesta) / e);
     }
     // Just inside, so that the limiting fibre's rounding never takes it past its law's end.
     lambda *= 1.0 - 1e-9;
     return {lambda * a, lambda * b};
   }
 
-  // The failure plane that carries N in the positive sense (the axial force falls as psi grows).
-  Plano rotura_para_axil(double N) const {
-    double lo = std::numbers::pi / 4, hi = 5 * std::numbers::pi / 4;
-    for (int k = 0; k < 40; ++k) {
-      const double m = 0.5 * (lo + hi);
-      (axil(rotura(m)) > N ? lo : hi) = m;
+  // The failure plane that carries N in the sense given (the axial force falls as psi grows):
+  // the step of a table of the planes of each sense that holds N, then false position (Illinois)
+  // within it until the plane's force is N to 1e-11 of the diagram's range. Beyond the ends, the
+  // end.
+  Plano rotura_para_axil(double N, int sentido = 1) const {
+    const std::vector<std::pair<double, double>>& t = tabla(sentido);  // (psi, N), N falling
+    if (N >= t.front().second) return rotura(t.front().first, sentido);
+    if (N <= t.back().second) return rotura(t.back().first, sentido);
+    const double tolerancia = 1e-11 * (t.front().second - t.back().second);
+    std::size_t i = 0;
+    while (t[i + 1].second > N) ++i;
+    double a = t[i].first, fa = t[i].second - N, b = t[i + 1].first, fb = t[i + 1].second - N;
+    double m = std::fabs(fa) < std::fabs(fb) ? a : b;
+    int lado = 0;
+    for (int k = 0; k < 100 && std::min(std::fabs(fa), std::fabs(fb)) > tolerancia &&
+                    b - a > 1e-15;
+         ++k) {
+      m = (a * fb - b * fa) / (fb - fa);
+      const double fm = axil(rotura(m, sentido)) - N;
+      if ((fm > 0.0) == (fb > 0.0)) {
+        b = m;
+        fb = fm;
+        if (lado == -1) fa *= 0.5;
+        lado = -1;
+      } else {
+        a = m;
+        fa = fm;
+        if (lado == 1) fb *= 0.5;
+        lado = 1;
+      }
     }
-    return rotura(0.5 * (lo + hi));
+    return rotura(m, sentido);
   }
-  double momento_ultimo(double N) const { return momento(rotura_para_axil(N)); }
+  double momento_ultimo(double N, int sentido = 1) const {
+    return momento(rotura_para_axil(N, sentido));
+  }
   double axil_compresion() const { return axil(rotura(5 * std::numbers::pi / 4)); }
   double axil_traccion() const { return axil(rotura(std::numbers::pi / 4)); }
+  // The ends of the curve, where both senses meet: the uniform failure planes, their axial force
+  // and their moment about the centroid.
+  double axil_extremo(bool traccion) const {
+    return traccion ? axil_traccion() : axil_compresion();
+  }
+  double momento_extremo(bool traccion) const {
+    return momento(rotura(traccion ? std::numbers::pi / 4 : 5 * std::numbers::pi / 4));
+  }
+
+  // The force of the side asked at which the boundary first meets M coming from that side's end:
+  // where the half of the positive sense reaches M when M lies beyond the end's moment, the half
+  // of the negative sense when short of it. Scanned from the end in `pasos` steps to N = 0, then
+  // bisected; NaN when the half does not reach M on that side.
+  double axil_con_momento(double M, bool traccion, int pasos = 100) const {
+    const double Ne = axil_extremo(traccion), Me = momento_extremo(traccion);
+    if (M == Me) return Ne;
+    const int rama = M > Me ? 1 : -1;
+    auto g = [&](double N) { return rama * (momento_ultimo(N, rama) - M); };
+    double fuera = Ne, dentro = Ne;
+    bool hallado = false;
+    for (int k = 1; k <= pasos && !hallado; ++k) {
+      fuera = dentro;
+      dentro = Ne * (1.0 - static_cast<double>(k) / pasos);
+      hallado = g(dentro) >= 0.0;
+    }
+    if (!hallado) return NAN;
+    for (int k = 0; k < 40; ++k) {
+      const double n = 0.5 * (dentro + fuera);
+      (g(n) >= 0.0 ? dentro : fuera) = n;
+    }
+    return 0.5 * (dentro + fuera);
+  }
+
+  // Whether the point lies within the diagram: N between its ends, M between both halves.
+  bool dentro(double N, double M) const {
+    if (N < axil_compresion() || N > axil_traccion()) return false;
+    return M <= momento_ultimo(N, 1) && M >= momento_ultimo(N, -1);
+  }
+  // The factor t at which the ray t (Nd, Md) leaves the diagram by either half, the origin being
+  // inside (or on it); bisection to 1e-9 of t between 0 and the end of the side of Nd.
+  double factor_radial_diagrama(double Nd, double Md) const {
+    double in = 0.0, out = Nd < 0 ? axil_compresion() / Nd : Nd > 0 ? axil_traccion() / Nd : 1.0;
+    while (Nd == 0 && dentro(0.0, out * Md)) out *= 2.0;
+    while (out - in > 1e-9 * out) {
+      const double t = 0.5 * (in + out);
+      (dentro(t * Nd, t * Md) ? in : out) = t;
+    }
+    return 0.5 * (in + out);
+  }
 
   // The factor t by which the design forces (Nd, Md > 0) reach the boundary, the point t = 1
   // being inside: bisection on the ray, inside while the ultimate moment at t Nd exceeds t Md.
@@ -196,8 +289,9 @@ class Seccion {
     const double d = kappa * (ztop_ - zbot_);
     double lo = -1.0, hi = 1.0;  // strain of the top fibre
     for (const Limite& l : limites_) {
-      if (l.compresion < 0.0) lo = std::max(lo, l.compresion - kappa * (ztop_ - l.z));
-      if (l.traccion > 0.0) hi = std::min(hi, l.traccion - kappa * (ztop_ - l.z));
+      if (l.compresion < 0.0)
+        lo = std::max(lo, l.compresion - l.impuesta - kappa * (ztop_ - l.z));
+      if (l.traccion > 0.0) hi = std::min(hi, l.traccion - l.impuesta - kappa * (ztop_ - l.z));
     }
     for (int k = 0; k < 50; ++k) {
       const double m = 0.5 * (lo + hi);
@@ -211,9 +305,11 @@ class Seccion {
   struct Fibra {
     double z, area;
     std::size_t ley;  // in leyes_
+    double impuesta;
   };
   struct Limite {
     double z, compresion, traccion;  // 0: no limit
+    double impuesta;
   };
 
   static std::string numero(double v) {
@@ -232,14 +328,14 @@ class Seccion {
   }
   // The last strains of a law's branches; a branch that carries no stress limits nothing (the
   // concrete's in tension).
-  static Limite limite(const LeyArchivoPrueba& ley, double z) {
+  static Limite limite(const LeyArchivoPrueba& ley, double z, double impuesta) {
     auto lleva = [](const std::vector<std::pair<double, double>>& rama) {
       for (const auto& [e, s] : rama)
         if (s != 0.0) return true;
       return false;
     };
     return {z, lleva(ley.compresion) ? ley.compresion.back().first : 0.0,
-            lleva(ley.traccion) ? ley.traccion.back().first : 0.0};
+            lleva(ley.traccion) ? ley.traccion.back().first : 0.0, impuesta};
   }
   // The chord of a polygon at height z.
   static double ancho(const Poligono& p, double z) {
@@ -276,8 +372,8 @@ class Seccion {
 
   void prepara() {
     constexpr int kTiras = 500;
-    for (const Poligono& p : poligonos_) leyes_.push_back(ley_material(p.material));
-    for (const Barras& b : barras_) leyes_.push_back(ley_material(b.material));
+    for (const Poligono& p : poligonos_) leyes_.push_back(ley_material(p.material, carpeta_leyes_));
+    for (const Barras& b : barras_) leyes_.push_back(ley_material(b.material, carpeta_leyes_));
     double ea = 0.0, eaz = 0.0;
     double zc_min = 1e30, zc_max = -1e30;
     for (std::size_t i = 0; i < poligonos_.size(); ++i) {
@@ -291,14 +387,14 @@ class Seccion {
       const double dz = (zmax - zmin) / kTiras;
       for (int k = 0; k < kTiras; ++k) {
         const double z = zmin + (k + 0.5) * dz;
-        fibras_.push_back({z, ancho(p, z) * dz, i});
+        fibras_.push_back({z, ancho(p, z) * dz, i, p.impuesta});
       }
       double sz = 0.0;
       const double a = area_poligono(p, sz);
       ea += ley.modulo * a;
       eaz += ley.modulo * sz;
-      limites_.push_back(limite(ley, zmin));
-      limites_.push_back(limite(ley, zmax));
+      limites_.push_back(limite(ley, zmin, p.impuesta));
+      limites_.push_back(limite(ley, zmax, p.impuesta));
       zc_min = std::min(zc_min, zmin);
       zc_max = std::max(zc_max, zmax);
     }
@@ -308,20 +404,36 @@ class Seccion {
       const LeyArchivoPrueba& ley = leyes_[l];
       const double a = std::numbers::pi * b.diametro * b.diametro / 4.0;
       for (const auto& [y, z] : b.puntos) {
-        fibras_.push_back({z, a, l});
+        fibras_.push_back({z, a, l, b.impuesta});
         ea += ley.modulo * a;
         eaz += ley.modulo * a * z;
-        limites_.push_back(limite(ley, z));
+        limites_.push_back(limite(ley, z, b.impuesta));
       }
     }
     if (pivote_c_ && !poligonos_.empty())
-      limites_.push_back({zc_max - 3.0 / 7.0 * (zc_max - zc_min), -0.002, 0.0});
+      limites_.push_back({zc_max - 3.0 / 7.0 * (zc_max - zc_min), -0.002, 0.0, 0.0});
     zg_ = eaz / ea;
+  }
+
+  // The planes of one sense at psi every 1/400 of the way from uniform tension to uniform
+  // compression, with their axial forces, worked out at the first request.
+  const std::vector<std::pair<double, double>>& tabla(int sentido) const {
+    std::vector<std::pair<double, double>>& t = tablas_[sentido > 0 ? 0 : 1];
+    if (t.empty()) {
+      constexpr int kPasos = 200;
+      for (int k = 0; k <= kPasos; ++k) {
+        const double psi = std::numbers::pi / 4 + std::numbers::pi * k / kPasos;
+        t.push_back({psi, axil(rotura(psi, sentido))});
+      }
+    }
+    return t;
   }
 
   std::vector<Poligono> poligonos_;
   std::vector<Barras> barras_;
+  mutable std::vector<std::pair<double, double>> tablas_[2];
   bool pivote_c_;
+  std::filesystem::path carpeta_leyes_;
   std::vector<LeyArchivoPrueba> leyes_;  // one per polygon, then one per group of bars
   std::vector<Fibra> fibras_;
   std::vector<Limite> limites_;
@@ -348,6 +460,27 @@ inline Seccion viga_t(bool vuelta = false) {
   for (auto& p : t.puntos) p.second *= signo;
   for (auto& p : b.puntos) p.second *= signo;
   return Seccion({t}, {b});
+}
+
+// The example beam of data/ejemplos/analisis-seccional/Secciones/Viga-Z1.sec: 0.30 x 0.50 of
+// HA-30, 4 bars of 16 mm at 0.045 and 2 of 12 mm at 0.455 (z upwards, as in its file).
+inline Seccion viga_z1(bool pivote_c = false) {
+  return Seccion({rectangulo("HA-30", -0.15, 0.0, 0.30, 0.50)},
+                 {{"B-500-S", 0.016, {{-0.1, 0.045}, {-0.033, 0.045}, {0.033, 0.045}, {0.1, 0.045}}},
+                  {"B-500-S", 0.012, {{-0.1, 0.455}, {0.1, 0.455}}}},
+                 pivote_c);
+}
+
+// A 2 x 2 m square of HA-30 alone.
+inline Seccion cuadrado_en_masa(bool pivote_c) {
+  return Seccion({rectangulo("HA-30", 0.0, 0.0, 2.0, 2.0)}, {}, pivote_c);
+}
+
+// Circular column D 0.80 of HA-30 (the file's circle of 72 sides) with 12 bars of 25 mm on a
+// radius of 0.33, the first at angle a0.
+inline Seccion pilar_circular(double a0 = 0.0) {
+  return Seccion({circulo("HA-30", 0.0, 0.4, 0.4, 72)},
+                 {corona("B-500-S", 0.025, 12, 0.0, 0.4, 0.33, a0)});
 }
 
 }  // namespace integracion_fibras

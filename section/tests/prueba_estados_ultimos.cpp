@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <thread>
@@ -20,6 +21,30 @@ using namespace prueba_motor;
 namespace {
 
 class EstadosUltimos : public PruebaMotor {};
+
+// The moment about the centroid of a rectangle b x h of elastic-perfectly plastic steel (E, fy)
+// on the failure plane of the positive sense that carries the compression N, its top fibre at
+// -eps_u: the plane's curvature found by bisection, each plane integrated over 20,000 strips.
+double momento_rectangulo_acero(double b, double h, double E, double fy, double eps_u, double N) {
+  auto esfuerzos = [&](double kappa, double& n, double& m) {
+    constexpr int kTiras = 20000;
+    n = m = 0.0;
+    for (int i = 0; i < kTiras; ++i) {
+      const double z = (i + 0.5) * h / kTiras;  // down from the top
+      const double fuerza = std::clamp(E * (-eps_u + kappa * z), -fy, fy) * b * h / kTiras;
+      n += fuerza;
+      m += fuerza * (z - h / 2.0);
+    }
+  };
+  double lo = 0.0, hi = eps_u / h, n = 0.0, m = 0.0;
+  for (int k = 0; k < 60; ++k) {
+    const double kappa = 0.5 * (lo + hi);
+    esfuerzos(kappa, n, m);
+    (n > N ? hi : lo) = kappa;
+  }
+  esfuerzos(0.5 * (lo + hi), n, m);
+  return m;
+}
 
 TEST_F(EstadosUltimos, RectanguloDeAcero) {
   // S 355 rectangle b = 0.2, h = 0.4; E = 210 GPa, elastic-plastic up to +-0.05.
@@ -46,12 +71,20 @@ TEST_F(EstadosUltimos, RectanguloDeAcero) {
   EXPECT_NEAR(calcula_momento_ultimo_seccion(s, l, 1, 0.0, -14200.0), 2130.0, 0.002 * 2130.0);
   EXPECT_NEAR(calcula_momento_ultimo_seccion(s, l, -1, 0.0, 14200.0), -2130.0, 0.002 * 2130.0);
   EXPECT_NEAR(calcula_momento_ultimo_seccion(s, l, 1, 0.0, -28000.0), 79.4, 0.02 * 79.4);
-  // Nearer the squash load the moment about the centroid (about 2 kN m at N = -28390) is below
-  // 0.001 of the moments it is formed from (about 6000 kN m each): it is given as 0.
-  EXPECT_EQ(calcula_momento_ultimo_seccion(s, l, 1, 0.0, -28390.0), 0.0);
+  // Nearer the squash load the failure plane still carries a moment, about 2 kN m at N = -28390
+  // (Mp (1 - n^2) = 2.0), small against the moments about the neutral axis it was once formed
+  // from: it is given, as the plane that carries that force gives it.
+  const double m_28390 = momento_rectangulo_acero(0.2, 0.4, 210e6, fy, 0.05, -28390.0);
+  EXPECT_NEAR(m_28390, 2.0, 0.05);
+  EXPECT_NEAR(calcula_momento_ultimo_seccion(s, l, 1, 0.0, -28390.0), m_28390, 1e-3 * m_28390);
+  EXPECT_NEAR(calcula_momento_ultimo_seccion(s, l, -1, 0.0, -28390.0), -m_28390, 1e-3 * m_28390);
 
+  // The uniform planes, whatever their strain beyond the yield strain, and the ends of the
+  // diagram, where the section, symmetric, carries M = 0.
+  EXPECT_NEAR(calcula_axil_uniforme_seccion(s, l, false, -99.0), -28400.0, 1e-6);
+  EXPECT_NEAR(calcula_axil_uniforme_seccion(s, l, false, -0.0035), -28400.0, 1e-6);
+  EXPECT_NEAR(calcula_axil_uniforme_seccion(s, l, true, -99.0), 28400.0, 1e-6);
   EXPECT_NEAR(calcula_axil_ultimo_seccion(s, l, false, -99.0, 0.0, 0.0), -28400.0, 1e-6);
-  EXPECT_NEAR(calcula_axil_ultimo_seccion(s, l, false, -0.0035, 0.0, 0.0), -28400.0, 1e-6);
   EXPECT_NEAR(calcula_axil_ultimo_seccion(s, l, true, -99.0, 0.0, 0.0), 28400.0, 1e-6);
   double Nc = 0, Nt = 0;
   calcula_axiles_limite_seccion(s, l, 0.01, -0.0035, Nc, Nt);
@@ -82,6 +115,7 @@ TEST_F(EstadosUltimos, RectanguloDeAceroDeCualquierTamano) {
                 0.002 * mp);
     EXPECT_NEAR(calcula_axil_ultimo_seccion(s, l, false, -99.0, 0.0, 0.0), -np, 1e-9 * np);
     EXPECT_NEAR(calcula_axil_ultimo_seccion(s, l, true, -99.0, 0.0, 0.0), np, 1e-9 * np);
+    EXPECT_NEAR(calcula_axil_uniforme_seccion(s, l, false, -99.0), -np, 1e-9 * np);
     // The compression capacity under M = Mp / 2: Mp (1 - n^2) = Mp / 2 at n = 0.7071, a little
     // less with the elastic core.
     EXPECT_NEAR(calcula_axil_ultimo_seccion(s, l, false, -99.0, 0.0, 0.5 * mp),
@@ -133,14 +167,19 @@ TEST_F(EstadosUltimos, RectanguloArmadoSimetrico) {
 
   // p = -0.0035: strains -0.0035 (400 - z) / 400.4, all on the concrete's plateau and past the
   // steel's yield: Nc = -(20000 * 0.15 + 1.884956e-3 * 434782.6) = -(3000 + 819.546) = -3819.546.
-  EXPECT_NEAR(calcula_axil_ultimo_seccion(s, l, false, -0.0035, 0.0, 0.0), -3819.546, 0.001);
+  EXPECT_NEAR(calcula_axil_uniforme_seccion(s, l, false, -0.0035), -3819.546, 0.001);
   // Default plane: strain 0.000002 (z / 0.4 - 1000), -0.002 at the top, -0.0019975 at the
   // bottom. Concrete: 20000 (1 - (1 - e/0.002)^2) averages 20000 (1 - 5.2e-7) over the depth:
   // 2999.998. Steel elastic: 200e6 * 0.00199975 = 399950 at the top bars and 399550 at the
   // bottom ones: 9.424778e-4 * 799500 = 753.511. Nc = -3753.509 kN.
-  EXPECT_NEAR(calcula_axil_ultimo_seccion(s, l, false, -99.0, 0.0, 0.0), -3753.509, 0.05);
+  EXPECT_NEAR(calcula_axil_uniforme_seccion(s, l, false, -99.0), -3753.509, 0.05);
   // Tension: strains 0.0000099 (z / 0.4 + 1001) = 0.009911 to 0.009921, past yield, inside
   // 0.01; the concrete carries none: Nt = 819.546 kN.
+  EXPECT_NEAR(calcula_axil_uniforme_seccion(s, l, true, -99.0), 819.546, 0.001);
+  // Without a moment the section, symmetric, is carried to the ends of its diagram: in
+  // compression the failure plane of least curvature, uniform at the concrete's failure strain
+  // -0.0035 (-3819.546, beyond the uniform plane's -0.002), in tension the bars at 0.01.
+  EXPECT_NEAR(calcula_axil_ultimo_seccion(s, l, false, -99.0, 0.0, 0.0), -3819.546, 0.001);
   EXPECT_NEAR(calcula_axil_ultimo_seccion(s, l, true, -99.0, 0.0, 0.0), 819.546, 0.001);
   double Nc = 0, Nt = 0;
   calcula_axiles_limite_seccion(s, l, 0.01, -0.0035, Nc, Nt);
@@ -229,11 +268,48 @@ TEST_F(EstadosUltimos, SinPlanoDeRotura) {
   EXPECT_EQ(k, 0.0);
   EXPECT_NEAR(x, calcula_centroide_seccion_qvdc(r, lr), 1e-12);
   EXPECT_EQ(calcula_momento_ultimo_seccion(r, lr, 1, 0.0, 0.0), 0.0);
+  // Nor has it an axial force under any moment, M = 0 included: the searches say so.
+  for (const bool traccion : {false, true}) {
+    ResultadoBusqueda resultado = ResultadoBusqueda::encontrado;
+    calcula_axil_ultimo_seccion(r, lr, traccion, -99.0, 0.0, 0.0, resultado);
+    EXPECT_EQ(resultado, ResultadoBusqueda::sin_solucion);
+  }
   EXPECT_EQ(log_usuario(),
             "xmax_xmin: No se encuentra soluci\xF3n para xmax\r\n"
             " curv*1000=0.000745 alfa = 0.000\r\n"
             "xmax_xmin: No se encuentra soluci\xF3n para xmax\r\n"
             " curv*1000=0.000745 alfa = 0.000\r\n");
+}
+
+TEST_F(EstadosUltimos, LeyesSinDeformacionDeRoturaNoCierranElDiagrama) {
+  // An elastic law without failure strains never fails: its diagram has no end on either side,
+  // and no axial force is the capacity under a moment (not the force of a plane whose strain has
+  // run past the end of the law's table).
+  ecuaciones l;
+  ley_lineal(l[1], 3e7, 0.01);
+  l[1].rotura_compresion = l[1].rotura_traccion = false;
+  seccion s;
+  anade_rectangulo_centrado(s, 1, 0.3, 0.6);
+  for (const bool traccion : {false, true}) {
+    SCOPED_TRACE(traccion);
+    double N = 1.0, M = 1.0;
+    EXPECT_FALSE(calcula_extremo_diagrama_seccion(s, l, traccion, 0.0, N, M));
+    ResultadoBusqueda resultado = ResultadoBusqueda::encontrado;
+    calcula_axil_ultimo_seccion(s, l, traccion, -99.0, 0.0, 0.0, resultado);
+    EXPECT_EQ(resultado, ResultadoBusqueda::sin_solucion);
+  }
+  // Plain concrete carries nothing in tension: its diagram ends there at N = 0, M = 0.
+  ley_parabola_rectangulo(l[2], kFcd);
+  s.partes[1].ley = 2;
+  double N = 1.0, M = 1.0;
+  EXPECT_TRUE(calcula_extremo_diagrama_seccion(s, l, true, 0.0, N, M));
+  EXPECT_EQ(N, 0.0);
+  EXPECT_EQ(M, 0.0);
+  ResultadoBusqueda resultado = ResultadoBusqueda::sin_solucion;
+  EXPECT_EQ(calcula_axil_ultimo_seccion(s, l, true, -99.0, 0.0, 0.0, resultado), 0.0);
+  EXPECT_EQ(resultado, ResultadoBusqueda::encontrado);
+  calcula_axil_ultimo_seccion(s, l, true, -99.0, 0.0, 10.0, resultado);
+  EXPECT_EQ(resultado, ResultadoBusqueda::sin_solucion);
 }
 
 TEST_F(EstadosUltimos, BarrasAUnaSolaProfundidad) {
@@ -242,7 +318,7 @@ TEST_F(EstadosUltimos, BarrasAUnaSolaProfundidad) {
   // Nc = -(3000 + 3 A20 fyd) = -(3000 + 409.773) = -3409.773 kN.
   ecuaciones l;
   const seccion s = rectangulo_armado(0.02, {{-0.1, 0.45}, {0, 0.45}, {0.1, 0.45}}, l);
-  EXPECT_NEAR(calcula_axil_ultimo_seccion(s, l, false, -0.0035, 0.0, 0.0), -3409.773, 0.001);
+  EXPECT_NEAR(calcula_axil_uniforme_seccion(s, l, false, -0.0035), -3409.773, 0.001);
   double Nc = 0, Nt = 0;
   calcula_axiles_limite_seccion(s, l, 0.01, -0.0035, Nc, Nt);
   EXPECT_NEAR(Nt, 409.773, 0.001);

@@ -19,6 +19,7 @@
 #include "common/tests/ayuda_pruebas.hpp"
 #include "section/estados_ultimos.hpp"
 #include "section/seccion.hpp"
+#include "section/tests/ayuda_calcula_su.hpp"
 #include "section/tests/ayuda_integracion_fibras.hpp"
 
 namespace fs = std::filesystem;
@@ -26,69 +27,18 @@ namespace fib = integracion_fibras;
 
 namespace {
 
-// fyd of B-500-S.MAT (kN/m2) and the area of a bar of diameter d.
-constexpr double kFydB500S = 434782.609;
-double area_de_barra(double d) { return std::numbers::pi * d * d / 4.0; }
-
-// The sections of the issue, in the file's frame (z upwards).
-fib::Seccion cuadrado_en_masa() {
-  // 2 x 2 m of HA-30 alone; the code's pivot at 3/7 of the depth is checked with it.
-  return fib::Seccion({fib::rectangulo("HA-30", 0.0, 0.0, 2.0, 2.0)}, {}, true);
-}
-
-// Circular column D 0.80 of HA-30 (the file's circle of 72 sides) with 12 bars of 25 mm on a
-// radius of 0.33, the first at angle a0.
-fib::Seccion pilar_circular(double a0 = 0.0) {
-  return fib::Seccion({fib::circulo("HA-30", 0.0, 0.4, 0.4, 72)},
-                      {fib::corona("B-500-S", 0.025, 12, 0.0, 0.4, 0.33, a0)});
-}
+// The sections of the issue, in the file's frame (z upwards); the plain square with the code's
+// pivot at 3/7 of the depth.
+fib::Seccion cuadrado_en_masa() { return fib::cuadrado_en_masa(true); }
+using fib::pilar_circular;
+using fib::viga_z1;
 
 fib::Seccion barras_solas() {
   return fib::Seccion(
       {}, {{"B-500-S", 0.025, {{-0.1, 0.1}, {0.1, 0.1}, {-0.1, 0.3}, {0.1, 0.3}}}});
 }
 
-// The example beam of data/ejemplos/analisis-seccional/Secciones/Viga-Z1.sec: 0.30 x 0.50 of
-// HA-30, 4 bars of 16 mm at 0.045 and 2 of 12 mm at 0.455 (z upwards, as in its file).
-fib::Seccion viga_z1() {
-  return fib::Seccion({fib::rectangulo("HA-30", -0.15, 0.0, 0.30, 0.50)},
-                      {{"B-500-S", 0.016, {{-0.1, 0.045}, {-0.033, 0.045}, {0.033, 0.045},
-                                           {0.1, 0.045}}},
-                       {"B-500-S", 0.012, {{-0.1, 0.455}, {0.1, 0.455}}}});
-}
-
-class EstadosUltimosLeidos : public PruebaConCarpeta {
- protected:
-  void SetUp() override {
-    PruebaConCarpeta::SetUp();
-    for (const char* m : {"HA-30.MAT", "B-500-S.MAT"})
-      fs::copy_file(fs::path(RAIZ_FUENTES) / "data" / "Materiales" / m, host(m));
-  }
-  // The section as "Calcula Su" reads it: uncentred, laws from the folder.
-  TSeccion lee(const std::string& nombre, const std::string& texto) const {
-    std::ofstream(host(nombre), std::ios::binary) << texto;
-    TSeccion s;
-    s.carpeta_seccion = sistema();
-    s.materiales.carpeta = sistema() + "\\";
-    s.nombre_archivo = nombre;
-    s.LeeArchivoSec(false, "", false, true);
-    return s;
-  }
-  TSeccion lee(const std::string& nombre, const fib::Seccion& seccion) const {
-    return lee(nombre, seccion.seccion_gen(nombre));
-  }
-  // The example beam from its own folder.
-  TSeccion lee_viga_z1() const {
-    fs::copy(fs::path(RAIZ_FUENTES) / "data" / "ejemplos" / "analisis-seccional", host("Viga"),
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    TSeccion s;
-    s.carpeta_seccion = sistema("Viga\\Secciones");
-    s.materiales.carpeta = sistema("Viga\\Materiales") + "\\";
-    s.nombre_archivo = "Viga-Z1.sec";
-    s.LeeArchivoSec(false, "", false, true);
-    return s;
-  }
-};
+class EstadosUltimosLeidos : public PruebaCalculaSu {};
 
 // The three results of "Calcula Su" for a pair of design forces, against the integration: the
 // moment capacity at Nd, the radial factor and (where given) the compression that carries Md.
@@ -112,7 +62,7 @@ TEST_F(EstadosUltimosLeidos, CalculaSuComoLaIntegracion) {
       {"pilar", [] { return pilar_circular(); }, -8000.0, 500.0, 0.005, 0.01, 0.0},
       {"barras", barras_solas, -300.0, 20.0, 0.005, 0.01, 0.0},
       // The example beam where the engine was already right (Mu 186.96).
-      {"viga_z1", viga_z1, -200.0, 80.0, 0.005, 0.01, 0.0},
+      {"viga_z1", [] { return viga_z1(); }, -200.0, 80.0, 0.005, 0.01, 0.0},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -167,9 +117,9 @@ TEST_F(EstadosUltimosLeidos, CapacidadesUniformesDeLasBarras) {
       t.DesplazaPuntos(0.0, -100.0);
       b.DesplazaPuntos(0.0, 100.0);
     }
-    EXPECT_NEAR(t.CalculaAxilUltimo(true, 0, -99, 0), t_as_fyd, 1e-6 * t_as_fyd);
-    EXPECT_NEAR(b.CalculaAxilUltimo(true, 0, -99, 0), b_as_fyd, 1e-6 * b_as_fyd);
-    EXPECT_NEAR(b.CalculaAxilUltimo(false, 0, -99, 0), -b_as_fyd, 1e-6 * b_as_fyd);
+    EXPECT_NEAR(t.CalculaAxilUniforme(true, -99), t_as_fyd, 1e-6 * t_as_fyd);
+    EXPECT_NEAR(b.CalculaAxilUniforme(true, -99), b_as_fyd, 1e-6 * b_as_fyd);
+    EXPECT_NEAR(b.CalculaAxilUniforme(false, -99), -b_as_fyd, 1e-6 * b_as_fyd);
     double Nc = 0, Nt = 0;
     calcula_axiles_limite_seccion(t.datos, t.materiales.leyes, 0.01, -0.0035, Nc, Nt);
     EXPECT_NEAR(Nt, t_as_fyd, 1e-6 * t_as_fyd);

@@ -51,12 +51,12 @@ void fija_ley_plastica(ecuaciones& l, int n, double fy, double ey, double eu) {
 
 double area_barra(double d) { return std::numbers::pi * d * d / 4.0; }
 
-struct Esfuerzos {
+struct EsfuerzosPlano {
   double n, m, mt;
 };
-Esfuerzos integra(const seccion& s, const ecuaciones& l, double kappa, double x,
+EsfuerzosPlano integra(const seccion& s, const ecuaciones& l, double kappa, double x,
                   double alfa = 0.0) {
-  Esfuerzos e{calcula_axil_plano_deformacion(s, l, kappa, x, alfa),
+  EsfuerzosPlano e{calcula_axil_plano_deformacion(s, l, kappa, x, alfa),
               calcula_momento_plano_deformacion(s, l, kappa, x, alfa),
               calcula_momento_transversal_plano_deformacion(s, l, kappa, x, alfa)};
   double n2 = 0.0, m2 = 0.0;
@@ -94,7 +94,7 @@ TEST(PlanoDeformacion, RectanguloAceroPlastificado) {
     const double n = sg * (-fy * b * c.a + fy * b * (h - c.a));
     const double m = sg * (fy * b * (c.a * c.a + (h - c.a) * (h - c.a)) / 2.0 -
                            fy * b * core * core / 3.0);
-    const Esfuerzos e = integra(s, l, c.kappa, c.a);
+    const EsfuerzosPlano e = integra(s, l, c.kappa, c.a);
     cerca_relativo(n, e.n, 1e-10);
     cerca_relativo(m, e.m, 1e-10);
     EXPECT_NEAR(e.mt, 0.0, 1e-8);
@@ -104,7 +104,7 @@ TEST(PlanoDeformacion, RectanguloAceroPlastificado) {
 
   // Squash load: a plane wholly beyond yield in compression (strains -0.012 .. -0.008) gives
   // -fy A, acting at the centroid, 1.0 m above the neutral axis.
-  const Esfuerzos e = integra(s, l, 0.01, 1.2);
+  const EsfuerzosPlano e = integra(s, l, 0.01, 1.2);
   cerca_relativo(-fy * b * h, e.n, 1e-12);
   cerca_relativo(fy * b * h * 1.0, e.m, 1e-12);
   // The same from an imposed uniform strain with no curvature.
@@ -124,22 +124,22 @@ TEST(PlanoDeformacion, RectanguloElastico) {
     SCOPED_TRACE(tramos);
     ecuaciones l;
     fija_ley_lineal(l, 1, e_mod, 0.01, tramos);
-    const Esfuerzos r = integra(s, l, kappa, x);
+    const EsfuerzosPlano r = integra(s, l, kappa, x);
     cerca_relativo(n, r.n, 1e-12);
     cerca_relativo(m, r.m, 1e-12);
     EXPECT_NEAR(r.mt, 0.0, 1e-8);
     // Negative curvature turns the signs of both.
-    const Esfuerzos r2 = integra(s, l, -kappa, x);
+    const EsfuerzosPlano r2 = integra(s, l, -kappa, x);
     cerca_relativo(-n, r2.n, 1e-12);
     cerca_relativo(-m, r2.m, 1e-12);
   }
   // Every fibre beyond the law's last point: nothing. No curvature, no imposed strain: nothing.
   ecuaciones l;
   fija_ley_lineal(l, 1, e_mod, 0.0001);
-  const Esfuerzos fuera = integra(s, l, 0.01, -1.0);
+  const EsfuerzosPlano fuera = integra(s, l, 0.01, -1.0);
   EXPECT_EQ(fuera.n, 0.0);
   EXPECT_EQ(fuera.m, 0.0);
-  const Esfuerzos nulo = integra(s, l, 0.0, 0.3);
+  const EsfuerzosPlano nulo = integra(s, l, 0.0, 0.3);
   EXPECT_EQ(nulo.n, 0.0);
   EXPECT_EQ(nulo.m, 0.0);
 }
@@ -162,7 +162,7 @@ TEST(PlanoDeformacion, ContornoNoConvexoElastico) {
   ecuaciones l;
   fija_ley_lineal(l, 1, e_mod, 0.004, 20);  // a band limit every 0.02 m of depth
   const double a = 0.14, sz = 0.027, i0 = 0.0002 + 0.2 * (0.125 - 0.001) / 3.0;
-  const Esfuerzos r = integra(s, l, kappa, x);
+  const EsfuerzosPlano r = integra(s, l, kappa, x);
   cerca_relativo(e_mod * kappa * (sz - x * a), r.n, 1e-12);
   cerca_relativo(e_mod * kappa * (i0 - 2.0 * x * sz + x * x * a), r.m, 1e-12);
   EXPECT_NEAR(r.mt, 0.0, 1e-6);
@@ -181,7 +181,7 @@ TEST(PlanoDeformacion, PlanoGirado) {
   fija_ley_lineal(l, 1, e_mod, 0.01, 9);
   const double a = b * h, iyy = h * b * b * b / 12.0, izz = b * h * h * h / 12.0;
   const double dg = -yg * sn + zg * c - x * c, eg = yg * c + zg * sn - x * sn;
-  const Esfuerzos r = integra(s, l, kappa, x, alfa);
+  const EsfuerzosPlano r = integra(s, l, kappa, x, alfa);
   cerca_relativo(e_mod * kappa * a * dg, r.n, 1e-12);
   cerca_relativo(e_mod * kappa * (a * dg * dg + iyy * sn * sn + izz * c * c), r.m, 1e-12);
   cerca_relativo(e_mod * kappa * (a * dg * eg + sn * c * (izz - iyy)), r.mt, 1e-12);
@@ -198,7 +198,7 @@ TEST(PlanoDeformacion, PlanoGirado) {
     m += f * d;
     mt += f * t;
   }
-  const Esfuerzos rb = integra(barras, l, kappa, x, alfa);
+  const EsfuerzosPlano rb = integra(barras, l, kappa, x, alfa);
   cerca_relativo(n, rb.n, 1e-12);
   cerca_relativo(m, rb.m, 1e-12);
   cerca_relativo(mt, rb.mt, 1e-12);
@@ -244,7 +244,7 @@ TEST(PlanoDeformacion, HormigonArmadoParabolaRectangulo) {
   EXPECT_NEAR(c_exacta / c_libro, 1.0, 0.002);
   EXPECT_NEAR(m_exacta / m_libro, 1.0, 0.002);
 
-  const Esfuerzos r = integra(s, l, kappa, x);
+  const EsfuerzosPlano r = integra(s, l, kappa, x);
   cerca_relativo(c_exacta + t, r.n, 1e-10);
   cerca_relativo(m_exacta + t * 0.30, r.m, 1e-10);
   // About 186.7 kN m and -318.8 kN.
@@ -280,7 +280,7 @@ TEST(PlanoDeformacion, BarrasEnLimitesDeFranja) {
     anade_parte(s, u'P', 1, {{0.0, c.z}}).diametro = 0.1;
     for (double k : {1.0, -1.0}) {
       // With kappa = -1 the strain is -z: the mirror image.
-      const Esfuerzos e = integra(s, l, k, 0.0);
+      const EsfuerzosPlano e = integra(s, l, k, 0.0);
       EXPECT_NEAR(e.n, k * c.tension * ab, 1e-9) << "kappa " << k;
       EXPECT_NEAR(e.m, k * c.tension * ab * c.z, 1e-9) << "kappa " << k;
     }
@@ -303,14 +303,14 @@ TEST(PlanoDeformacion, ParteConDeformacionUniforme) {
   parte& r = anade_rectangulo(s, 1, -0.1, 0.4, 0.2, 0.2);  // centroid at z = 0.5, first point 0.4
   r.predef_eps = -0.002;
   const double a = 0.04;
-  const Esfuerzos e = integra(s, l, 0.0, 0.1);
+  const EsfuerzosPlano e = integra(s, l, 0.0, 0.1);
   cerca_relativo(sigma * a, e.n, 1e-12);
   cerca_relativo(sigma * a * (0.5 - 0.1), e.m, 1e-12);  // lever from the centroid, not 0.4 - 0.1
   EXPECT_NEAR(e.mt, 0.0, 1e-8);
 
   // A rotated plane measures the lever across the neutral axis: z'_g - x cos(alfa).
   const double alfa = 0.3;
-  const Esfuerzos g = integra(s, l, 0.0, 0.1, alfa);
+  const EsfuerzosPlano g = integra(s, l, 0.0, 0.1, alfa);
   cerca_relativo(sigma * a, g.n, 1e-12);
   cerca_relativo(sigma * a * (0.5 * std::cos(alfa) - 0.1 * std::cos(alfa)), g.m, 1e-12);
   cerca_relativo(sigma * a * (0.5 * std::sin(alfa) - 0.1 * std::sin(alfa)), g.mt, 1e-12);
@@ -321,7 +321,7 @@ TEST(PlanoDeformacion, ParteConDeformacionUniforme) {
   pb.diametro = 0.02;
   pb.predef_eps = -0.002;
   const double ab = 2.0 * area_barra(0.02);
-  const Esfuerzos eb = integra(sb, l, 0.0, 0.0);
+  const EsfuerzosPlano eb = integra(sb, l, 0.0, 0.0);
   cerca_relativo(sigma * ab, eb.n, 1e-12);
   cerca_relativo(sigma * ab * 0.45, eb.m, 1e-12);
 
@@ -332,11 +332,11 @@ TEST(PlanoDeformacion, ParteConDeformacionUniforme) {
   pc.predef_eps = -0.0005;
   pc.predef_curv = -0.001;
   pc.ysup = 1.7;
-  const Esfuerzos ec = integra(sc, l, 0.001, 0.2);
+  const EsfuerzosPlano ec = integra(sc, l, 0.001, 0.2);
   cerca_relativo(100.0 * a, ec.n, 1e-12);  // 1000 * 0.001 / 0.01
   cerca_relativo(100.0 * a * (0.5 - 0.2), ec.m, 1e-12);
   // Just off the cancellation the banded integration gives the same to first order.
-  const Esfuerzos cerca = integra(sc, l, 0.001 + 1e-9, 0.2);
+  const EsfuerzosPlano cerca = integra(sc, l, 0.001 + 1e-9, 0.2);
   EXPECT_NEAR(cerca.n, ec.n, 1e-3);
   EXPECT_NEAR(cerca.m, ec.m, 1e-3);
 }
@@ -359,7 +359,7 @@ TEST(PlanoDeformacion, DeformacionImpuesta) {
   const double sg = kappa * (zg - x) + e0 + k * (zg - ysup);
   const double n = e_mod * a * sg;
   const double m = e_mod * ((kappa + k) * i + a * sg * (zg - x));
-  const Esfuerzos r = integra(s, l, kappa, x);
+  const EsfuerzosPlano r = integra(s, l, kappa, x);
   cerca_relativo(n, r.n, 1e-12);
   cerca_relativo(m, r.m, 1e-12);
   // The stresses are symmetric about y = 0: no transverse moment (every imposed deformation
@@ -378,11 +378,11 @@ TEST(PlanoDeformacion, PartesInactivasYRegistroIntacto) {
   fija_ley_lineal(l, 1, 3e7, 0.01);
   seccion s;
   anade_rectangulo(s, 1, -0.15, 0.0, 0.3, 0.5);
-  const Esfuerzos base = integra(s, l, 0.002, 0.2, 0.1);
+  const EsfuerzosPlano base = integra(s, l, 0.002, 0.2, 0.1);
   anade_rectangulo(s, 1, -1.0, 0.0, 0.3, 0.5).inactiva = true;
   const seccion antes = s;
   const ecuaciones leyes_antes = l;
-  const Esfuerzos r = integra(s, l, 0.002, 0.2, 0.1);
+  const EsfuerzosPlano r = integra(s, l, 0.002, 0.2, 0.1);
   EXPECT_EQ(r.n, base.n);
   EXPECT_EQ(r.m, base.m);
   EXPECT_EQ(r.mt, base.mt);
@@ -415,7 +415,7 @@ TEST(PlanoDeformacion, ChapaEsbeltaEficaz) {
 
   const double kappa = 1e-4, x = 100.0;  // strains about -0.01 over the plate
   const double ancho = 0.42 - 2.0 * (0.2 - 0.130109);
-  const Esfuerzos r = integra(s, l, kappa, x);
+  const EsfuerzosPlano r = integra(s, l, kappa, x);
   EXPECT_NEAR(r.n, -fy * 0.01 * ancho, 0.05);
   EXPECT_TRUE(s == antes);
 
@@ -449,8 +449,8 @@ TEST(PlanoDeformacion, AlmaEsbeltaYPlanoGirado) {
   seccion girada = s;
   parte& g = girada.partes[1];
   gira_ejes_puntos(g.num_puntos, g.y, alfa, g.z);
-  const Esfuerzos r = integra(s, l, kappa, x, alfa);
-  const Esfuerzos rg = integra(girada, l, kappa, x * std::cos(alfa));
+  const EsfuerzosPlano r = integra(s, l, kappa, x, alfa);
+  const EsfuerzosPlano rg = integra(girada, l, kappa, x * std::cos(alfa));
   EXPECT_GT(std::fabs(r.n), 0.1);
   cerca_relativo(rg.n, r.n, 1e-9);
   cerca_relativo(rg.m, r.m, 1e-9);

@@ -63,13 +63,13 @@ double momento_flexion_simple_a_mano(double& x) {
 TEST_F(ResistenciaSeccion, EsquinasDelDiagramaDeInteraccion) {
   // Pure compression: the uniform plane of about -0.002 over the bar depth 0.40, strain
   // -0.002 + 5e-6 z. Concrete at fcd; steel elastic at E times its strain.
-  const double Nc = s.CalculaAxilUltimo(false, 0.0, -99.0, 0.0);
+  const double Nc = s.CalculaAxilUniforme(false, -99.0);
   const double Nc_mano = -(kFcd * kAncho * kCanto + kAs * kEs * (0.002 - 5e-6 * kD) +
                            kAs2 * kEs * (0.002 - 5e-6 * kD2));
   EXPECT_NEAR(Nc, Nc_mano, 1e-3 * std::fabs(Nc_mano));
 
   // Pure tension: strain about 0.0099, every bar yielded, concrete without tension.
-  const double Nt = s.CalculaAxilUltimo(true, 0.0, -99.0, 0.0);
+  const double Nt = s.CalculaAxilUniforme(true, -99.0);
   EXPECT_NEAR(Nt, (kAs + kAs2) * kFyd, 1e-6 * (kAs + kAs2) * kFyd);
 
   // Pure bending. The law approximates the parabola by chords, hence the tolerance.

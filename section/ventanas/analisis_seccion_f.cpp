@@ -21,6 +21,7 @@
 #include "section/diagramas_seccion.hpp"
 #include "section/dibujo_seccion.hpp"
 #include "section/dxf_seccion.hpp"
+#include "section/estados_ultimos.hpp"
 #include "section/seccion.hpp"
 #include "section/ventanas/paginas_parte.hpp"
 #include "section/ventanas/tablas_ley.hpp"
@@ -670,10 +671,17 @@ void TAnalisisSecF::CalculaSu1Click() {
       motivos.push_back("Mu - Nd=k: con Md = 0 el momento último no tiene factor.");
   } else if (resultado == ResultadoBusqueda::sin_solucion) {
     fila_M = fila_sin_valor(kSinSolucion);
-    const double capacidad = s.CalculaAxilUltimo(traccion, 0, -99, 0);
+    // The figure beside it is the end of the section's diagram on that side: the largest force any
+    // of its failure planes carries (beyond its uniform capacity in compression).
+    double extremo = 0, momento_extremo = 0;
+    const bool con_extremo = calcula_extremo_diagrama_seccion(
+        s.datos, s.materiales.leyes, traccion, 0.0, extremo, momento_extremo);
     motivos.push_back("Mu - Nd=k: sin solución: ningún plano de agotamiento de " + seccion +
-                      " lleva Nd = " + fuerza_kN(Nd) + " (su capacidad uniforme a " + lado + " es " +
-                      fuerza_kN(capacidad) + ").");
+                      " lleva Nd = " + fuerza_kN(Nd) +
+                      (con_extremo ? " (el mayor axil de " + lado +
+                                         " que lleva un plano de agotamiento es " +
+                                         fuerza_kN(extremo) + ")."
+                                   : " (la sección no tiene ningún plano de agotamiento)."));
   } else {
     fila_M = fila_sin_valor(kNoConverge);
     motivos.push_back("Mu - Nd=k: la búsqueda del momento último con Nd = " + fuerza_kN(Nd) +

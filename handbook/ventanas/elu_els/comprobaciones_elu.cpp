@@ -495,7 +495,7 @@ void TGOLTF1::ToolButton73Click() {
 
   double eps_t = 0, eps_c = 0;
   DeterminaDeformacionesMaxTraccComp(eps_t, eps_c);
-  const double n_pl = s.CalculaAxilUltimo(false, 0.0, eps_c, DeformacionLimitePlastica);
+  const double n_pl = s.CalculaAxilUniforme(false, eps_c);
 
   const double eje = eje_plano_uniforme(s, eps_c);
   const double mz = momento_otro_eje(s, kCurvaturaPlanoAxil, eje);

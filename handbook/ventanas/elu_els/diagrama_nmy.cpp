@@ -152,7 +152,7 @@ void TGOLTF1::ToolButton79Click() {
   DeterminaDeformacionesMaxTraccComp(eps_t, eps_c);
   // The compression resistance on the uniform plane at the compression limit of the class, as the
   // compression check finds it.
-  const double n_pl = s.CalculaAxilUltimo(false, 0.0, eps_c, DeformacionLimitePlastica);
+  const double n_pl = s.CalculaAxilUniforme(false, eps_c);
   double l_pandeo = 0.0, alpha_pandeo = 0.0;
   const double chi = s.CalculaChiPandeo(n_pl, Ly, Lz, alpha_y, alpha_z, l_pandeo, alpha_pandeo);
   marco.MuestraDatosPandeo(a, l0, alpha, chi);

@@ -28,37 +28,7 @@ using section_ventanas::TAnalisisSecF;
 
 namespace {
 
-// The example beam of data/ejemplos/analisis-seccional/Secciones/Viga-Z1.sec: 0.30 x 0.50 of
-// HA-30, 4 bars of 16 mm at 0.045 and 2 of 12 mm at 0.455 (z upwards, as in its file); turned
-// over (`vuelta`), its positive sense is the beam's negative one.
-fib::Seccion viga_z1(bool vuelta = false, bool pivote_c = false) {
-  const double abajo = vuelta ? 0.455 : 0.045, arriba = vuelta ? 0.045 : 0.455;
-  return fib::Seccion({fib::rectangulo("HA-30", -0.15, 0.0, 0.30, 0.50)},
-                      {{"B-500-S", 0.016, {{-0.1, abajo}, {-0.033, abajo}, {0.033, abajo},
-                                           {0.1, abajo}}},
-                       {"B-500-S", 0.012, {{-0.1, arriba}, {0.1, arriba}}}},
-                      pivote_c);
-}
-
-
-// The factor t at which the ray t (Nd, Md) leaves the interaction diagram of the integration,
-// either branch: inside while t Nd lies within the uniform capacities and t Md between the
-// capacity of the negative sense (the section turned over) and that of the positive one. The
-// origin is inside; the point t = 1 may lie outside.
-double factor_radial_dos_ramas(const fib::Seccion& s, const fib::Seccion& vuelta, double Nd,
-                               double Md) {
-  const double Nc = s.axil_compresion(), Nt = s.axil_traccion();
-  auto dentro = [&](double t) {
-    const double N = t * Nd, M = t * Md;
-    return N >= Nc && N <= Nt && M <= s.momento_ultimo(N) && M >= -vuelta.momento_ultimo(N);
-  };
-  double in = 0.0, out = Nd < 0 ? Nc / Nd : Nt / Nd;
-  for (int k = 0; k < 40; ++k) {
-    const double t = 0.5 * (in + out);
-    (dentro(t) ? in : out) = t;
-  }
-  return 0.5 * (in + out);
-}
+using fib::viga_z1;
 
 // A cell "<value> (<factor>)"; the factor is NaN for "(sin factor)".
 struct Celda {
@@ -150,9 +120,10 @@ TEST_F(AgotamientoSeccionF, SinSeccionElegidaLoDice) {
 // force lets it carry 466, so "Nu - Md=k" has no solution (not the search's last trial near the
 // squash load). At +5000 kN neither "Nu - Md=k" nor "Mu - Nd=k" has one: no plane carries more
 // than As fyd = 448.02 kN of tension. The ray through the forces still leaves the diagram
-// somewhere (by the branch of the other sense, at +5000: the beam's bars lie off its centroid).
+// somewhere (by the branch of the other sense, at +5000: the beam's bars lie off its centroid),
+// on the diagram to the two decimals the grid shows.
 TEST_F(AgotamientoSeccionF, VigaZ1FilaAFilaComoLaIntegracion) {
-  const fib::Seccion viga = viga_z1(), vuelta = viga_z1(true);
+  const fib::Seccion viga = viga_z1();
   double mayor = 0.0;
   const double Nc = viga.axil_compresion(), Nt = viga.axil_traccion();
   for (int k = 0; k <= 400; ++k)
@@ -171,12 +142,13 @@ TEST_F(AgotamientoSeccionF, VigaZ1FilaAFilaComoLaIntegracion) {
   const double mu_ref = viga.momento_ultimo(-1840.0);
   EXPECT_NEAR(mu.valor, mu_ref, 0.005 * mu_ref);
   EXPECT_NEAR(mu.factor, a_dos(mu.valor / 466.0), 1e-9);
-  const double gR = factor_radial_dos_ramas(viga, vuelta, -1840.0, 466.0);
+  const double gR = viga.factor_radial_diagrama(-1840.0, 466.0);
   ASSERT_LT(gR, 1.0);
+  EXPECT_NEAR(gR, 0.5972, 0.0001);  // 278.3 kNm, within the largest moment of the beam
   const Celda ne = lee_celda(celda(3)), me = lee_celda(celda(4));
-  EXPECT_NEAR(ne.factor, gR, 0.01 * gR + 0.005);
-  EXPECT_NEAR(ne.valor, -1840.0 * gR, 0.01 * 1840.0 * gR);
-  EXPECT_NEAR(me.valor, 466.0 * gR, 0.01 * 466.0 * gR);
+  EXPECT_NEAR(ne.factor, gR, 0.0051);
+  EXPECT_NEAR(ne.valor, -1840.0 * gR, 0.001 * 1840.0 * gR + 0.01);
+  EXPECT_NEAR(me.valor, 466.0 * gR, 0.001 * 466.0 * gR + 0.01);
   EXPECT_EQ(me.factor, ne.factor);
   EXPECT_EQ(celda(0), formatea_fijo(std::min(mu.factor, ne.factor), 2));
   EXPECT_EQ(motivos(), std::vector<std::string>{
@@ -188,24 +160,29 @@ TEST_F(AgotamientoSeccionF, VigaZ1FilaAFilaComoLaIntegracion) {
   EXPECT_TRUE(registro.avisos().empty()) << registro.avisos()[0];
   EXPECT_EQ(celda(1), "Sin solución");
   EXPECT_EQ(celda(2), "Sin solución");
-  const double gT = factor_radial_dos_ramas(viga, vuelta, 5000.0, 466.0);
+  const double gT = viga.factor_radial_diagrama(5000.0, 466.0);
   const Celda net = lee_celda(celda(3)), met = lee_celda(celda(4));
-  EXPECT_NEAR(net.valor, 5000.0 * gT, 0.01 * 5000.0 * gT);
-  EXPECT_NEAR(met.valor, 466.0 * gT, 0.01 * 466.0 * gT);
+  EXPECT_NEAR(net.valor, 5000.0 * gT, 0.001 * 5000.0 * gT + 0.01);
+  EXPECT_NEAR(met.valor, 466.0 * gT, 0.001 * 466.0 * gT + 0.01);
   EXPECT_EQ(celda(0), formatea_fijo(net.factor, 2));
   EXPECT_EQ(motivos(),
             (std::vector<std::string>{
                 "Nu - Md=k: sin solución: ningún axil de tracción permite a la sección "
                 "Viga-Z1.sec resistir Md = 466.00 kNm.",
                 "Mu - Nd=k: sin solución: ningún plano de agotamiento de la sección Viga-Z1.sec "
-                "lleva Nd = 5000.00 kN (su capacidad uniforme a tracción es 448.02 kN)."}));
+                "lleva Nd = 5000.00 kN (el mayor axil de tracción que lleva un plano de "
+                "agotamiento es 448.02 kN)."}));
 
-  // Without a moment: the moment row has a value but no factor (not 9999), the axial rows are the
-  // uniform compression capacity, concrete and bars at -2 per mille.
+  // Without a moment: the moment row has a value but no factor (not 9999), the axial rows are
+  // where the diagram meets M = 0: -3270.6 kN, short of its end (the uniform failure plane,
+  // -3448.0 kN, carries -35.6 kNm about the centroid: the bottom bars are the larger).
   calcula_su("-1840", "0");
-  const double Nc2 = viga_z1(false, true).axil_compresion();
+  EXPECT_NEAR(viga.axil_extremo(false), -3448.0, 0.1);
+  EXPECT_NEAR(viga.momento_extremo(false), -35.6, 0.1);
+  const double Nc2 = viga.axil_con_momento(0.0, false);
+  EXPECT_NEAR(Nc2, -3270.6, 0.1);
   const Celda n0 = lee_celda(celda(1)), m0 = lee_celda(celda(2));
-  EXPECT_NEAR(n0.valor, Nc2, 0.005 * -Nc2);
+  EXPECT_NEAR(n0.valor, Nc2, 0.02);
   EXPECT_NEAR(n0.factor, a_dos(n0.valor / -1840.0), 1e-9);
   EXPECT_EQ(celda(2), formatea_fijo(m0.valor, 2) + " (sin factor)");
   EXPECT_NEAR(m0.valor, mu_ref, 0.005 * mu_ref);
@@ -260,6 +237,47 @@ TEST_F(AgotamientoSeccionF, SeccionesDeComprobacionEnPantalla) {
   EXPECT_LT(tn.valor, 2098.04);
   EXPECT_NEAR(fib::viga_t(true).momento_ultimo(tn.valor), -200.0, 1.0);
   EXPECT_TRUE(motivos().empty()) << motivos()[0];
+}
+
+// The ends of the diagram on screen, row by row against the integration. Viga-Z1 under a tension
+// without a moment fails where its diagram meets M = 0, at 203.4 kN (not at its bars' 448.02,
+// whose plane carries 49.5 kNm about the centroid), and a moment of +-1 kNm moves that force a
+// little either way, not by half; in compression a moment between both halves' moments at the
+// uniform plane (-35, -40 kNm) is carried up to the end of the diagram near -3448 kN. The plain
+// square next to its squash load carries the moment its failure plane gives (559 kNm at -79,345),
+// not 0.00 (0.00).
+TEST_F(AgotamientoSeccionF, ExtremosDelDiagramaEnPantalla) {
+  const fib::Seccion viga = viga_z1();
+  abre_viga();
+  struct Caso {
+    const char* nd;
+    const char* md;
+    double Md;
+    bool traccion;
+  };
+  for (const Caso& c : {Caso{"5000", "0", 0.0, true}, Caso{"5000", "1", 1.0, true},
+                        Caso{"5000", "-1", -1.0, true}, Caso{"-1840", "-35", -35.0, false},
+                        Caso{"-1840", "-40", -40.0, false}}) {
+    SCOPED_TRACE(std::string(c.nd) + " " + c.md);
+    calcula_su(c.nd, c.md);
+    const double ref = viga.axil_con_momento(c.Md, c.traccion);
+    const Celda nu = lee_celda(celda(1));
+    EXPECT_NEAR(nu.valor, ref, 0.0005 * std::fabs(ref) + 0.01);
+    if (c.Md == 0.0) {
+      EXPECT_NEAR(nu.valor, 203.45, 0.01);
+    }
+  }
+  EXPECT_NEAR(viga.axil_con_momento(-35.0, false), -3445.0, 0.5);
+  EXPECT_NEAR(viga.axil_con_momento(-40.0, false), -3427.5, 0.5);
+
+  abre("cuadrado.sec", fib::cuadrado_en_masa(false));
+  calcula_su("-79345", "466");
+  const double mu_ref = fib::cuadrado_en_masa(false).momento_ultimo(-79345.0);
+  EXPECT_NEAR(mu_ref, 559.4, 0.1);
+  const Celda mu = lee_celda(celda(2));
+  EXPECT_NEAR(mu.valor, mu_ref, 0.0005 * mu_ref + 0.01);
+  EXPECT_NEAR(mu.factor, a_dos(mu_ref / 466.0), 0.0101);
+  EXPECT_NE(celda(0), "0.00");
 }
 
 // "Diagrama M-1/r" of Viga-Z1 under a tension of 50 kN (within the 448 kN its bars carry): every

@@ -388,9 +388,11 @@ TEST_F(AnalisisSecF, EsfuerzosQueLaSeccionNoResisteNoCalculanNiEscriben) {
     EXPECT_EQ(lee_bytes(archivos[i]), antes[i]) << archivos[i];
 }
 
-// A tension is a tension: with Md = 0 the ray is the N axis and the beam fails when its bars yield,
-// As fyd = (4 pi 8^2 + 2 pi 6^2) mm2 x 500 / 1.15 MPa = 1030.44 mm2 x 434.78 MPa = 448.02 kN, a
-// factor of 448.02 / 200 = 2.24 for Nd = +200 kN, on the N column as on the radial one.
+// A tension is a tension: with Md = 0 the ray is the N axis and the beam fails in tension where its
+// diagram meets M = 0. Its bars all yield at As fyd = (4 pi 8^2 + 2 pi 6^2) mm2 x 500 / 1.15 MPa =
+// 448.02 kN, but lying off the centroid they carry 49.5 kNm about it there; the force that
+// carries no moment is 203.45 kN (the strip integration of prueba_agotamiento_seccion_f), a
+// factor of 1.02 for Nd = +200 kN, on the N column as on the radial one.
 TEST_F(AnalisisSecF, CalculaSuDeUnaTraccionEsElAgotamientoDeLasBarras) {
   abre_viga();
   TAnalisisSecF& v = *ventana;
@@ -398,15 +400,13 @@ TEST_F(AnalisisSecF, CalculaSuDeUnaTraccionEsElAgotamientoDeLasBarras) {
   fija(2, "0");
   ejecuta(v.CalculaSu1);
   ASSERT_TRUE(mensajes().empty()) << mensajes().front();
-  const double as_fyd = (4 * M_PI * 8 * 8 + 2 * M_PI * 6 * 6) * 500 / 1.15 / 1000;
-  const std::string nu = formatea_fijo(as_fyd, 2) + " (" + formatea_fijo(as_fyd / 200, 2) + ")";
-  EXPECT_EQ(nu, "448.02 (2.24)");
+  const std::string nu = "203.45 (1.02)";
   EXPECT_EQ(v.StringGrid3->Cells(1, 1), nu);
   // Md = 0: the moment has no factor, and the grid says so instead of a sentinel.
   EXPECT_EQ(v.StringGrid3->Cells(2, 1).substr(v.StringGrid3->Cells(2, 1).find(" (")),
             " (sin factor)");
   EXPECT_EQ(v.StringGrid3->Cells(3, 1), nu);
-  EXPECT_EQ(v.StringGrid3->Cells(0, 1), "2.24");
+  EXPECT_EQ(v.StringGrid3->Cells(0, 1), "1.02");
 }
 
 // A force of 0 has no factor: its row says so, and no cell shows the 9999 of an undefined factor.

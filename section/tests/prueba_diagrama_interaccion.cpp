@@ -1,0 +1,329 @@
+// The interaction diagram of sections read as the section-analysis window's "Calcula Su" reads
+// them (uncentred), against our own strip integration of the same law files
+// (ayuda_integracion_fibras.hpp) and closed forms: a sweep along the whole boundary of a family of
+// sections, from the end of the diagram in tension to its end in compression in both senses (the
+// ultimate moment, the axial force under that moment and the point on the ray through it); the
+// ends themselves; concrete above C50 with laws made by the suite's own generator; imposed
+// strains; and the radial factor of a steel square of any size.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "section/estados_ultimos.hpp"
+#include "section/materiales.hpp"
+#include "section/seccion.hpp"
+#include "section/tests/ayuda_calcula_su.hpp"
+#include "section/tests/ayuda_integracion_fibras.hpp"
+
+namespace fs = std::filesystem;
+namespace fib = integracion_fibras;
+
+namespace {
+
+// A welded I of S-355 (plain outlines, no slender plates): bottom flange 0.30 x 0.025, web
+// 0.012 x 0.55, top flange 0.20 x 0.02 (z upwards).
+fib::Seccion i_soldada() {
+  return fib::Seccion({fib::rectangulo("S-355", -0.15, 0.0, 0.30, 0.025),
+                       fib::rectangulo("S-355", -0.006, 0.025, 0.012, 0.55),
+                       fib::rectangulo("S-355", -0.10, 0.575, 0.20, 0.02)},
+                      {});
+}
+
+// A composite girder: a steel I of S-355 (bottom flange 0.40 x 0.03, web 0.015 x 1.0, top flange
+// 0.30 x 0.02) under a slab of HA-30 2.0 x 0.20 with two layers of ten bars of 16 mm.
+fib::Seccion mixta() {
+  fib::Barras barras{"B-500-S", 0.016, {}};
+  for (const double z : {1.10, 1.20})
+    for (int i = 0; i < 10; ++i) barras.puntos.push_back({-0.9 + 0.2 * i, z});
+  return fib::Seccion({fib::rectangulo("S-355", -0.20, 0.0, 0.40, 0.03),
+                       fib::rectangulo("S-355", -0.0075, 0.03, 0.015, 1.0),
+                       fib::rectangulo("S-355", -0.15, 1.03, 0.30, 0.02),
+                       fib::rectangulo("HA-30", -1.0, 1.05, 2.0, 0.20)},
+                      {barras});
+}
+
+// A 0.50 x 0.50 square of concrete `hormigon` with 8 bars of 20 mm, 0.05 from its faces; the law
+// files in `carpeta`.
+fib::Seccion cuadrado_armado(const std::string& hormigon, const fs::path& carpeta) {
+  fib::Barras barras{"B-500-S", 0.020, {}};
+  for (const double y : {-0.2, 0.0, 0.2})
+    for (const double z : {0.05, 0.25, 0.45})
+      if (y != 0.0 || z != 0.25) barras.puntos.push_back({y, z});
+  return fib::Seccion({fib::rectangulo(hormigon, -0.25, 0.0, 0.50, 0.50)}, {barras}, false,
+                      carpeta);
+}
+
+// Viga-Z1 with its bars stretched by an imposed strain (a pretensioned beam) and its concrete
+// shortened by another.
+fib::Seccion viga_z1_con_impuestas(double barras, double hormigon) {
+  fib::Seccion v = fib::viga_z1();
+  fib::Poligono c = fib::rectangulo("HA-30", -0.15, 0.0, 0.30, 0.50);
+  c.impuesta = hormigon;
+  return fib::Seccion({c},
+                      {{"B-500-S", 0.016,
+                        {{-0.1, 0.045}, {-0.033, 0.045}, {0.033, 0.045}, {0.1, 0.045}},
+                        barras},
+                       {"B-500-S", 0.012, {{-0.1, 0.455}, {0.1, 0.455}}, barras}});
+}
+
+// The fixture of "Calcula Su" with the high-strength concretes as the handbook's material page
+// makes them (gamma_c 1.5), written as law files beside the others.
+class DiagramaInteraccion : public PruebaCalculaSu {
+ protected:
+  void SetUp() override {
+    PruebaCalculaSu::SetUp();
+    TMateriales m;
+    m.carpeta = sistema() + "\\";
+    for (const double fck : {60.0, 80.0, 90.0}) {
+      m.leyes[1] = ecuacion_constitutiva{};
+      m.DefineHormigonParabolaRectangulo(1, "", fck, 1.5, 1.0);
+      m.EscribeMaterial(1);
+    }
+  }
+};
+
+// The whole boundary of each section of the family, both senses, at 41 axial forces spread from
+// the end of the diagram in tension to its end in compression:
+//  - the ultimate moment within 0.5 % of the integration's, or 0.2 % of the pure-bending moment
+//    near the ends, where the moments are small;
+//  - the axial force under that moment, on the side of N, is N again where N lies between the end
+//    of that side and the largest moment of its half (where else, the first force from the end at
+//    which the diagram meets the moment, which the integration confirms);
+//  - the ray through the integration's point (0.6 of it given as the design forces) meets the
+//    diagram at that point, and the ray through the engine's own point within 0.1 % of the
+//    factor;
+//  - at both ends, the end itself: its force and moment, the force under its moment, the ray
+//    through it.
+TEST_F(DiagramaInteraccion, BarridoDeLaFamiliaComoLaIntegracion) {
+  struct Caso {
+    const char* nombre;
+    std::function<fib::Seccion()> seccion;
+  };
+  const fs::path carpeta = host("");
+  const Caso casos[] = {
+      {"viga_z1", [] { return fib::viga_z1(); }},
+      {"cuadrado", [] { return fib::cuadrado_en_masa(false); }},
+      {"viga_t", [] { return fib::viga_t(); }},
+      {"pilar", [] { return fib::pilar_circular(); }},
+      {"i_soldada", i_soldada},
+      {"mixta", mixta},
+      {"ha60", [&] { return cuadrado_armado("HA-60", carpeta); }},
+      {"ha90", [&] { return cuadrado_armado("HA-90", carpeta); }},
+      {"impuestas", [] { return viga_z1_con_impuestas(0.004, -0.0003); }},
+  };
+  constexpr int kPuntos = 41;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const fib::Seccion f = c.seccion();
+    const TSeccion s = lee(std::string(c.nombre) + ".sec", f);
+    const ecuaciones& leyes = s.materiales.leyes;
+    const double Nt = f.axil_extremo(true), Nc = f.axil_extremo(false);
+    const double tol_n = 1e-3 * (Nt - Nc);
+
+    // The points of the boundary: the integration's moments first, for the largest of each half
+    // and the scale of the moments (the pure-bending moment, or the largest one for a section that
+    // carries no moment without an axial force).
+    struct Punto {
+      double N, Mi, Me;
+    };
+    std::vector<Punto> puntos[2];
+    double N_mayor[2] = {0.0, 0.0}, M_mayor[2] = {-1e300, -1e300};
+    for (int k = 0; k < kPuntos; ++k) {
+      const double N = Nt + (Nc - Nt) * (k + 0.5) / kPuntos;
+      for (const int sentido : {1, -1}) {
+        const int i = sentido > 0 ? 0 : 1;
+        ResultadoBusqueda r = ResultadoBusqueda::sin_convergencia;
+        const Punto p{N, f.momento_ultimo(N, sentido), s.CalculaMomentoUltimo(sentido, N, 0, r)};
+        EXPECT_EQ(r, ResultadoBusqueda::encontrado) << N;
+        puntos[i].push_back(p);
+        if (sentido * p.Mi > M_mayor[i]) {
+          M_mayor[i] = sentido * p.Mi;
+          N_mayor[i] = N;
+        }
+      }
+    }
+    double M0 = std::max(std::fabs(f.momento_ultimo(0.0, 1)), std::fabs(f.momento_ultimo(0.0, -1)));
+    if (M0 < 0.1 * std::max(M_mayor[0], M_mayor[1])) M0 = std::max(M_mayor[0], M_mayor[1]);
+    const auto tol_m = [&](double M) { return 0.005 * std::fabs(M) + 0.002 * M0; };
+
+    // The ends.
+    for (const bool traccion : {true, false}) {
+      SCOPED_TRACE(traccion ? "extremo de traccion" : "extremo de compresion");
+      const double Ne = f.axil_extremo(traccion), Me = f.momento_extremo(traccion);
+      double N = 0.0, M = 0.0;
+      ASSERT_TRUE(calcula_extremo_diagrama_seccion(s.datos, leyes, traccion, 0.0, N, M));
+      EXPECT_NEAR(N, Ne, 1e-5 * (Nt - Nc));
+      EXPECT_NEAR(M, Me, 1e-4 * M0);
+      ResultadoBusqueda r = ResultadoBusqueda::sin_convergencia;
+      if (Ne != 0.0) {
+        EXPECT_NEAR(s.CalculaAxilUltimo(traccion, Me, -99, 0, r), Ne, 1e-5 * (Nt - Nc));
+        EXPECT_EQ(r, ResultadoBusqueda::encontrado);
+        bool convergido = false;
+        double Nr = 0.0, Mr = 0.0;
+        EXPECT_NEAR(s.CalculaAgotamientoRadial(convergido, Nr, 0.6 * Ne, 0.6 * Me, -99, Mr),
+                    1.0 / 0.6, 0.001 / 0.6);
+        EXPECT_TRUE(convergido);
+      }
+    }
+
+    for (const int sentido : {1, -1}) {
+      const int i = sentido > 0 ? 0 : 1;
+      for (const Punto& p : puntos[i]) {
+        SCOPED_TRACE(testing::Message() << "sentido " << sentido << " N " << p.N);
+        EXPECT_NEAR(p.Me, p.Mi, tol_m(p.Mi));
+
+        // The axial force under that moment.
+        const bool traccion = p.N > 0.0;
+        ResultadoBusqueda r = ResultadoBusqueda::sin_convergencia;
+        const double Nu = s.CalculaAxilUltimo(traccion, p.Me, -99, 0, r);
+        EXPECT_EQ(r, ResultadoBusqueda::encontrado);
+        const int rama = p.Me > f.momento_extremo(traccion) ? 1 : -1;
+        const double paso = (Nt - Nc) / kPuntos;
+        const bool hacia_el_extremo =
+            traccion ? p.N > N_mayor[i] + paso : p.N < N_mayor[i] - paso;
+        if (rama == sentido && hacia_el_extremo) {
+          EXPECT_NEAR(Nu, p.N, tol_n);
+        } else {
+          EXPECT_TRUE(traccion ? Nu >= p.N - tol_n : Nu <= p.N + tol_n) << Nu;
+          EXPECT_NEAR(f.momento_ultimo(Nu, rama), p.Me, tol_m(p.Me)) << Nu;
+        }
+
+        // The ray through the integration's point, and through the engine's own.
+        if (std::fabs(p.N) < 0.02 * (Nt - Nc) && std::fabs(p.Mi) < 0.02 * M0) continue;
+        bool convergido = false;
+        double Nr = 0.0, Mr = 0.0;
+        s.CalculaAgotamientoRadial(convergido, Nr, 0.6 * p.N, 0.6 * p.Mi, -99, Mr);
+        EXPECT_TRUE(convergido);
+        EXPECT_NEAR(Nr, p.N, 0.005 * std::fabs(p.N) + tol_n);
+        EXPECT_NEAR(Mr, p.Mi, tol_m(p.Mi));
+        const double factor = s.CalculaAgotamientoRadial(convergido, Nr, 0.6 * p.N, 0.6 * p.Me,
+                                                         -99, Mr);
+        EXPECT_TRUE(convergido);
+        EXPECT_NEAR(factor, 1.0 / 0.6, 0.001 / 0.6);
+      }
+    }
+  }
+}
+
+// Concrete above C50, laws from the suite's own generator (EN 1992-1-1 Table 3.1: eps_c2 2.288,
+// 2.516 and 2.6 per mille for C60, C80 and C90; eps_cu2 2.9, 2.6 and 2.6): the uniform compression
+// is limited to eps_c2, where the law reaches fcd, and the bars, past their yield strain, carry
+// fyd: Nc = b h fcd + As fyd (the bars counted on top of the concrete's outline, as the engine
+// counts them), 14,426 kN for C80, not the 12,874 of a plane at -0.002. Under 50 kNm the
+// compression capacity, the moment at -13,704.8 kN and the radial factor at -12,983.5 / 50 are
+// those of the integration (C80: 14,016 kN, 87.6 kNm, 1.077); the C60 square carries no plane at
+// -13,704.8 kN and says so. Up to C50 nothing changes: -0.002.
+TEST_F(DiagramaInteraccion, HormigonesDeAltaResistencia) {
+  const double as_fyd = 8 * area_de_barra(0.020) * kFydB500S;
+  struct Caso {
+    const char* hormigon;
+    double fck;
+  };
+  for (const Caso& c : {Caso{"HA-60", 60.0}, Caso{"HA-80", 80.0}, Caso{"HA-90", 90.0}}) {
+    SCOPED_TRACE(c.hormigon);
+    const fib::Seccion f = cuadrado_armado(c.hormigon, host(""));
+    const TSeccion s = lee("cuadrado.sec", f);
+    const double Nc = -(0.25 * c.fck / 1.5 * 1000.0 + as_fyd);
+    EXPECT_NEAR(s.CalculaAxilUniforme(false, -99), Nc, 0.0005 * -Nc);
+    ResultadoBusqueda r = ResultadoBusqueda::sin_convergencia;
+    const double Nu = s.CalculaAxilUltimo(false, 50.0, -99, 0, r);
+    EXPECT_EQ(r, ResultadoBusqueda::encontrado);
+    EXPECT_NEAR(Nu, f.axil_con_momento(50.0, false), 1e-4 * -Nu);
+    const double Mu = s.CalculaMomentoUltimo(1, -13704.8, 0, r);
+    if (c.fck == 60.0) {
+      EXPECT_GT(f.axil_extremo(false), -13704.8);
+      EXPECT_EQ(r, ResultadoBusqueda::sin_solucion);
+      continue;
+    }
+    EXPECT_EQ(r, ResultadoBusqueda::encontrado);
+    const double Mu_ref = f.momento_ultimo(-13704.8);
+    EXPECT_NEAR(Mu, Mu_ref, 0.001 * Mu_ref);
+    bool convergido = false;
+    double Nr = 0, Mr = 0;
+    const double gR = f.factor_radial_diagrama(-12983.5, 50.0);
+    EXPECT_NEAR(s.CalculaAgotamientoRadial(convergido, Nr, -12983.5, 50.0, -99, Mr), gR,
+                0.001 * gR);
+    EXPECT_TRUE(convergido);
+    if (c.fck == 80.0) {
+      EXPECT_NEAR(Nc, -14426.0, 1.0);
+      EXPECT_NEAR(Nu, -14016.3, 0.5);
+      EXPECT_NEAR(Mu_ref, 87.6, 0.05);
+      EXPECT_NEAR(gR, 1.077, 0.0005);
+    }
+  }
+  // C30 and C50: the plane of -0.002 at the top, -0.001998 at the bottom fibres of the bars' depth
+  // 0.40 (the bars elastic at Es times their strain); the concrete at fcd.
+  for (const double fck : {30.0, 50.0}) {
+    SCOPED_TRACE(fck);
+    TMateriales m;
+    m.carpeta = sistema() + "\\";
+    m.DefineHormigonParabolaRectangulo(1, "-G", fck, 1.5, 1.0);
+    m.EscribeMaterial(1);
+    const std::string nombre = "HA-" + std::to_string(static_cast<int>(fck)) + "-G";
+    const TSeccion s = lee("cuadrado.sec", cuadrado_armado(nombre, host("")));
+    const double As = 8 * area_de_barra(0.020);
+    // Three bars at each of the depths 0.05 and 0.45, two at 0.25: mean strain 0.0019995.
+    const double Nc = -(0.25 * fck / 1.5 * 1000.0 + As * 2e8 * 0.0019995);
+    EXPECT_NEAR(s.CalculaAxilUniforme(false, -99), Nc, 0.0005 * -Nc);
+  }
+}
+
+// Imposed strains count in the uniform capacities: the failure strains and the concrete's limit
+// hold for the total strain. Viga-Z1 with its bars stretched by 0.004 yields all of them in
+// tension, As fyd = 448.02 kN (a plane of 0.0099 on top of the 0.004 would take them past 0.01,
+// where they carry nothing), and so does the end of its diagram; with its concrete shortened by
+// 0.001, the concrete reaches -0.002 in total under a plane of -0.001, at which the bars carry
+// Es 0.001: Nc = 0.30 x 0.50 x 20,000 + As 200,000 = 3206.1 kN. Without them the uniform planes
+// are those of ever.
+TEST_F(DiagramaInteraccion, CapacidadesUniformesConDeformacionesImpuestas) {
+  const double As = 4 * area_de_barra(0.016) + 2 * area_de_barra(0.012);
+  const TSeccion estiradas = lee("estiradas.sec", viga_z1_con_impuestas(0.004, 0.0));
+  EXPECT_NEAR(estiradas.CalculaAxilUniforme(true, -99), As * kFydB500S, 1e-6 * As * kFydB500S);
+  double N = 0.0, M = 0.0;
+  ASSERT_TRUE(calcula_extremo_diagrama_seccion(estiradas.datos, estiradas.materiales.leyes, true,
+                                               0.0, N, M));
+  EXPECT_NEAR(N, As * kFydB500S, 1e-6 * As * kFydB500S);
+  double Nc = 0.0, Nt = 0.0;
+  calcula_axiles_limite_seccion(estiradas.datos, estiradas.materiales.leyes, 0.01, -0.0035, Nc,
+                                Nt);
+  EXPECT_NEAR(Nt, As * kFydB500S, 1e-6 * As * kFydB500S);
+
+  const TSeccion acortada = lee("acortada.sec", viga_z1_con_impuestas(0.0, -0.001));
+  const double Nc_mano = -(0.30 * 0.50 * 20000.0 + As * 2e8 * 0.001);
+  EXPECT_NEAR(acortada.CalculaAxilUniforme(false, -99), Nc_mano, 0.001 * -Nc_mano);
+  // In tension the shortened concrete carries nothing either way: the bars at 0.0099.
+  EXPECT_NEAR(acortada.CalculaAxilUniforme(true, -99), As * kFydB500S, 1e-6 * As * kFydB500S);
+}
+
+// The radial factor of a square of S-355 in pure bending, Md = 0.7 of its ultimate moment
+// Mp (1 - xi^2 / 3), xi = eps_y / eps_u (the elastic core of the failure plane at 25.357 per
+// mille), is 1 / 0.7 = 1.4286 at every size, from 1 m down to 4 mm and 1 micrometre, within
+// 0.1 %: the search's tolerances are the section's own.
+TEST_F(DiagramaInteraccion, FactorRadialDeUnCuadradoDeAceroDeCualquierTamano) {
+  const double xi = 0.001690 / 0.025357;
+  for (const double lado : {1.0, 0.01, 0.004, 1e-6}) {
+    SCOPED_TRACE(lado);
+    const TSeccion s = lee("acero.sec", fib::Seccion({fib::rectangulo("S-355", 0.0, 0.0, lado,
+                                                                      lado)},
+                                                     {}));
+    const double mu = 355000.0 * lado * lado * lado / 4.0 * (1.0 - xi * xi / 3.0);
+    EXPECT_NEAR(s.CalculaMomentoUltimo(1, 0.0, 0.0), mu, 1e-4 * mu);
+    bool convergido = false;
+    double Nu = 1.0, Mu = 0.0;
+    EXPECT_NEAR(s.CalculaAgotamientoRadial(convergido, Nu, 0.0, 0.7 * mu, -99, Mu), 1.0 / 0.7,
+                0.001 / 0.7);
+    EXPECT_TRUE(convergido);
+    EXPECT_EQ(Nu, 0.0);
+    EXPECT_NEAR(Mu, mu, 0.001 * mu);
+  }
+}
+
+}  // namespace
