@@ -54,10 +54,9 @@ std::string linea_modulo_listado(int codigo) {
 
 namespace {
 
-std::string formatea_momento(const char* formato) {
-  const std::time_t ahora = std::time(nullptr);
+std::string formatea_momento(std::time_t momento, const char* formato) {
   std::tm local{};
-  localtime_r(&ahora, &local);
+  localtime_r(&momento, &local);
   char texto[32];
   const std::size_t n = std::strftime(texto, sizeof texto, formato, &local);
   return std::string(texto, n);
@@ -65,8 +64,11 @@ std::string formatea_momento(const char* formato) {
 
 }  // namespace
 
-std::string fecha_actual_texto() { return formatea_momento("%d/%m/%Y"); }
-std::string hora_actual_texto() { return formatea_momento("%H:%M:%S"); }
+std::string fecha_actual_texto() { return formatea_momento(std::time(nullptr), "%d/%m/%Y"); }
+std::string hora_actual_texto() { return formatea_momento(std::time(nullptr), "%H:%M:%S"); }
+std::string fecha_hora_texto(std::time_t momento) {
+  return formatea_momento(momento, "%d/%m/%Y %H:%M:%S");
+}
 
 void escribe_blancos(TArchivoTexto& f, int n) {
   if (n > 0) f.escribe(std::string(static_cast<std::size_t>(n), ' '));

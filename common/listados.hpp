@@ -2,6 +2,7 @@
 // Listing headers and margins of the calculation programs' text listings, and the two procedures
 // that do nothing which some drawing and alignment steps are given as their callbacks.
 
+#include <ctime>
 #include <string>
 
 #include "common/archivo_texto.hpp"
@@ -34,3 +35,5 @@ extern const std::string LineaOrganizacion;
 // The run's moment in the Spanish short forms: "dd/mm/yyyy" and "hh:mm:ss" (local time).
 std::string fecha_actual_texto();
 std::string hora_actual_texto();
+// A given moment as "dd/mm/yyyy hh:mm:ss" (local time).
+std::string fecha_hora_texto(std::time_t momento);

@@ -23,6 +23,7 @@
 #include "bridges/beam/ventanas/modulo_puente_vigas.hpp"
 #include "bridges/beam/ventanas/tabla_envolvente.hpp"
 #include "bridges/beam/ventanas/ventana_puente_vigas.hpp"
+#include "common/listados.hpp"
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
@@ -43,13 +44,8 @@ THipotesisAdmitidas tipos_admitidos() {
 
 // The moment a file was last written, "dd/mm/yyyy hh:mm:ss" in local time.
 std::string momento_escritura(std::filesystem::file_time_type t) {
-  const std::time_t segundos =
-      std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(t));
-  std::tm local{};
-  localtime_r(&segundos, &local);
-  char texto[32];
-  const std::size_t n = std::strftime(texto, sizeof texto, "%d/%m/%Y %H:%M:%S", &local);
-  return std::string(texto, n);
+  return fecha_hora_texto(
+      std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(t)));
 }
 
 // The run the hypothesis results come from: the moment their ".ESF" files of `carpeta` were
