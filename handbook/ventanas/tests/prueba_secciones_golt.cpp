@@ -8,19 +8,26 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <numbers>
 #include <string>
 #include <vector>
 
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
+#include "common/numeros.hpp"
 #include "common/ruta.hpp"
 #include "estado_prontuario/estado_golt.hpp"
 #include "handbook/proyectos.hpp"
 #include "handbook/ventanas/golt_f1.hpp"
+#include "handbook/ventanas/secciones/cajon_mixto_param.hpp"
+#include "handbook/ventanas/secciones/clase_seccion.hpp"
 #include "handbook/ventanas/secciones/enlaces_secciones.hpp"
 #include "handbook/ventanas/secciones/secciones_golt.hpp"
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
+#include "handbook/ventanas/tests/ayuda_secciones.hpp"
 #include "report/ventanas/arbol_memoria.hpp"
 #include "section/dibujo_seccion.hpp"
 #include "section/seccion.hpp"
@@ -262,6 +269,32 @@ TEST_F(GrabaSeccion, UnArchivoQueExisteSeSustituyeSoloConSi) {
   ventana.GrabaSec1Click();
   EXPECT_NE(prueba_app::lee(archivo("SEC0")), antes);
   EXPECT_EQ(dialogos(), (Textos{"T72SEC0.SECT73", "T60 SEC0 T61"}));
+}
+
+// The host finds a file whatever the case of its name: the question names the file it replaces
+// as it is spelt on disk, and Yes replaces that file, with no second one beside it.
+TEST_F(GrabaSeccion, LaPreguntaNombraElArchivoComoEstaEnElDiscoYSiLoSustituye) {
+  fs::copy_file(secciones / "SEC0.SEC", secciones / "Armada.sec");
+  const std::string antes = prueba_app::lee(secciones / "Armada.sec");
+  ventana.LabeledEdit4->Text = "Armada";
+  servicios().respuestas.push_back(ui::mrNo);
+  ventana.GrabaSec1Click();
+  EXPECT_EQ(dialogos(), Textos{"T72Armada.secT73"});
+  EXPECT_EQ(prueba_app::lee(secciones / "Armada.sec"), antes);
+
+  servicios().limpia();
+  servicios().respuestas.push_back(ui::mrYes);
+  ventana.GrabaSec1Click();
+  EXPECT_EQ(dialogos(), (Textos{"T72Armada.secT73", "T60 Armada T61"}));
+  std::vector<std::string> archivos;
+  for (const fs::directory_entry& e : fs::directory_iterator(secciones))
+    if (e.is_regular_file()) archivos.push_back(e.path().filename().string());
+  std::sort(archivos.begin(), archivos.end());
+  EXPECT_EQ(archivos, (Textos{"Armada.sec", "SEC0.SEC"}));
+  TSeccion leida;
+  lee(leida, "Armada.sec", secciones);
+  EXPECT_EQ(leida.datos.nombre, "Armada");
+  EXPECT_EQ(leida.datos.tipo, "GEN");
 }
 
 TEST_F(GrabaSeccion, SinNombreOConLaParteFallidaNoSeEscribeNada) {
