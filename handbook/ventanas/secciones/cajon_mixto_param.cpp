@@ -558,9 +558,10 @@ void TCajonMixtoParam::GrabaSeccionRectangularP() {
     capas.push_back(c);
   }
   if (SeccionPrincipal == nullptr) return;
-  ConstruyeSeccionRectangularP(*SeccionPrincipal, ComboBox1->Text, medidas[0], medidas[1],
-                               medidas[2], capas, ComboBox2->Text, ComboBox3->Text);
-  AlmacenaYMuestra();
+  TSeccion construida = *SeccionPrincipal;
+  ConstruyeSeccionRectangularP(construida, ComboBox1->Text, medidas[0], medidas[1], medidas[2],
+                               capas, ComboBox2->Text, ComboBox3->Text);
+  GrabaSeccionConstruida(construida);
 }
 
 void TCajonMixtoParam::GrabaSeccionMixta() {
@@ -577,7 +578,18 @@ void TCajonMixtoParam::GrabaSeccionMixta() {
   for (int i = 0; i < 6; ++i)
     *acero[i] = ui::lee_fila_lista(*ValueListEditor2, i + 1, ui::Admite::positivo()) / 1000;
   if (SeccionPrincipal == nullptr) return;
-  ConstruyeSeccionMixta(*SeccionPrincipal, ComboBox1->Text, d, ComboBox2->Text, ComboBox3->Text);
+  TSeccion construida = *SeccionPrincipal;
+  ConstruyeSeccionMixta(construida, ComboBox1->Text, d, ComboBox2->Text, ComboBox3->Text);
+  GrabaSeccionConstruida(construida);
+}
+
+void TCajonMixtoParam::GrabaSeccionConstruida(TSeccion& construida) {
+  // The file of another section of that name is replaced only after Yes: without it nothing is
+  // written and the active section stays as it was.
+  if (!confirma_sustitucion_seccion(CarpetaProyecto + "Secciones\\",
+                                    construida.datos.nombre + ".SEC"))
+    return;
+  *SeccionPrincipal = std::move(construida);
   AlmacenaYMuestra();
 }
 
