@@ -28,6 +28,7 @@
 #include "handbook/ventanas/ayudas_dialogos.hpp"
 #include "handbook/ventanas/ayudas_rejillas.hpp"
 #include "handbook/ventanas/golt_f1.hpp"
+#include "handbook/ventanas/secciones/clase_seccion.hpp"
 #include "handbook/ventanas/secciones/secciones_golt.hpp"
 #include "section/diagramas_seccion.hpp"
 #include "section/dibujo_seccion.hpp"
@@ -723,10 +724,14 @@ void TGOLTF1::CreaCajonesParametricos() {
   }
 }
 
-// "Visualizar": the active section, read again, in the frame of "Sección-1".
+// "Visualizar": the active section, read again, in the frame of "Sección-1". A rolled profile
+// the checks have switched to its shear-area variant is read from the auxiliary folder, where
+// the profile page writes the variant and the checks work on it: the section folder may hold no
+// file of that name, or an older one.
 void TGOLTF1::Visualizar3Click() {
   if (!SeccionCargada || SeccionPrincipal == nullptr) return;
-  SeccionPrincipal->LeeArchivoSec(true, "", false, true);
+  TSeccion& s = *SeccionPrincipal;
+  s.LeeArchivoSec(true, "", es_perfil(s) && contiene(s.nombre_archivo, "-V"), true);
   // The frame of "Sección-1" may have been released: it is made again before use.
   if (CajonSeccion1 == nullptr) CreaCajonesParametricos();
   CajonSeccion1->MuestraSeccionActiva();

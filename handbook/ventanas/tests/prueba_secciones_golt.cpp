@@ -1,7 +1,7 @@
 // Opening, saving and listing sections in the main window, driven headlessly: the active section
 // opened from a project's "Secciones" folder (materials, "Ver Sección", the compactness file kept
-// to one block), the generic section saved with the overwrite question, the section lists and
-// offers, the bar-group assignment per frame type, the shear-area variant, the section manager's
+// to one block), the generic section saved with the overwrite question, "Visualizar" of a
+// profile's shear-area variant, the section lists and offers, the bar-group assignment per frame type, the shear-area variant, the section manager's
 // name filter and name reader, and the page sent to the report. The project is built from the
 // program folder's default section SEC0 (a one-part rolled steel profile) and sections written
 // here; the section pages' form routines are replaced by recorders.
@@ -615,6 +615,30 @@ TEST_F(SeccionesGolt, VisualizarSoloActuaConUnaSeccionAbierta) {
   ventana.Seccin1->Enabled = true;  // as a project leaves it
   ventana.Seccin1->Click();
   EXPECT_TRUE(ventana.Anlisis1->Enabled);
+}
+
+// Once the checks have switched a rolled profile to its shear-area variant, "Visualizar" shows
+// the variant they work on, in the auxiliary folder, not an older file of its name in the section
+// folder (here a welded I 400 x 200 x 6 x 10, A = 2 * 200 * 10 + 380 * 6 = 6280 mm2). SEC0 is an
+// IPE 200 (b 100, h 200, tw 5.6, tf 8.5, root radius 12 mm) whose fillets are drawn in six chords
+// of 15 degrees: A = 2 b tf + (h - 2 tf) tw + 4 r^2 (1 - 3 sin 15) = 2853.56 mm2.
+TEST_F(SeccionesGolt, VisualizarMuestraLaVarianteDelPerfilDeLaCarpetaAuxiliar) {
+  TSeccion vieja;
+  prueba_secciones::escribe_y_lee_i_soldada(vieja, obra, "SEC0-V");
+  elige(secciones / "SEC0.SEC");
+  ventana.Abrir1Click();
+  app::relee_seccion_clase(*app::SeccionPrincipal);
+  ASSERT_EQ(app::SeccionPrincipal->nombre_archivo, "SEC0-V.SEC");
+
+  servicios().limpia();
+  ventana.Visualizar3Click();
+  EXPECT_TRUE(prueba_app::mensajes_mostrados().empty());
+  const double b = 100, h = 200, tw = 5.6, tf = 8.5, r = 12;
+  const double area = 2 * b * tf + (h - 2 * tf) * tw +
+                      4 * r * r * (1 - 3 * std::sin(15 * std::numbers::pi / 180));
+  ASSERT_NE(ventana.CajonSeccion1, nullptr);
+  EXPECT_EQ(ventana.CajonSeccion1->ValueListEditor5->Cells(1, 1), formatea_fijo(area / 100, 2));
+  EXPECT_EQ(app::SeccionPrincipal->datos.num_partes, 5);
 }
 
 }  // namespace
