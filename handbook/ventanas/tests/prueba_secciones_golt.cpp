@@ -1,10 +1,11 @@
 // Opening, saving and listing sections in the main window, driven headlessly: the active section
 // opened from a project's "Secciones" folder (materials, "Ver Sección", the compactness file kept
 // to one block), the generic section saved with the overwrite question, "Visualizar" of a
-// profile's shear-area variant, the section lists and offers, the bar-group assignment per frame type, the shear-area variant, the section manager's
-// name filter and name reader, and the page sent to the report. The project is built from the
-// program folder's default section SEC0 (a one-part rolled steel profile) and sections written
-// here; the section pages' form routines are replaced by recorders.
+// profile's shear-area variant, the section lists and offers, the bar-group assignment per frame
+// type, the shear-area variant, the section manager's name filter and name reader, and the page
+// sent to the report. The project is built from the program folder's default section SEC0 (a
+// one-part rolled steel profile) and sections written here; the section pages' form routines are
+// replaced by recorders.
 
 #include <gtest/gtest.h>
 
