@@ -360,9 +360,10 @@ bool TGOLTF1::CarpetaTrabajoPlantilla(int codigo, std::string& carpeta) {
     return true;
   // Any other file of that name is a frame saved or opened by the user: replaced after Yes only.
   const std::string copias = CarpetaCopiasPortico(CarpetaProyectoActual);
-  const std::string nota = "Con «No» el archivo se conserva y la plantilla se carga en la carpeta "
-                           "auxiliar del proyecto, " +
-                           ruta_pantalla(copias) + "; «Grabar» la guarda con el nombre que se elija.";
+  const std::string nota =
+      "Con «No» el archivo se conserva y la plantilla se carga en la carpeta auxiliar del "
+      "proyecto, " +
+      ruta_pantalla(copias) + "; «Grabar» la guarda con el nombre que se elija.";
   switch (pregunta_sustitucion_archivo(carpeta, plantilla->archivo, nota)) {
     case ui::mrYes:
       return true;
