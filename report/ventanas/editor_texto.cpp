@@ -38,15 +38,6 @@ std::string nombre_sin_carpeta_editor(const std::string& ruta) {
   return p == std::string::npos ? ruta : ruta.substr(p + 1);
 }
 
-// `archivo` with its last name spelt as the file on disk spells it, when the two differ only in
-// letter case (the name resolves to that file): what the caption and the questions show.
-std::string nombre_como_en_disco(const std::string& archivo) {
-  const std::string real = ruta_host(archivo).filename().string();
-  const std::string dado = nombre_sin_carpeta_editor(archivo);
-  if (real.empty() || real == dado || !iguales_sin_mayusculas(real, dado)) return archivo;
-  return archivo.substr(0, archivo.size() - dado.size()) + real;
-}
-
 std::string lee_bytes_editor(const std::string& archivo) {
   const std::string aviso = aviso_archivo_editor(archivo);
   if (!aviso.empty()) detiene_con_mensaje(aviso);
@@ -91,6 +82,13 @@ void dibuja_marca(ui::Image& marca, bool hacia_abajo) {
 }
 
 }  // namespace
+
+std::string nombre_como_en_disco(const std::string& archivo) {
+  const std::string real = ruta_host(archivo).filename().string();
+  const std::string dado = nombre_sin_carpeta_editor(archivo);
+  if (real.empty() || real == dado || !iguales_sin_mayusculas(real, dado)) return archivo;
+  return archivo.substr(0, archivo.size() - dado.size()) + real;
+}
 
 std::string aviso_archivo_editor(const std::string& archivo) {
   if (!existe_fichero(archivo)) return "No se encuentra el archivo " + ruta_pantalla(archivo);

@@ -24,6 +24,11 @@
 
 namespace report {
 
+// `archivo` with its last name spelt as the file on disk spells it, when the two differ only in
+// letter case (the host matches names without regard to case, so the name resolves to that
+// file): what the caption and the questions before replacing a file show. Unchanged otherwise.
+std::string nombre_como_en_disco(const std::string& archivo);
+
 // What the editor says of a file it is given (open dialog, dropped file, command line): "" when
 // the file can be read, else "No se encuentra el archivo <name>" (missing, or not a file) or "No
 // se puede leer el archivo <name>", the name as the user reads it (ruta_pantalla).

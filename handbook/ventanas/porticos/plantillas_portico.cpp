@@ -131,6 +131,8 @@ int filas_plantilla_portico(int codigo) {
   }
 }
 
+std::string CarpetaModeloPlantilla() { return CarpetaProyectoActual + "DATOS\\"; }
+
 std::string archivo_plantillas_portico() { return CarpetaPrograma + "\\GOLT\\DimPorticosTipo.Txt"; }
 
 void LeePorticoTipo(const std::string& archivo, const std::string& cabecera, Arreglo<double>& dx,
@@ -432,7 +434,7 @@ bool CargaEstructura(int codigo, TEstructura& estructura, PaginaPlantilla pagina
   }
 
   pagina.nueva = true;
-  estructura.Carpeta = CarpetaProyectoActual + "DATOS\\";
+  estructura.Carpeta = pagina.carpeta.empty() ? CarpetaModeloPlantilla() : pagina.carpeta;
   estructura.NombreArchivo = plantilla->archivo;
 
   Arreglo<double> l, h;

@@ -135,13 +135,20 @@ struct PaginaPlantilla {
   ui::DataSet& geometria;
   ui::DataSet& apoyos;
   bool& nueva;  // the page's "template just loaded" flag
+  // Folder of the model file (ending in "\"); empty: CarpetaModeloPlantilla().
+  std::string carpeta = {};
 };
+
+// The folder of a template's model file: CarpetaProyectoActual + "DATOS\", where the model file of
+// the type (PlantillaPortico::archivo) is kept.
+std::string CarpetaModeloPlantilla();
 
 // Loads the template `codigo` into `estructura`: reads and checks its block first (a missing file,
 // block, row or section name stops here with a message, the model and the tables untouched), then
-// sets the flag, fills the value lists, builds the model in CarpetaProyectoActual + "DATOS\" with
-// bars of LongitudBarrasAnalisis (0 taken as 1 m), gives each bar one section and EI = Iy · E of
-// its law, fills the bar-group and supports tables, writes the structure file and reads it back.
+// sets the flag, fills the value lists, builds the model in `pagina.carpeta` (by default
+// CarpetaModeloPlantilla()) under the type's file name with bars of LongitudBarrasAnalisis (0
+// taken as 1 m), gives each bar one section and EI = Iy · E of its law, fills the bar-group and
+// supports tables, writes the structure file and reads it back.
 // False when it stopped. `secciones` gets the row section names.
 bool CargaEstructura(int codigo, TEstructura& estructura, PaginaPlantilla pagina,
                      Arreglo<std::string>* secciones = nullptr);

@@ -29,6 +29,7 @@
 #include "handbook/ventanas/porticos/apoyos_cargas_portico.hpp"
 #include "handbook/ventanas/porticos/archivo_portico.hpp"
 #include "handbook/ventanas/porticos/plantillas_portico.hpp"
+#include "handbook/ventanas/secciones/secciones_golt.hpp"
 #include "ui/campos_tabla.hpp"
 #include "ui/campos_numericos.hpp"
 
@@ -293,8 +294,13 @@ void TGOLTF1::DisenaPaginasAnalisis() {
 // Templates
 
 void TGOLTF1::EligeTipoPortico(int codigo, const ui::ToolButton& boton) {
+  // The frame on the page keeps its type when the template is not loaded.
+  const int anterior = TipoPortico;
   TipoPortico = codigo;
-  CargaEstructura(codigo);
+  if (!CargaEstructura(codigo)) {
+    TipoPortico = anterior;
+    return;
+  }
   PanelAnalisisXY1->Hint = boton.Hint;
 }
 
@@ -306,10 +312,12 @@ void TGOLTF1::EligeTipoPorticoMenu(int codigo, const ui::ToolButton& boton) {
 
 bool TGOLTF1::CargaEstructura(int codigo) {
   if (EstructuraPrincipal == nullptr) return false;
+  std::string carpeta;
+  if (!CarpetaTrabajoPlantilla(codigo, carpeta)) return false;
   Arreglo<std::string> secciones;
   if (!app::CargaEstructura(codigo, *EstructuraPrincipal,
                             {ValueListEditorLi1->Strings, ValueListEditorhi1->Strings,
-                             *ClientDataSetGeom1, *ClientDataSetApoyos1, EstructuraNueva},
+                             *ClientDataSetGeom1, *ClientDataSetApoyos1, EstructuraNueva, carpeta},
                             &secciones))
     return false;
 
@@ -338,6 +346,34 @@ bool TGOLTF1::CargaEstructura(int codigo) {
   RepresentacionEstructura();
   LlenaListasApoyosGeometria();
   return true;
+}
+
+bool TGOLTF1::CarpetaTrabajoPlantilla(int codigo, std::string& carpeta) {
+  carpeta = CarpetaModeloPlantilla();
+  const PlantillaPortico* plantilla = busca_plantilla_portico(codigo);
+  if (plantilla == nullptr) return true;  // refused by the load itself
+  // The frame on the page works on the type's model file already: it was written by a template
+  // in this session and the page discards its frame on a template, as always.
+  const TEstructura& e = *EstructuraPrincipal;
+  if (!e.NombreArchivo.empty() &&
+      ruta_host(e.Carpeta + e.NombreArchivo) == ruta_host(carpeta + plantilla->archivo))
+    return true;
+  // Any other file of that name is a frame saved or opened by the user: replaced after Yes only.
+  const std::string copias = CarpetaCopiasPortico(CarpetaProyectoActual);
+  const std::string nota =
+      "Con «No» el archivo se conserva y la plantilla se carga en la carpeta auxiliar del "
+      "proyecto, " +
+      ruta_pantalla(copias) + "; «Grabar» la guarda con el nombre que se elija.";
+  switch (pregunta_sustitucion_archivo(carpeta, plantilla->archivo, nota)) {
+    case ui::mrYes:
+      return true;
+    case ui::mrNo:
+      carpeta = copias;
+      if (!existe_carpeta(carpeta)) crea_ruta_carpetas(carpeta);
+      return true;
+    default:
+      return false;
+  }
 }
 
 void TGOLTF1::GrabaDatosAdicionales() {

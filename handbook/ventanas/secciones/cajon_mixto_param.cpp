@@ -28,6 +28,7 @@
 #include "handbook/ventanas/ayudas_dialogos.hpp"
 #include "handbook/ventanas/ayudas_rejillas.hpp"
 #include "handbook/ventanas/golt_f1.hpp"
+#include "handbook/ventanas/secciones/clase_seccion.hpp"
 #include "handbook/ventanas/secciones/secciones_golt.hpp"
 #include "section/diagramas_seccion.hpp"
 #include "section/dibujo_seccion.hpp"
@@ -558,9 +559,10 @@ void TCajonMixtoParam::GrabaSeccionRectangularP() {
     capas.push_back(c);
   }
   if (SeccionPrincipal == nullptr) return;
-  ConstruyeSeccionRectangularP(*SeccionPrincipal, ComboBox1->Text, medidas[0], medidas[1],
-                               medidas[2], capas, ComboBox2->Text, ComboBox3->Text);
-  AlmacenaYMuestra();
+  TSeccion construida = *SeccionPrincipal;
+  ConstruyeSeccionRectangularP(construida, ComboBox1->Text, medidas[0], medidas[1], medidas[2],
+                               capas, ComboBox2->Text, ComboBox3->Text);
+  GrabaSeccionConstruida(construida);
 }
 
 void TCajonMixtoParam::GrabaSeccionMixta() {
@@ -577,7 +579,18 @@ void TCajonMixtoParam::GrabaSeccionMixta() {
   for (int i = 0; i < 6; ++i)
     *acero[i] = ui::lee_fila_lista(*ValueListEditor2, i + 1, ui::Admite::positivo()) / 1000;
   if (SeccionPrincipal == nullptr) return;
-  ConstruyeSeccionMixta(*SeccionPrincipal, ComboBox1->Text, d, ComboBox2->Text, ComboBox3->Text);
+  TSeccion construida = *SeccionPrincipal;
+  ConstruyeSeccionMixta(construida, ComboBox1->Text, d, ComboBox2->Text, ComboBox3->Text);
+  GrabaSeccionConstruida(construida);
+}
+
+void TCajonMixtoParam::GrabaSeccionConstruida(TSeccion& construida) {
+  // The file of another section of that name is replaced only after Yes: without it nothing is
+  // written and the active section stays as it was.
+  if (!confirma_sustitucion_seccion(CarpetaProyecto + "Secciones\\",
+                                    construida.datos.nombre + ".SEC"))
+    return;
+  *SeccionPrincipal = std::move(construida);
   AlmacenaYMuestra();
 }
 
@@ -711,10 +724,14 @@ void TGOLTF1::CreaCajonesParametricos() {
   }
 }
 
-// "Visualizar": the active section, read again, in the frame of "Sección-1".
+// "Visualizar": the active section, read again, in the frame of "Sección-1". A rolled profile
+// the checks have switched to its shear-area variant is read from the auxiliary folder, where
+// the profile page writes the variant and the checks work on it: the section folder may hold no
+// file of that name, or an older one.
 void TGOLTF1::Visualizar3Click() {
   if (!SeccionCargada || SeccionPrincipal == nullptr) return;
-  SeccionPrincipal->LeeArchivoSec(true, "", false, true);
+  TSeccion& s = *SeccionPrincipal;
+  s.LeeArchivoSec(true, "", es_perfil(s) && contiene(s.nombre_archivo, "-V"), true);
   // The frame of "Sección-1" may have been released: it is made again before use.
   if (CajonSeccion1 == nullptr) CreaCajonesParametricos();
   CajonSeccion1->MuestraSeccionActiva();

@@ -24,6 +24,7 @@
 #include "ui/form.hpp"
 #include "ui/lienzo.hpp"
 
+class TSeccion;
 struct TEsfuerzo;
 
 namespace app {
@@ -149,6 +150,11 @@ class TCajonMixtoParam : public ui::Frame {
   void RotulosParte();
   // The common end of the builders: folders, laws, file, read back, picture.
   void AlmacenaYMuestra();
+  // The end of "Grabar Sección": the section built apart from the active one replaces it and is
+  // stored (AlmacenaYMuestra), unless the project's section folder holds a file of its name and
+  // the question before replacing it is not answered Yes: then nothing is written and the active
+  // section stays as it was.
+  void GrabaSeccionConstruida(TSeccion& construida);
 };
 
 // Fills the six components N, Vy, Vz, Mx, My, Mz (1..6) of `esfuerzo` from the value column of

@@ -307,8 +307,10 @@ void TDepurar1::ToolButton1Click() {
   Label2->Caption = "xm [cm] = " + formatea_fijo((x - zmax) * 100.0, 2);
   Label3->Caption = "My [kNm] = " + formatea_fijo(my, 2) + "(Mu(angulo)[kNm]=" +
                     formatea_fijo(mu, 2) + ")";
-  Label4->Caption = "eps,sup [mm/m]= " + formatea_fijo(-(x - zmax) * kappa_u * 1000.0, 3);
-  Label5->Caption = "eps,inf [mm/m]= " + formatea_fijo(-(x - zmin) * kappa_u * 1000.0, 3);
+  // z runs down the section and its picture: the fibre drawn on top ("sup") is zmin, the one
+  // drawn at the bottom ("inf") zmax; the strain of the fibre at z is kappa (z - x).
+  Label4->Caption = "eps,sup [mm/m]= " + formatea_fijo(-(x - zmin) * kappa_u * 1000.0, 3);
+  Label5->Caption = "eps,inf [mm/m]= " + formatea_fijo(-(x - zmax) * kappa_u * 1000.0, 3);
   Label6->Caption = "Clase: " + std::to_string(clase);
   Label7->Caption = "Mz [kNm] = " + formatea_fijo(mz, 2) + "(Mz(angulo)[kNm]=" +
                     formatea_fijo(mz_girado, 2) + ")";

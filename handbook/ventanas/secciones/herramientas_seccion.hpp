@@ -16,7 +16,9 @@
 // "Depuración" works on SeccionPrincipal and leaves it read back and turned by the angle; it
 // writes the turned copy "<name>Girada.SEC" beside the section and keeps it in
 // SeccionParametrica, with its slender plates reduced to their effective parts. Units: kN, kN m;
-// compression negative.
+// compression negative. Its strains name the fibres as its picture draws them, z down: "eps,sup"
+// the fibre drawn on top (zmin of the turned section), "eps,inf" the one drawn at the bottom
+// (zmax); "xm" is the neutral axis's ordinate less zmax.
 
 #include "ui/controles.hpp"
 #include "ui/form.hpp"
@@ -102,8 +104,8 @@ class TDepurar1 : public ui::Form {
   ui::Label* Label1 = nullptr;             // ultimate curvature
   ui::Label* Label2 = nullptr;             // neutral-axis depth
   ui::Label* Label3 = nullptr;             // My and Mu(angulo)
-  ui::Label* Label4 = nullptr;             // top strain
-  ui::Label* Label5 = nullptr;             // bottom strain
+  ui::Label* Label4 = nullptr;             // strain of the top fibre as drawn (zmin)
+  ui::Label* Label5 = nullptr;             // strain of the bottom fibre as drawn (zmax)
   ui::Label* Label6 = nullptr;             // class
   ui::Label* Label7 = nullptr;             // Mz and Mz(angulo)
   ui::Image* Image1 = nullptr;             // the turned effective section

@@ -26,6 +26,7 @@
 #include "handbook/ventanas/secciones/clase_seccion.hpp"
 #include "handbook/ventanas/secciones/enlaces_secciones.hpp"
 #include "report/ventanas/arbol_memoria.hpp"
+#include "report/ventanas/editor_texto.hpp"
 #include "report/ventanas/html_rejillas.hpp"
 #include "section/contornos_seccion.hpp"
 #include "section/dibujo_seccion.hpp"
@@ -367,12 +368,23 @@ void avisa_seccion_grabada(const std::string& nombre) {
       ui::TipoMensaje::mtInformation, ui::mbOK);
 }
 
-bool confirma_sustitucion_seccion(const std::string& carpeta, const std::string& archivo) {
-  if (!existe_fichero(carpeta + archivo)) return true;
-  const std::string pregunta =
-      texto_idioma(kTextoArchivoExiste) + archivo + texto_idioma(kTextoSustituir);
+int pregunta_sustitucion_archivo(const std::string& carpeta, const std::string& archivo,
+                                 const std::string& nota) {
+  const std::string ruta =
+      carpeta.empty() || carpeta.back() == '\\' ? carpeta + archivo : carpeta + "\\" + archivo;
+  if (!existe_fichero(ruta)) return ui::mrYes;
+  // The host found the file without regard to case: the question names it as it is on disk.
+  std::string nombre, carpeta_ruta;
+  separa_ruta_archivo(report::nombre_como_en_disco(ruta), nombre, carpeta_ruta);
+  std::string pregunta = texto_idioma(kTextoArchivoExiste) + ruta_pantalla(nombre) +
+                         texto_idioma(kTextoSustituir);
+  if (!nota.empty()) pregunta += "\n" + nota;
   return ui::servicios().dialogo_mensaje(pregunta, ui::TipoMensaje::mtInformation,
-                                         ui::mbYesNoCancel) == ui::mrYes;
+                                         ui::mbYesNoCancel);
+}
+
+bool confirma_sustitucion_seccion(const std::string& carpeta, const std::string& archivo) {
+  return pregunta_sustitucion_archivo(carpeta, archivo) == ui::mrYes;
 }
 
 void TGOLTF1::GrabaSec1Click() {

@@ -47,6 +47,13 @@ void abre_seccion_comprobada(TSeccion& seccion, const std::string& archivo,
 // Tells the user that the section `nombre` has been saved: interface text 60, the name, interface
 // text 61, in an information box.
 void avisa_seccion_grabada(const std::string& nombre);
+// The question before a file `archivo` of `carpeta` is replaced: ui::mrYes at once when there is
+// no such file; otherwise the answer (Yes, No, Cancel) to
+//   <interface text 72><name><interface text 73>
+// followed by a line with `nota` when one is given, <name> the file's name as it is on disk
+// (the host finds it whatever the case of the name given).
+int pregunta_sustitucion_archivo(const std::string& carpeta, const std::string& archivo,
+                                 const std::string& nota = {});
 // Whether a section may be saved as `archivo` in `carpeta`: a file there already (whatever the
 // case of its name) is replaced only after Yes to the question that names it.
 bool confirma_sustitucion_seccion(const std::string& carpeta, const std::string& archivo);

@@ -1,8 +1,8 @@
 // The parametric section frame, driven headlessly: which controls each layout shows, the active
 // section's properties against the closed forms of a rectangle and its part browsing, the forces
 // read from the list, the stress analysis of a rectangle, the builders' failures (nothing written),
-// the batch generator (count, first names, the steps and parameters that stop it) and the main
-// window's three frames.
+// the question before "Grabar Sección" replaces a file, the batch generator (count, first names,
+// the steps and parameters that stop it) and the main window's three frames.
 
 #include <gtest/gtest.h>
 
@@ -285,9 +285,45 @@ TEST_F(CajonMixtoParam, ElCajonMixtoPorDefectoSeGrabaConSeisPartes) {
   marco.TipoSeccionEditada = "X_CajonMixto";
   marco.ComboBox3->Text = "S-355";
   marco.BitBtn1Click();
+  EXPECT_TRUE(prueba_app::dialogos().empty());  // no file of its name: nothing asked
   EXPECT_EQ(secciones(), std::vector<std::string>{"CajonMixto1.SEC"});
   EXPECT_EQ(app::SeccionPrincipal->datos.num_partes, 6);
   EXPECT_FALSE(marco.Image1->Canvas()->trazos().empty());
+}
+
+// "Grabar Sección" replaces a file of the section's name only after Yes to the question that
+// names it as it is on disk; on No or Cancel nothing is written and the active section stays.
+TEST_F(CajonMixtoParam, GrabarSeccionPreguntaAntesDeSustituirUnArchivo) {
+  prueba_app::textos_numerados(100, "T");
+  const std::filesystem::path archivo = raiz / "obra" / "Secciones" / "cajonmixto1.sec";
+  prueba_app::escribe(archivo, "sección del usuario\r\n");
+  app::SeccionPrincipal->datos.nombre = "Anterior";
+  marco.DisposicionSecCajM();
+  marco.TipoSeccionEditada = "X_CajonMixto";
+  marco.ComboBox3->Text = "S-355";
+  for (int respuesta : {ui::mrNo, ui::mrCancel}) {
+    ui::servicios_registrados().limpia();
+    ui::servicios_registrados().respuestas.push_back(respuesta);
+    marco.BitBtn1Click();
+    EXPECT_EQ(prueba_app::dialogos(), std::vector<std::string>{"T72cajonmixto1.secT73"});
+    EXPECT_EQ(prueba_app::lee(archivo), "sección del usuario\r\n");
+    EXPECT_EQ(app::SeccionPrincipal->datos.nombre, "Anterior");
+    EXPECT_TRUE(marco.Image1->Canvas()->trazos().empty());
+  }
+
+  ui::servicios_registrados().limpia();
+  ui::servicios_registrados().respuestas.push_back(ui::mrYes);
+  marco.BitBtn1Click();
+  EXPECT_EQ(prueba_app::dialogos(), std::vector<std::string>{"T72cajonmixto1.secT73"});
+  EXPECT_EQ(secciones(), std::vector<std::string>{"cajonmixto1.sec"});
+  EXPECT_EQ(app::SeccionPrincipal->datos.nombre, "CajonMixto1");
+  EXPECT_EQ(app::SeccionPrincipal->datos.num_partes, 6);
+  TSeccion leida;
+  leida.carpeta_seccion = app::CarpetaProyectoActual + "Secciones\\";
+  leida.materiales.carpeta = app::CarpetaProyectoActual + "Materiales\\";
+  leida.nombre_archivo = "cajonmixto1.sec";
+  leida.LeeArchivoSec(true, "", false, true);
+  EXPECT_EQ(leida.datos.num_partes, 6);
 }
 
 TEST_F(CajonMixtoParam, ElGeneradorPorDefectoEscribe288Secciones) {

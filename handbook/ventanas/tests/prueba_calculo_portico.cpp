@@ -626,7 +626,10 @@ TEST_F(CalculoPortico, ElArchivoAbiertoSeCalculaComoEsYNoSeReescribe) {
 
   const auto abre = [&](const std::string& texto) {
     prueba_app::escribe(mio, texto);
-    v.Vigadeunvano1->Click();  // another frame, computed, in between
+    // Another frame, computed, in between: the beam's model file of the first call is no longer
+    // the page's (it works on the copy of the file opened), so it is replaced after Yes.
+    if (fs::exists(obra / "DATOS" / "Viga1Vano.eDAT")) servicios().respuestas.push_back(ui::mrYes);
+    v.Vigadeunvano1->Click();
     v.ClientDataSetLoads1->EmptyDataSet();
     carga_uniforme(q);
     v.ToolButton43->Click();

@@ -308,6 +308,29 @@ TEST_F(VentanaDepuracion, MomentoPositivoSinAxilDaElMomentoPlasticoYEscribeLosRe
   EXPECT_EQ(app::SeccionParametrica->datos.nombre, "IGirada");
 }
 
+// The strains name the fibres as the picture draws them, z down: "sup" the top fibre. Without
+// an axial force the symmetric I fails with its neutral axis at mid-depth, 20 cm above the
+// bottom fibre (xm = -20), so the faces take -+kappa h / 2 (kappa in 1/km times 0.2 m gives
+// mm/m): a positive moment shortens the top fibre, a negative one lengthens it.
+TEST_F(VentanaDepuracion, LasDeformacionesNombranLaFibraDibujadaArribaYLaDeAbajo) {
+  for (int sentido : {0, 1}) {
+    SCOPED_TRACE(sentido == 0 ? "Momento Positivo" : "Momento Negativo");
+    ventana.RadioGroup1->ItemIndex = sentido;
+    ventana.ToolButton1->Click();
+    ASSERT_TRUE(prueba_app::mensajes_mostrados().empty());
+    const double kappa = valor(ventana.Label1->Caption, "= ");
+    const double sup = valor(ventana.Label4->Caption, "= ");
+    const double inf = valor(ventana.Label5->Caption, "= ");
+    EXPECT_NEAR(valor(ventana.Label2->Caption, "= "), -20.0, 0.01);
+    EXPECT_NEAR(sup, -0.2 * kappa, 0.002);
+    EXPECT_NEAR(inf, 0.2 * kappa, 0.002);
+    if (sentido == 0)
+      EXPECT_LT(sup, 0.0);
+    else
+      EXPECT_GT(sup, 0.0);
+  }
+}
+
 TEST_F(VentanaDepuracion, UnAxilQueNoEsNumeroDetieneElCalculo) {
   ventana.LabeledEdit2->Text = "cien";
   ventana.ToolButton1->Click();

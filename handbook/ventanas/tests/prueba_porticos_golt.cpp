@@ -1,15 +1,19 @@
 // The "Análisis" page driven headlessly: templates chosen from the menu (a 6 m one-span beam and a
 // 10 m × 5 m fixed portal from the shipped template file) fill the span lists, the bar-group and
 // supports tables and the structure file; the supports table is rebuilt, added to and deleted
-// from; load rows, the load-type column, the help toggle, the page layout and the saved drawing.
+// from; a user's file of a template's name replaced only after the question; load rows, the
+// load-type column, the help toggle, the page layout and the saved drawing.
 // X to the right, Z upwards, metres.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "common/ruta.hpp"
+#include "common/texto.hpp"
 #include "frame/estructura.hpp"
 #include "handbook/ventanas/porticos/apoyos_cargas_portico.hpp"
 #include "handbook/ventanas/tests/ayuda_porticos.hpp"
@@ -58,6 +62,76 @@ TEST_F(PorticosGolt, ElMenuCargaUnaVigaYLuegoUnPorticoEmpotradoEnLasTablasYElArc
   EXPECT_FALSE(v.ComboBoxExSecs1->Visible);
   EXPECT_NE(prueba_app::lee(obra / "DATOS" / "PorticoPlano.eDAT").find("[TIPO PORTICO]\r\n2\r\n"),
             std::string::npos);
+}
+
+// A template writes its model file DATOS\<type file>; a file of that name the page does not
+// work on (a frame saved or opened by the user, in any letter case) is replaced only after Yes to
+// the question that names it as it is on disk: Cancel leaves the page on its frame, No loads the
+// template into the project's auxiliary folder and keeps the file, whatever the page then
+// computes. The page's own model file, written by a template, is replaced as before.
+TEST_F(PorticosGolt, UnaPlantillaNoSustituyeSinPreguntarUnArchivoDelUsuarioDeSuNombre) {
+  ui::ServiciosRegistrados& servicios = ui::servicios_registrados();
+  v.Vigadeunvano1->Click();  // no file of its name yet: nothing asked
+  EXPECT_TRUE(prueba_app::dialogos().empty());
+  const fs::path del_usuario = obra / "DATOS" / "porticoplano.edat";
+  const std::string guardado = prueba_app::lee(obra / "DATOS" / "Viga1Vano.eDAT");
+  prueba_app::escribe(del_usuario, guardado);
+  // The frame files of DATOS (the reader's incidence listings beside them aside).
+  const auto en_datos = [this] {
+    std::vector<std::string> r;
+    for (const fs::directory_entry& d : fs::directory_iterator(obra / "DATOS"))
+      if (iguales_sin_mayusculas(d.path().extension().string(), ".edat"))
+        r.push_back(d.path().filename().string());
+    std::sort(r.begin(), r.end());
+    return r;
+  };
+  const std::vector<std::string> archivos = en_datos();
+  const std::string pregunta = "T72porticoplano.edatT73\n";
+
+  {
+    SCOPED_TRACE("Cancelar");
+    servicios.respuestas.push_back(ui::mrCancel);
+    v.PrticoPlano1->Click();
+    ASSERT_EQ(prueba_app::dialogos().size(), 1u);
+    EXPECT_EQ(prueba_app::dialogos()[0].rfind(pregunta, 0), 0u) << prueba_app::dialogos()[0];
+    EXPECT_EQ(v.TipoPortico, 9);
+    EXPECT_EQ(e().Barras.longitud(), 6);
+    EXPECT_EQ(e().NombreArchivo, "Viga1Vano.eDAT");
+    EXPECT_EQ(prueba_app::lee(del_usuario), guardado);
+  }
+  {
+    SCOPED_TRACE("No");
+    servicios.limpia();
+    servicios.respuestas.push_back(ui::mrNo);
+    v.PrticoPlano1->Click();
+    EXPECT_EQ(prueba_app::dialogos().size(), 1u);
+    EXPECT_EQ(v.TipoPortico, 2);
+    EXPECT_EQ(v.ClientDataSetGeom1->RecordCount(), 3);
+    const fs::path copia =
+        ruta_host(app::CarpetaProyectoActual + "SECCIONES\\AUXILIAR\\PorticoPlano.eDAT");
+    EXPECT_EQ(ruta_host(e().Carpeta + e().NombreArchivo), copia);
+    EXPECT_NE(prueba_app::lee(copia).find("[TIPO PORTICO]\r\n2\r\n"), std::string::npos);
+    v.ActualizaGeom1->Click();
+    EXPECT_EQ(prueba_app::lee(del_usuario), guardado);
+    EXPECT_EQ(en_datos(), archivos);
+  }
+  {
+    SCOPED_TRACE("Sí");
+    servicios.limpia();
+    servicios.respuestas.push_back(ui::mrYes);
+    v.PrticoPlano1->Click();  // the page works on the copy: the user's file is asked about again
+    EXPECT_EQ(prueba_app::dialogos().size(), 1u);
+    EXPECT_EQ(ruta_host(e().Carpeta + e().NombreArchivo), ruta_host(sistema(del_usuario)));
+    EXPECT_NE(prueba_app::lee(del_usuario).find("[TIPO PORTICO]\r\n2\r\n"), std::string::npos);
+    EXPECT_EQ(en_datos(), archivos);  // replaced, no second file beside it
+  }
+  {
+    SCOPED_TRACE("El archivo de la página");
+    servicios.limpia();
+    v.PrticoPlano1->Click();
+    EXPECT_TRUE(prueba_app::dialogos().empty());
+    EXPECT_EQ(v.TipoPortico, 2);
+  }
 }
 
 TEST_F(PorticosGolt, SinArchivoDePlantillasLaPaginaYElModeloQuedanComoEstaban) {

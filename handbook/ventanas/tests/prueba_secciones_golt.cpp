@@ -1,26 +1,34 @@
 // Opening, saving and listing sections in the main window, driven headlessly: the active section
 // opened from a project's "Secciones" folder (materials, "Ver Sección", the compactness file kept
-// to one block), the generic section saved with the overwrite question, the section lists and
-// offers, the bar-group assignment per frame type, the shear-area variant, the section manager's
-// name filter and name reader, and the page sent to the report. The project is built from the
-// program folder's default section SEC0 (a one-part rolled steel profile) and sections written
-// here; the section pages' form routines are replaced by recorders.
+// to one block), the generic section saved with the overwrite question, "Visualizar" of a
+// profile's shear-area variant, the section lists and offers, the bar-group assignment per frame
+// type, the shear-area variant, the section manager's name filter and name reader, and the page
+// sent to the report. The project is built from the program folder's default section SEC0 (a
+// one-part rolled steel profile) and sections written here; the section pages' form routines are
+// replaced by recorders.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <numbers>
 #include <string>
 #include <vector>
 
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
+#include "common/numeros.hpp"
 #include "common/ruta.hpp"
 #include "estado_prontuario/estado_golt.hpp"
 #include "handbook/proyectos.hpp"
 #include "handbook/ventanas/golt_f1.hpp"
+#include "handbook/ventanas/secciones/cajon_mixto_param.hpp"
+#include "handbook/ventanas/secciones/clase_seccion.hpp"
 #include "handbook/ventanas/secciones/enlaces_secciones.hpp"
 #include "handbook/ventanas/secciones/secciones_golt.hpp"
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
+#include "handbook/ventanas/tests/ayuda_secciones.hpp"
 #include "report/ventanas/arbol_memoria.hpp"
 #include "section/dibujo_seccion.hpp"
 #include "section/seccion.hpp"
@@ -262,6 +270,32 @@ TEST_F(GrabaSeccion, UnArchivoQueExisteSeSustituyeSoloConSi) {
   ventana.GrabaSec1Click();
   EXPECT_NE(prueba_app::lee(archivo("SEC0")), antes);
   EXPECT_EQ(dialogos(), (Textos{"T72SEC0.SECT73", "T60 SEC0 T61"}));
+}
+
+// The host finds a file whatever the case of its name: the question names the file it replaces
+// as it is spelt on disk, and Yes replaces that file, with no second one beside it.
+TEST_F(GrabaSeccion, LaPreguntaNombraElArchivoComoEstaEnElDiscoYSiLoSustituye) {
+  fs::copy_file(secciones / "SEC0.SEC", secciones / "Armada.sec");
+  const std::string antes = prueba_app::lee(secciones / "Armada.sec");
+  ventana.LabeledEdit4->Text = "Armada";
+  servicios().respuestas.push_back(ui::mrNo);
+  ventana.GrabaSec1Click();
+  EXPECT_EQ(dialogos(), Textos{"T72Armada.secT73"});
+  EXPECT_EQ(prueba_app::lee(secciones / "Armada.sec"), antes);
+
+  servicios().limpia();
+  servicios().respuestas.push_back(ui::mrYes);
+  ventana.GrabaSec1Click();
+  EXPECT_EQ(dialogos(), (Textos{"T72Armada.secT73", "T60 Armada T61"}));
+  std::vector<std::string> archivos;
+  for (const fs::directory_entry& e : fs::directory_iterator(secciones))
+    if (e.is_regular_file()) archivos.push_back(e.path().filename().string());
+  std::sort(archivos.begin(), archivos.end());
+  EXPECT_EQ(archivos, (Textos{"Armada.sec", "SEC0.SEC"}));
+  TSeccion leida;
+  lee(leida, "Armada.sec", secciones);
+  EXPECT_EQ(leida.datos.nombre, "Armada");
+  EXPECT_EQ(leida.datos.tipo, "GEN");
 }
 
 TEST_F(GrabaSeccion, SinNombreOConLaParteFallidaNoSeEscribeNada) {
@@ -582,6 +616,30 @@ TEST_F(SeccionesGolt, VisualizarSoloActuaConUnaSeccionAbierta) {
   ventana.Seccin1->Enabled = true;  // as a project leaves it
   ventana.Seccin1->Click();
   EXPECT_TRUE(ventana.Anlisis1->Enabled);
+}
+
+// Once the checks have switched a rolled profile to its shear-area variant, "Visualizar" shows
+// the variant they work on, in the auxiliary folder, not an older file of its name in the section
+// folder (here a welded I 400 x 200 x 6 x 10, A = 2 * 200 * 10 + 380 * 6 = 6280 mm2). SEC0 is an
+// IPE 200 (b 100, h 200, tw 5.6, tf 8.5, root radius 12 mm) whose fillets are drawn in six chords
+// of 15 degrees: A = 2 b tf + (h - 2 tf) tw + 4 r^2 (1 - 3 sin 15) = 2853.56 mm2.
+TEST_F(SeccionesGolt, VisualizarMuestraLaVarianteDelPerfilDeLaCarpetaAuxiliar) {
+  TSeccion vieja;
+  prueba_secciones::escribe_y_lee_i_soldada(vieja, obra, "SEC0-V");
+  elige(secciones / "SEC0.SEC");
+  ventana.Abrir1Click();
+  app::relee_seccion_clase(*app::SeccionPrincipal);
+  ASSERT_EQ(app::SeccionPrincipal->nombre_archivo, "SEC0-V.SEC");
+
+  servicios().limpia();
+  ventana.Visualizar3Click();
+  EXPECT_TRUE(prueba_app::mensajes_mostrados().empty());
+  const double b = 100, h = 200, tw = 5.6, tf = 8.5, r = 12;
+  const double area = 2 * b * tf + (h - 2 * tf) * tw +
+                      4 * r * r * (1 - 3 * std::sin(15 * std::numbers::pi / 180));
+  ASSERT_NE(ventana.CajonSeccion1, nullptr);
+  EXPECT_EQ(ventana.CajonSeccion1->ValueListEditor5->Cells(1, 1), formatea_fijo(area / 100, 2));
+  EXPECT_EQ(app::SeccionPrincipal->datos.num_partes, 5);
 }
 
 }  // namespace
