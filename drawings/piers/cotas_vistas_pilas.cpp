@@ -39,11 +39,6 @@ void directriz_cotas(Reg_AtribDXF& atrib) {
 double centro_x_cotas(const ExtremosElementoPila& e) { return (e.x_min + e.x_max) / 2.0; }
 double centro_y_cotas(const ExtremosElementoPila& e) { return (e.y_min + e.y_max) / 2.0; }
 
-// The footing quadruple of the pier (left at zeros when the pier has no footing solid).
-void extremos_zapata_cotas(const Reg_PilaDibujo& tabla, Reg_ExtremosCotaPila& extremos) {
-  if (tabla.zapata != 0) calcula_extremos_zapata(solido_pila(tabla.zapata), extremos);
-}
-
 // A level label: TEXT at (x, yt + 0.07), its underline from (x, yt) along the text's drawn
 // length, with `con_vertical` a LINE from the labelled level up to the label, and a LEADER from
 // (x, yt) down to y_objeto.
@@ -155,7 +150,9 @@ void cota_alzado_cotas(TArchivoTexto& f, int s, const Reg_PilaDibujo& tabla, Reg
   atrib.Entero3 = v.capa;
 
   escribe_seguimiento(std::string("    Procedimiento : Cota_Fuste_") + v.nombre);
-  extremos_zapata_cotas(tabla, extremos);
+  // The footing's depth, its top label and everything stacked under it (the pile tips and the
+  // rows below them) take its real top and bottom, not its step outlines.
+  extension_zapata_alzado(s, tabla, extremos.zapata);
   const double x_derecha = extremos.zapata.x_max;
 
   // The level the upper shaft widths stand on: the highest bearing top (lateral) or the highest
@@ -319,7 +316,7 @@ void Cota_Planta(TArchivoTexto& f, int s, const Reg_PilaDibujo& tabla, Reg_Atrib
   Reg_ExtremosCotaPila extremos;
   escribe_seguimiento("Procedimiento : Cota_Planta");
   atrib.Entero3 = 2;
-  extremos_zapata_cotas(tabla, extremos);
+  if (tabla.zapata != 0) calcula_extremos_zapata(solido_pila(tabla.zapata), extremos);
 
   // The bearing chain and note come once per shaft, each time over all the pier's bearings.
   for (int r = 1; r <= tabla.num_fustes; ++r) {

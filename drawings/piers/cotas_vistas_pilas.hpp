@@ -21,7 +21,12 @@
 // record as its last writer left it. The tracking lines ("Procedimiento : ...") go through
 // escribe_seguimiento. Pile counts, the pile length and the azimuths come from the project
 // readers (their own missing-block and I/O behaviour); a count of 0 draws no pile dimension.
-// A pier without a footing solid is dimensioned with a footing quadruple of zeros.
+// The elevations take the footing's extents from extension_zapata_alzado (vistas_pilas.hpp): its
+// top at the foundation level and its bottom at the sum of its steps' depths, where the pile heads
+// stand, so "C" spans the footing's depth, "Z1" points at its top and the piles are dimensioned
+// from their heads; its step outlines alone would give a one-step footing no depth. The plan
+// takes its extents from the outlines. A pier without a footing solid is dimensioned with a
+// footing of x 0 (the plan: a quadruple of zeros).
 //
 // The routines named "_lateral" and "_frontal" of each pair draw the same; each elevation calls
 // its own.

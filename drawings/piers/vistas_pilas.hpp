@@ -113,8 +113,9 @@ double centro_y_pilote(int m, int npz, double sy);
 // view): x from its outlines, the top at the foundation level (0) and the bottom at the sum of its
 // steps' stored depths, where the piles' heads stand. Each step's outline lies at that step's own
 // depth, so the outlines alone give a one-step footing no depth at all: every bar measured from the
-// footing's top or bottom (footing, shaft and pile bars) takes them from here. A table without a
-// footing solid gives x 0.
+// footing's top or bottom (footing, shaft and pile bars) and the elevations' dimensions (its
+// depth, its top label, the piles below it) take them from here. A table without a footing solid
+// gives x 0.
 void extension_zapata_alzado(int s, const Reg_PilaDibujo& tabla, ExtremosElementoPila& extremos);
 
 // The plan's centre lines, after the plan has been drawn: sets the attribute record (line type 3,

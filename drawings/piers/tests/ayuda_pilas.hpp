@@ -542,6 +542,61 @@ inline std::vector<TextoGuionPilas> textos_guion_pilas(const std::vector<std::st
   return t;
 }
 
+// Whether a script holds a LEADER from (xa, ya) to (xb, yb), to the script's 4 decimals.
+inline bool hay_directriz_guion_pilas(const std::vector<std::string>& lineas, double xa, double ya,
+                                      double xb, double yb) {
+  for (const auto& l : lineas) {
+    double x1, y1, x2, y2;
+    if (std::sscanf(l.c_str(), "LEADER %lf,%lf,%lf,%lf,", &x1, &y1, &x2, &y2) != 4) continue;
+    if (std::fabs(x1 - xa) < 6e-5 && std::fabs(y1 - ya) < 6e-5 && std::fabs(x2 - xb) < 6e-5 &&
+        std::fabs(y2 - yb) < 6e-5)
+      return true;
+  }
+  return false;
+}
+
+// The footing's dimensions in the lines of one elevation of the geometry drawing, against the
+// footing's left and right edges in the drawing (xl, xr), its bottom `fondo` and its top at the
+// foundation level 0, the pile tips `puntas` (NaN for a pier without piles), with the dimension
+// text height h = 0.18:
+//  - its depth "C" 3h right of the footing: the LINE from 0.2 below the bottom to 0.2 above the
+//    top, an end mark (its 0.6 stroke across the line) at each, the text h right of the line and
+//    centred on the depth (its foot h/2 below mid-depth);
+//  - its top label "Z1" h right of its left edge, 3h (and the text 0.07 more) above the top, the
+//    LEADER from there down to the top;
+//  - the piles' length "L.PILOTES" on the same vertical, from the bottom, where their heads stand,
+//    to their tips: the LINE from 0.2 above the bottom to 0.2 below the tips, end marks at both,
+//    the text as the depth's. Without piles there is none.
+inline void comprueba_cotas_zapata_alzado_pilas(const std::vector<std::string>& lineas, double xl,
+                                                double xr, double fondo, double puntas) {
+  const double h = 0.18, prolonga = 0.2, marca = 0.3;
+  const double x = xr + 3 * h;
+  const auto textos = textos_guion_pilas(lineas);
+  const auto texto_en = [&](const std::string& texto, double tx, double ty) {
+    return std::any_of(textos.begin(), textos.end(), [&](const TextoGuionPilas& t) {
+      return t.texto == texto && std::fabs(t.x - tx) < 6e-5 && std::fabs(t.y - ty) < 6e-5;
+    });
+  };
+  const auto marca_en = [&](double y) {
+    return hay_linea_guion_pilas(lineas, x + marca, y, x - marca, y);
+  };
+  EXPECT_TRUE(hay_linea_guion_pilas(lineas, x, fondo - prolonga, x, prolonga)) << "C";
+  EXPECT_TRUE(marca_en(fondo)) << "C";
+  EXPECT_TRUE(marca_en(0.0)) << "C";
+  EXPECT_TRUE(texto_en("C", x + h, fondo / 2 - h / 2));
+  EXPECT_TRUE(texto_en("Z1", xl + h, 3 * h + 0.07));
+  EXPECT_TRUE(hay_directriz_guion_pilas(lineas, xl + h, 3 * h, xl + h, 0.0)) << "Z1";
+  const bool pilotes = !std::isnan(puntas);
+  const bool rotulo = std::any_of(textos.begin(), textos.end(),
+                                  [](const TextoGuionPilas& t) { return t.texto == "L.PILOTES"; });
+  EXPECT_EQ(rotulo, pilotes);
+  if (!pilotes) return;
+  EXPECT_TRUE(hay_linea_guion_pilas(lineas, x, fondo + prolonga, x, puntas - prolonga))
+      << "L.PILOTES";
+  EXPECT_TRUE(marca_en(puntas)) << "L.PILOTES";
+  EXPECT_TRUE(texto_en("L.PILOTES", x + h, (fondo + puntas) / 2 - h / 2));
+}
+
 class PruebaObraPilas : public PruebaConCarpeta {
  protected:
   void SetUp() override {

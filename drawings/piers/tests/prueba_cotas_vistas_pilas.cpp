@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drawings/piers/archivos_cimentacion_pilas.hpp"
@@ -146,10 +147,12 @@ class CotasVistasPilas : public PruebaObraPilas {
     cierra_archivo_cdl_pilas(f);
     return lineas_cvp(lee_bytes("obraCV.cdl"));
   }
-  // Support 2 on a 2 x 2 pile grid (DPY 3, DPZ 2.4), within the model's five piles.
-  void usa_cuatro_pilotes_cvp() {
-    cambia_datos_pilas({{"2 3                      NPY NPZ", "2 2"},
-                        {"3.00 2.50                DPY DPZ", "3.00 2.40"}});
+  // Support 2 on a 2 x 2 pile grid (DPY 3, DPZ 2.4), within the model's five piles; `otros`: more
+  // lines of the data file changed with it.
+  void usa_cuatro_pilotes_cvp(std::vector<std::pair<std::string, std::string>> otros = {}) {
+    otros.insert(otros.begin(), {{"2 3                      NPY NPZ", "2 2"},
+                                 {"3.00 2.50                DPY DPZ", "3.00 2.40"}});
+    cambia_datos_pilas(otros);
   }
 
   // The memo's tracking lines of the dimension routines ("Procedimiento : ..."), in order.
@@ -349,11 +352,14 @@ double nivel_titulo_cvp(const std::vector<LineaCvp>& v, const std::string& titul
   return l.orden == "TEXT" ? l.num[1] : std::nan("");
 }
 
-// Support 1 stands on a footing: no pile dimension; the halves 0.9 and the whole 1.8 below the
-// footing's bottom, the title 2.7 below it; "Z1" 3h above the footing's top. Its two bearings
-// stand at different levels: the lateral upper shaft width (D1) stands 3h above the higher
-// bearing top; the frontal one (D3) 3h above the higher of the labels Zn1 and Zn2, which stand 3h
-// above their bearings.
+// Support 1 stands on a footing of two steps, 1.50 (type 1, 6.00 x 4.00) and 1.00 (type 2, 5.00 x
+// 3.00) deep: from the foundation level 0 down to -2.50, 6.00 wide in the frontal view and 4.00 in
+// the lateral one (each step's outline lies at its own depth, -1.50 and -1.00, neither of them the
+// footing's top or bottom). No pile dimension; the footing's depth "C" and its top label "Z1"
+// (comprueba_cotas_zapata_alzado_pilas); the halves 0.9 and the whole 1.8 below the footing's
+// bottom, the title 2.7 below it. Its two bearings stand at different levels: the lateral upper
+// shaft width (D1) stands 3h above the higher bearing top; the frontal one (D3) 3h above the
+// higher of the labels Zn1 and Zn2, which stand 3h above their bearings.
 TEST_F(CotasVistasPilas, AlzadosSinPilotesApilanLaZapataYElTitulo) {
   crea_intermedios_pilas(1);
   Reg_PilaDibujo tabla;
@@ -366,13 +372,13 @@ TEST_F(CotasVistasPilas, AlzadosSinPilotesApilanLaZapataYElTitulo) {
     const char* ancho_superior;
     bool frontal;
     int capa;
-  } casos[] = {{Armar_Lateral, Cota_Lateral, "ALZADO LATERAL", "B", "D1", false, 4},
-               {Armar_Frontal, Cota_Frontal, "ALZADO FRONTAL", "A", "D3", true, 3}};
+    double semiancho;  // of the footing in the view
+  } casos[] = {{Armar_Lateral, Cota_Lateral, "ALZADO LATERAL", "B", "D1", false, 4, 2.00},
+               {Armar_Frontal, Cota_Frontal, "ALZADO FRONTAL", "A", "D3", true, 3, 3.00}};
+  const double fondo = -(1.50 + 1.00);
   for (const auto& c : casos) {
     SCOPED_TRACE(c.titulo);
     c.arma(1, tabla);
-    ExtremosElementoPila z;
-    extension_objeto(solido_pila(tabla.zapata), z);
     ASSERT_EQ(tabla.num_apoyos, 2);
     std::vector<double> techos;
     for (int r = 1; r <= 2; ++r) {
@@ -382,13 +388,13 @@ TEST_F(CotasVistasPilas, AlzadosSinPilotesApilanLaZapataYElTitulo) {
     }
     ASSERT_GT(std::fabs(techos[0] - techos[1]), 0.01);
     const auto v = guion_cvp([&](TArchivoTexto& f) { c.cota(f, 1, tabla, atrib); });
-    EXPECT_EQ(cuenta_texto_cvp(v, "L.PILOTES"), 0);
+    comprueba_cotas_zapata_alzado_pilas(lineas_host(host("obraCV.cdl")), -c.semiancho,
+                                        c.semiancho, fondo, std::nan(""));
     EXPECT_EQ(cuenta_texto_cvp(v, "0.15"), 0);
     EXPECT_EQ(cuenta_texto_cvp(v, std::string(c.letra) + "/2"), 2);
-    EXPECT_TRUE(texto_en_nivel_cvp(v, std::string(c.letra) + "/2", z.y_min - 0.9 + 0.07));
-    EXPECT_TRUE(texto_en_nivel_cvp(v, c.letra, z.y_min - 1.8 + 0.07));
-    EXPECT_NEAR(nivel_titulo_cvp(v, c.titulo), z.y_min - 2.7, kTolCvp);
-    EXPECT_NEAR(texto_cvp(v, "Z1").num[1], z.y_max + 0.54 + 0.07, kTolCvp);
+    EXPECT_TRUE(texto_en_nivel_cvp(v, std::string(c.letra) + "/2", fondo - 0.9 + 0.07));
+    EXPECT_TRUE(texto_en_nivel_cvp(v, c.letra, fondo - 1.8 + 0.07));
+    EXPECT_NEAR(nivel_titulo_cvp(v, c.titulo), fondo - 2.7, kTolCvp);
     EXPECT_EQ(texto_cvp(v, c.titulo).num[7], c.capa);
     double referencia = std::max(techos[0], techos[1]);
     if (c.frontal) {
@@ -403,12 +409,19 @@ TEST_F(CotasVistasPilas, AlzadosSinPilotesApilanLaZapataYElTitulo) {
   }
 }
 
-// Support 2 on a 2 x 2 grid: the piles reach 9.5 below the footing's bottom (terrain 2 with the
-// 1.00 diameter); under the tips the pile chain, the halves, the whole and the title, 0.9 apart.
-// The frontal elevation labels its one bearing "Zn1"; the pile diameter text ends h before the
-// first pile's left side; the tracking lines come in the routine's order.
+// Support 2 on a 2 x 2 grid under a pile cap of two steps, 1.20 (type 3, 8.00 x 5.50) and 0.60
+// (type 1) deep: from 0 down to -1.80, where the pile heads stand (the steps' outlines lie at -1.20
+// and -0.60), 8.00 wide in the frontal view and 5.50 in the lateral one. The piles reach 9.5
+// below the cap's bottom (terrain 2: 2.00 + 3.50 + 4.00 x the 1.00 diameter); the cap's depth, its
+// top label and the piles' length from their heads to their tips (comprueba_cotas_zapata_alzado_
+// pilas); the pile heads' 0.15 at the cap's bottom; under the tips the pile chain, the halves, the
+// whole and the title, 0.9 apart. The frontal elevation labels its one bearing "Zn1"; the pile
+// diameter text ends h before the first pile's left side; the tracking lines come in the
+// routine's order.
 TEST_F(CotasVistasPilas, AlzadosConPilotesApilanBajoLasPuntas) {
-  usa_cuatro_pilotes_cvp();
+  // The cap's one step "1.80 3" becomes two.
+  usa_cuatro_pilotes_cvp({{"1                        apoyo 2", "2                        apoyo 2"},
+                          {"1.80 3", "1.20 3\r\n0.60 1"}});
   crea_intermedios_pilas(2);
   Reg_PilaDibujo tabla;
   Armar_Pila_3d(2, tabla);
@@ -421,25 +434,28 @@ TEST_F(CotasVistasPilas, AlzadosConPilotesApilanBajoLasPuntas) {
     const char* pilotes;
     const char* zapata;
     int zn;  // "Zn" labels
+    double semiancho;  // of the cap in the view
   } casos[] = {{Armar_Lateral, Cota_Lateral, "Lateral", "ALZADO LATERAL", "G",
-                "Armar_cota_pilotes_Long", "Armar_cota_Zap_Long.", 0},
+                "Armar_cota_pilotes_Long", "Armar_cota_Zap_Long.", 0, 2.75},
                {Armar_Frontal, Cota_Frontal, "Frontal", "ALZADO FRONTAL", "D",
-                "Armar_cota_pilotes_transv", "Armar_cota_Zap_transv.", 1}};
+                "Armar_cota_pilotes_transv", "Armar_cota_Zap_transv.", 1, 4.00}};
+  const double fondo = -(1.20 + 0.60);
+  const double puntas = fondo - 9.5;
   for (const auto& c : casos) {
     SCOPED_TRACE(c.titulo);
     c.arma(2, tabla);
-    ExtremosElementoPila z, p;
-    extension_objeto(solido_pila(tabla.zapata), z);
+    ExtremosElementoPila p;
     extension_objeto(solido_pila(tabla.pilotes[1]), p);
     memo_pilas.clear();
     const auto v = guion_cvp([&](TArchivoTexto& f) { c.cota(f, 2, tabla, atrib); });
-    const double puntas = z.y_min - 9.5;
-    EXPECT_NEAR(texto_cvp(v, "L.PILOTES").num[1], (z.y_min + puntas) / 2 - 0.09, kTolCvp);
+    comprueba_cotas_zapata_alzado_pilas(lineas_host(host("obraCV.cdl")), -c.semiancho,
+                                        c.semiancho, fondo, puntas);
     const LineaCvp d = texto_cvp(v, "\xD8.PILOTES");
     ASSERT_EQ(d.orden, "TEXT");
     EXPECT_NEAR(d.num[0] + 9 * 0.18, p.x_min - 0.18, kTolCvp);
     EXPECT_TRUE(texto_en_nivel_cvp(v, c.borde, puntas - 0.9 + 0.07));
     EXPECT_EQ(cuenta_texto_cvp(v, "0.15"), 1);
+    EXPECT_TRUE(texto_en_nivel_cvp(v, "0.15", fondo + 0.15 / 2 + 0.07));
     EXPECT_NEAR(nivel_titulo_cvp(v, c.titulo), puntas - 3.6, kTolCvp);
     EXPECT_EQ(cuenta_texto_cvp(v, "Zn1"), c.zn);
     const std::string n = c.nombre;

@@ -336,6 +336,33 @@ TEST_F(EjemploPilas, LasEsperasYLasBarrasDelFusteVanDeLaZapataALaCabeza) {
   }
 }
 
+// The footing's depth "C", its top label "Z1" and P-2's pile length in both elevations of the
+// geometry drawing, against the example's geometry: P-1's footing 8.00 x 4.00 (type 1) and 1.50
+// deep, P-2's pile cap 6.50 x 5.00 (type 2) and 1.80 deep (**DEFINICION_ZAPATAS,
+// **ZAPATAS_SECCIONES_TIPO), each with its top at the foundation level, 0 in the drawing; P-2's
+// piles 4.00 + 8.00 + 6.00 x 1.00 (terrain 2, the last layer in pile diameters) = 18.00 long from
+// the cap's bottom, their tips at -19.80. The frontal elevation shows the footing across the deck
+// (its first dimension), the lateral one along it.
+TEST_F(EjemploPilas, LosAlzadosAcotanLaZapataDeSuCaraSuperiorASuFondoYLosPilotesDesdeEl) {
+  corre_geometria(21);
+  const double sin_pilotes = std::nan("");
+  struct Alzado {
+    const char* guion;
+    const char* vista;
+    double semiancho, fondo, puntas;
+  };
+  for (const Alzado& a : {Alzado{"PILASP1", "VISTA-FRONTAL", 4.00, -1.50, sin_pilotes},
+                          Alzado{"PILASP1", "VISTA-LATERAL", 2.00, -1.50, sin_pilotes},
+                          Alzado{"PILASP2", "VISTA-FRONTAL", 3.25, -1.80, -1.80 - 18.00},
+                          Alzado{"PILASP2", "VISTA-LATERAL", 2.50, -1.80, -1.80 - 18.00}}) {
+    SCOPED_TRACE(std::string(a.guion) + " " + a.vista);
+    const auto l = seccion_guion_ejemplo(
+        lineas_host(host(std::string("PILAS.ZIR/") + a.guion + ".cdl")), a.vista);
+    ASSERT_FALSE(l.empty());
+    comprueba_cotas_zapata_alzado_pilas(l, -a.semiancho, a.semiancho, a.fondo, a.puntas);
+  }
+}
+
 // The files of the runs before their file work was kept in memory: the same bytes since (the
 // example's pile bars given as a count, and no step trace without GOLT_DEPURACION), but for the
 // reinforcement of P-2's pot bearings, sized from the catalogue, and the footing rings' rows,
