@@ -167,7 +167,8 @@ class TSeccion {
 
   // --- Section analysis helpers ---
   // Whether N lies between the axial capacities of the section under almost uniform tension and
-  // compression (both bounds included).
+  // compression, those of CalculaAxilUniforme (p = -99), imposed strains counted (both bounds
+  // included).
   bool AxilDentroDeLimites(double N) const;
   // Tension-stiffening laws of the reinforcement layers (parts 2..) of a reinforced rectangle
   // (a type beginning with "R" or "r"), written as "<nombre>-MPos-TS.MAT" (layer below the
