@@ -257,6 +257,11 @@ class TSeccion {
   // may lie beyond the uniform capacities) included. p has no effect.
   double CalculaAgotamientoRadial(bool& convergido, double& Nu, double Nd, double Md, double p,
                                   double& Mu) const;
+  // The same, saying how the search ended: encontrado when it converged; sin_solucion when not even
+  // the origin (N = 0, M = 0) lies within the diagram (imposed strains that the section cannot
+  // carry without forces), so that no point of the ray is on it; sin_convergencia otherwise.
+  double CalculaAgotamientoRadial(bool& convergido, double& Nu, double Nd, double Md, double p,
+                                  double& Mu, ResultadoBusqueda& resultado) const;
 
   // --- Derived steel sections (secciones_derivadas.cpp) ---
   // Compactness file: "[COMPACIDAD]", then one line per part, its number in five characters and

@@ -1,13 +1,15 @@
 // Imposed strains at the limits of a section, read as the section-analysis window reads it: the
 // check before the moment-curvature diagram (TSeccion::AxilDentroDeLimites) takes the section's
 // uniform capacities, imposed strains counted, against closed forms and the strip integration of
-// ayuda_integracion_fibras.hpp.
+// ayuda_integracion_fibras.hpp; and the radial search of a section whose imposed strains leave not
+// even N = 0, M = 0 within its diagram says so.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
+#include "section/estados_ultimos.hpp"
 #include "section/seccion.hpp"
 #include "section/tests/ayuda_calcula_su.hpp"
 #include "section/tests/ayuda_integracion_fibras.hpp"
@@ -67,6 +69,45 @@ TEST_F(LimitesAxilImpuestas, DiagramaMomentoCurvaturaConTraccionYDeformacionImpu
     ASSERT_GT(k, 0.0);
     const double ref = f.momento_para_curvatura(k, N);
     EXPECT_NEAR(s.mc_momentos[i], ref, 0.005 * std::fabs(ref) + 0.01);
+  }
+}
+
+// Viga-Z1 with every bar stretched by 12 per mille, past its failure strain of 10: a plane keeps
+// the bars within it only by shortening them by 2 per mille or more, and so, between the two
+// layers (0.41 m of the 0.50), the concrete by as much, at fcd. Every failure plane then carries a
+// compression of at least 0.30 x 0.41 x 20,000 - As fyd = 2012 kN: the ends of the diagram both
+// lie beyond it, and not even N = 0, M = 0 is carried. The radial search says so for every ray
+// (sin_solucion, not a search that failed to settle); the same beam without the imposed strain
+// holds the origin and its rays converge.
+TEST_F(LimitesAxilImpuestas, ElOrigenFueraDelDiagramaSeDice) {
+  const double as_fyd = (4 * area_de_barra(0.016) + 2 * area_de_barra(0.012)) * kFydB500S;
+  const double cota = -(0.30 * 0.41 * 20000.0 - as_fyd);
+  const fib::Seccion estirada(
+      {fib::rectangulo("HA-30", -0.15, 0.0, 0.30, 0.50)},
+      {{"B-500-S", 0.016, {{-0.1, 0.045}, {-0.033, 0.045}, {0.033, 0.045}, {0.1, 0.045}}, 0.012},
+       {"B-500-S", 0.012, {{-0.1, 0.455}, {0.1, 0.455}}, 0.012}});
+  const TSeccion s = lee("estirada.sec", estirada);
+  for (const bool traccion : {true, false}) {
+    double N = 0.0, M = 0.0;
+    ASSERT_TRUE(calcula_extremo_diagrama_seccion(s.datos, s.materiales.leyes, traccion, 0.0, N, M));
+    EXPECT_LT(N, cota) << traccion;
+  }
+  const TSeccion libre = lee("libre.sec", fib::viga_z1());
+  struct Rayo {
+    double Nd, Md;
+  };
+  for (const Rayo& r : {Rayo{-1840.0, 466.0}, Rayo{500.0, -50.0}, Rayo{0.0, 100.0},
+                        Rayo{-3000.0, 0.0}}) {
+    SCOPED_TRACE(testing::Message() << r.Nd << " " << r.Md);
+    bool convergido = true;
+    double Nu = 1.0, Mu = 1.0;
+    ResultadoBusqueda resultado = ResultadoBusqueda::encontrado;
+    s.CalculaAgotamientoRadial(convergido, Nu, r.Nd, r.Md, -99, Mu, resultado);
+    EXPECT_EQ(resultado, ResultadoBusqueda::sin_solucion);
+    EXPECT_FALSE(convergido);
+    libre.CalculaAgotamientoRadial(convergido, Nu, r.Nd, r.Md, -99, Mu, resultado);
+    EXPECT_EQ(resultado, ResultadoBusqueda::encontrado);
+    EXPECT_TRUE(convergido);
   }
 }
 
