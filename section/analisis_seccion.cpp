@@ -28,25 +28,6 @@ double divide(double a, double b) {
   return a / b;
 }
 
-// Strain of the point of largest stress magnitude of a branch, looked for from point 2 on with a
-// best stress that starts at 0 (`mejor` tells whether a stress beats the best one). Without a point
-// 1 the branch gives no strain.
-template <class Mejor>
-double deformacion_extrema(int num, const TablaFija<double, 0, kMaxPuntoLey>& tensiones,
-                           const TablaFija<double, 0, kMaxPuntoLey>& deformaciones,
-                           Mejor mejor) {
-  if (num < 2) return 0.0;
-  double e = deformaciones[1];
-  double s = 0.0;
-  for (int i = 2; i < num; ++i) {
-    if (mejor(tensiones[i], s)) {
-      s = tensiones[i];
-      e = deformaciones[i];
-    }
-  }
-  return e;
-}
-
 // Fixed notation with d decimals and the platform's decimal separator, as the original's
 // dataset texts were written.
 std::string texto_fijo(double x, int d) {
@@ -63,62 +44,14 @@ std::string texto_fijo(double x, int d) {
 // ---------------------------------------------------------------------------------------------
 // Axial force within the section's capacities
 
-// The capacities are the section's own: a nearly uniform plane at the strain of the largest stress
-// of each branch of each law that an active part uses, the least and the largest of their forces
-// taken. A section of one law has one plane each way; in a reinforced section the concrete's gives
-// the compression limit and the bars' the tension one (the concrete, which carries no tension,
-// would give a limit of nothing).
+// The capacities are the section's uniform ones (calcula_axil_uniforme_seccion), those of its
+// axial checks: imposed strains count, and no part is taken past the failure strain of its law.
+// The least and the largest of the two forces are the bounds (imposed strains may turn the force of
+// one plane to the other side).
 bool TSeccion::AxilDentroDeLimites(double N) const {
-  // Depth and highest fibre of the active parts, bars included ('f' parts mark points and carry
-  // nothing of their own).
-  double zmin = 10000.0, zmax = -10000.0;
-  for (int i = 1; i <= datos.num_partes; ++i) {
-    const parte& p = datos.partes[i];
-    if (p.inactiva || p.tipo == u'f') continue;
-    const int n = p.tipo == u'P' ? p.num_barras : p.num_puntos;
-    for (int k = 1; k <= n; ++k) {
-      zmin = std::min(zmin, p.z[k]);
-      zmax = std::max(zmax, p.z[k]);
-    }
-  }
-  // A section without depth (one layer of bars) spans 1 m, so that the planes have a curvature.
-  if (zmax < zmin) zmin = zmax = 0.0;
-  const double h = zmax > zmin ? zmax - zmin : 1.0;
-
-  // Almost uniform planes: the highest fibre takes 0.998 of the strain, and the strain changes by
-  // a thousandth of that over the depth.
-  const double x = zmin + 1000.0 * h;
-  auto axil = [&](double e) {
-    return calcula_axil_plano_deformacion(datos, materiales.leyes, -e / (1001.0 * h) * 0.999, x,
-                                          0.0);
-  };
-  // The bounds are the least and the largest of all those forces (imposed strains may turn a
-  // force of the compression planes into a tension).
-  double minimo = 0.0, maximo = 0.0;
-  bool alguno = false;
-  auto anade = [&](double n) {
-    minimo = alguno ? std::min(minimo, n) : n;
-    maximo = alguno ? std::max(maximo, n) : n;
-    alguno = true;
-  };
-  bool ley_vista[kMaxLeyes + 1] = {};
-  for (int i = 1; i <= datos.num_partes; ++i) {
-    const parte& p = datos.partes[i];
-    if (p.inactiva || p.tipo == u'f') continue;
-    if (p.ley < 1 || p.ley > kMaxLeyes) lanza_fuera_de_rango(p.ley, 1, kMaxLeyes);
-    if (ley_vista[p.ley]) continue;
-    ley_vista[p.ley] = true;
-    const ecuacion_constitutiva& ley = materiales.leyes[p.ley];
-    const double ec = deformacion_extrema(ley.num_puntos_compresion, ley.tensiones_compresion,
-                                          ley.deformaciones_compresion,
-                                          [](double s, double mejor) { return s < mejor; });
-    const double et = deformacion_extrema(ley.num_puntos_traccion, ley.tensiones_traccion,
-                                          ley.deformaciones_traccion,
-                                          [](double s, double mejor) { return s > mejor; });
-    anade(axil(ec));
-    anade(axil(et));
-  }
-  return alguno && minimo <= N && N <= maximo;
+  const double Nc = CalculaAxilUniforme(false, -99.0);
+  const double Nt = CalculaAxilUniforme(true, -99.0);
+  return std::min(Nc, Nt) <= N && N <= std::max(Nc, Nt);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -79,8 +79,6 @@ class DiagramaRayo {
   double N_extremo_, M_extremo_;
 };
 
-}  // namespace
-
 // The diagram is convex and holds the origin (for a section that carries no moment without an
 // axial force, plain concrete, the origin is a corner of it): along the ray t (Nd, Md), t >= 0, how
 // far inside the point lies (DiagramaRayo) rises from t = 0 to a greatest value and falls beyond,
@@ -90,9 +88,13 @@ class DiagramaRayo {
 // share kToleranciaRayo of t, so that the point lies on the diagram for sections of any size. When
 // the origin itself is a corner, a point inside is first looked for by golden section; when none
 // turns up, the ray leaves the diagram at once (plain concrete under a tension: the factor is 0).
-double TSeccion::CalculaAgotamientoRadial(bool& convergido, double& Nu, double Nd, double Md,
-                                          double /*p*/, double& Mu) const {
+// `origen_fuera` is set when not even the origin lies within the diagram.
+double agotamiento_radial(const TSeccion& sec, bool& convergido, double& Nu, double Nd,
+                          double Md, double& Mu, bool& origen_fuera) {
+  const seccion& datos = sec.datos;
+  const ecuaciones& leyes = sec.materiales.leyes;
   convergido = false;
+  origen_fuera = false;
   Nu = 0.0;
   Mu = 0.0;
   // Without design forces there is no ray to search along.
@@ -103,20 +105,44 @@ double TSeccion::CalculaAgotamientoRadial(bool& convergido, double& Nu, double N
     return Md != 0.0 ? std::fabs(Mu / Md) : std::fabs(Nu / Nd);
   };
 
+  // The ends of the diagram, tension [0] and compression [1].
+  double N_extremos[2] = {0.0, 0.0}, M_extremos[2] = {0.0, 0.0};
+  bool con_extremo[2] = {false, false};
+  for (int i = 0; i < 2; ++i)
+    con_extremo[i] =
+        calcula_extremo_diagrama_seccion(datos, leyes, i == 0, 0.0, N_extremos[i], M_extremos[i]);
+
   // Along the M axis (Nd = 0) the ray stays at N = 0 and needs no end of the diagram.
   const int s = Md >= 0.0 ? 1 : -1;
+  const int lado = Nd > 0.0 ? 0 : 1;
   double N_extremo = 1e300, M_extremo = 0.0;
-  if (Nd != 0.0 && !calcula_extremo_diagrama_seccion(datos, materiales.leyes, Nd > 0.0, 0.0,
-                                                     N_extremo, M_extremo))
-    return factor(0.0);  // no end on that side: no diagram to leave
-  const DiagramaRayo diagrama(*this, s, N_extremo, M_extremo);
+  if (Nd != 0.0) {
+    if (!con_extremo[lado]) return factor(0.0);  // no end on that side: no diagram to leave
+    N_extremo = N_extremos[lado];
+    M_extremo = M_extremos[lado];
+  }
+  const DiagramaRayo diagrama(sec, s, N_extremo, M_extremo);
   const auto h = [&](double t) { return diagrama.holgura(t * Nd, t * Md); };
 
-  // The origin within the rounding of the moments counts as inside.
+  // The origin within the rounding of the moments counts as inside. It lies outside when an end of
+  // the diagram lies on the far side of N = 0 (imposed strains that leave every failure plane
+  // carrying a compression, say: no plane carries N = 0, whatever the moments), or when M = 0 lies
+  // beyond a half of the diagram at N = 0.
   const double escala = escala_seccion(datos);
   const double tolerancia_m = 0.00001 * escala * escala * escala;
+  for (int i = 0; i < 2; ++i) {
+    const double tolerancia_n =
+        std::max(0.00001 * escala * escala, 1e-9 * std::fabs(N_extremos[i]));
+    if (con_extremo[i] && (i == 0 ? N_extremos[i] < -tolerancia_n : N_extremos[i] > tolerancia_n)) {
+      origen_fuera = true;
+      return factor(0.0);
+    }
+  }
   const double h0 = h(0.0);
-  if (h0 < -tolerancia_m) return factor(0.0);  // not even the origin is inside: nothing of the ray is
+  if (h0 < -tolerancia_m) {
+    origen_fuera = true;  // not even the origin is inside: nothing of the ray is
+    return factor(0.0);
+  }
 
   // The far end of the bracket: the end of the diagram on the side of Nd, or along the M axis a
   // point outside.
@@ -173,4 +199,23 @@ double TSeccion::CalculaAgotamientoRadial(bool& convergido, double& Nu, double N
     }
   }
   return factor(t);
+}
+
+}  // namespace
+
+double TSeccion::CalculaAgotamientoRadial(bool& convergido, double& Nu, double Nd, double Md,
+                                          double p, double& Mu) const {
+  ResultadoBusqueda resultado;
+  return CalculaAgotamientoRadial(convergido, Nu, Nd, Md, p, Mu, resultado);
+}
+
+double TSeccion::CalculaAgotamientoRadial(bool& convergido, double& Nu, double Nd, double Md,
+                                          double /*p*/, double& Mu,
+                                          ResultadoBusqueda& resultado) const {
+  bool origen_fuera = false;
+  const double factor = agotamiento_radial(*this, convergido, Nu, Nd, Md, Mu, origen_fuera);
+  resultado = convergido     ? ResultadoBusqueda::encontrado
+              : origen_fuera ? ResultadoBusqueda::sin_solucion
+                             : ResultadoBusqueda::sin_convergencia;
+  return factor;
 }

@@ -167,7 +167,8 @@ class TSeccion {
 
   // --- Section analysis helpers ---
   // Whether N lies between the axial capacities of the section under almost uniform tension and
-  // compression (both bounds included).
+  // compression, those of CalculaAxilUniforme (p = -99), imposed strains counted (both bounds
+  // included).
   bool AxilDentroDeLimites(double N) const;
   // Tension-stiffening laws of the reinforcement layers (parts 2..) of a reinforced rectangle
   // (a type beginning with "R" or "r"), written as "<nombre>-MPos-TS.MAT" (layer below the
@@ -256,6 +257,11 @@ class TSeccion {
   // may lie beyond the uniform capacities) included. p has no effect.
   double CalculaAgotamientoRadial(bool& convergido, double& Nu, double Nd, double Md, double p,
                                   double& Mu) const;
+  // The same, saying how the search ended: encontrado when it converged; sin_solucion when not even
+  // the origin (N = 0, M = 0) lies within the diagram (imposed strains that the section cannot
+  // carry without forces), so that no point of the ray is on it; sin_convergencia otherwise.
+  double CalculaAgotamientoRadial(bool& convergido, double& Nu, double Nd, double Md, double p,
+                                  double& Mu, ResultadoBusqueda& resultado) const;
 
   // --- Derived steel sections (secciones_derivadas.cpp) ---
   // Compactness file: "[COMPACIDAD]", then one line per part, its number in five characters and

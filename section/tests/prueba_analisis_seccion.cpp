@@ -21,7 +21,6 @@ namespace {
 
 
 // The engine's searches log their failures to "QVdc.LOG" in the current folder: a temporary one.
-using AxilDentroDeLimites = PruebaConCarpeta;
 using SolucionElastica = PruebaConCarpeta;
 
 // A linear law of modulus e on both branches up to the strains -lim and +lim, both failure
@@ -37,66 +36,6 @@ void pon_ley_lineal(TSeccion& s, int n, double e, double lim = 0.01) {
   l.deformaciones_traccion[1] = lim;
   l.tensiones_traccion[1] = e * lim;
   l.rotura_compresion = l.rotura_traccion = true;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Axial force within the capacities
-
-// Rectangle 0.3 x 0.5 from z = 0 down, one law: compression with a plateau of -20000 from -0.002
-// to -0.0035, tension linear to 2000 at 0.001.
-TSeccion rectangulo_meseta() {
-  TSeccion s;
-  ecuacion_constitutiva& l = s.materiales.leyes[1];
-  l.nombre = "HA";
-  l.modulo = 1e7;
-  l.num_puntos_compresion = 3;
-  l.deformaciones_compresion[1] = -0.002;
-  l.tensiones_compresion[1] = -20000.0;
-  l.deformaciones_compresion[2] = -0.0035;
-  l.tensiones_compresion[2] = -20000.0;
-  l.num_puntos_traccion = 2;
-  l.deformaciones_traccion[1] = 0.001;
-  l.tensiones_traccion[1] = 2000.0;
-  anade_rectangulo(s, 1, -0.15, 0.0, 0.3, 0.5);
-  return s;
-}
-
-TEST_F(AxilDentroDeLimites, LimitesIncluidos) {
-  const TSeccion s = rectangulo_meseta();
-  // Compression at about -0.0035 (the first point of least stress from point 2 on): the whole
-  // rectangle on the plateau. Tension at about 0.001, where the strain falls over the depth from
-  // 0.998 to 0.997 of it: the mean stress is 2e6 times the strain at mid-depth.
-  const double h = 0.5;
-  const double Nc = -20000.0 * 0.15;
-  const double kt = -0.001 / (1001 * h) * 0.999;
-  const double Nt = 2e6 * 0.15 * kt * (h / 2 - 1000 * h);
-  // The bounds themselves, as the engine gives them.
-  const double nc = calcula_axil_plano_deformacion(s.datos, s.materiales.leyes,
-                                                   0.0035 / (1001 * h) * 0.999, 1000 * h, 0);
-  const double nt = calcula_axil_plano_deformacion(s.datos, s.materiales.leyes, kt, 1000 * h, 0);
-  EXPECT_NEAR(nc, Nc, 1e-6);
-  EXPECT_NEAR(nt, Nt, 1e-6);
-  struct Caso {
-    double N;
-    bool dentro;
-  };
-  for (const Caso& c : {Caso{nc, true}, Caso{nc - 0.01, false}, Caso{0.0, true},
-                        Caso{nt, true}, Caso{nt + 0.01, false}, Caso{-1500.0, true}}) {
-    EXPECT_EQ(s.AxilDentroDeLimites(c.N), c.dentro) << c.N;
-  }
-}
-
-// A compression branch whose least stress is at point 1 alone: a later point of negative stress
-// still takes its place.
-TEST_F(AxilDentroDeLimites, MinimoEnElPuntoUno) {
-  TSeccion s = rectangulo_meseta();
-  ecuacion_constitutiva& l = s.materiales.leyes[1];
-  l.tensiones_compresion[1] = -20000.0;
-  l.deformaciones_compresion[2] = -0.003;
-  l.tensiones_compresion[2] = -10000.0;
-  // About -0.003 everywhere: stresses of about -10075 on the segment back up to -10000.
-  EXPECT_TRUE(s.AxilDentroDeLimites(-1500.0));
-  EXPECT_FALSE(s.AxilDentroDeLimites(-1600.0));
 }
 
 // ---------------------------------------------------------------------------------------------

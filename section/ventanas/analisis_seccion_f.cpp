@@ -698,13 +698,22 @@ void TAnalisisSecF::CalculaSu1Click() {
   } else {
     bool convergido = false;
     double Nr = 0, Mr = 0;
-    const double gR = s.CalculaAgotamientoRadial(convergido, Nr, Nd, Md, -99, Mr);
+    const double gR = s.CalculaAgotamientoRadial(convergido, Nr, Nd, Md, -99, Mr, resultado);
     if (convergido && std::isfinite(gR)) {
       fila_Ne = fila_con_valor(Nd * gR, Nd);
       fila_Me = fila_con_valor(Md * gR, Md);
       // Along the ray both forces share the one factor, a zero force included.
       fila_Ne.con_factor = fila_Me.con_factor = true;
       fila_Ne.factor = fila_Me.factor = gR;
+    } else if (resultado == ResultadoBusqueda::sin_solucion) {
+      // The ray starts outside the diagram: only imposed strains leave the unstrained section
+      // outside it.
+      fila_Ne = fila_Me = fila_sin_valor(kSinSolucion);
+      motivos.push_back("Nu - e=k y Mu - e=k: sin solución: " + seccion +
+                        " no resiste ni N = 0 y M = 0 con sus deformaciones impuestas (el origen "
+                        "queda fuera de su diagrama de interacción), así que ningún punto del "
+                        "rayo de Nd = " +
+                        fuerza_kN(Nd) + " y Md = " + momento_kNm(Md) + " está en él.");
     } else {
       fila_Ne = fila_Me = fila_sin_valor(kNoConverge);
       motivos.push_back("Nu - e=k y Mu - e=k: la búsqueda del agotamiento sobre el rayo de Nd = " +

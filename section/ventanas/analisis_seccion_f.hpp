@@ -22,8 +22,9 @@
 // A row of "Calcula Su" whose search finds no force ("Sin solución") or does not settle ("No
 // converge") shows those words and no number; a force of 0 has no factor ("sin factor"), and
 // "GammaMin" is the least factor of the rows that have one ("Sin factor" when none has). The
-// lines under its grid say why, row by row. Before any section is open it says that none has
-// been chosen.
+// lines under its grid say why, row by row: the radial rows of a section whose imposed strains it
+// cannot carry even without forces (N = 0, M = 0 outside its diagram) have no solution, and say
+// so. Before any section is open it says that none has been chosen.
 
 #include <array>
 #include <functional>

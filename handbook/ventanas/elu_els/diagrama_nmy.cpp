@@ -2,12 +2,15 @@
 //
 // Two branches of failure points run between the compression resistance N_pl (negative) and the
 // tension resistance NRd (+): the first for positive moments about y (from compression to
-// tension), the second for negative moments (from tension back to compression). Each
-// intermediate point is the failure strain plane of the section for its axial force, at the class
-// the section has under that force; the end points are nearly uniform planes whose moments come
-// from the effective section (compression) or the ultimate moment (tension). Units: kN, kNm, m,
-// 1/m; compression negative. Compression points are drawn and tabulated at chi * N, chi being the
-// flexural buckling factor of the general data.
+// tension), the second for negative moments (from tension back to compression). Each point is
+// the section's own failure curve at its axial force, at the class the section has under that
+// force: the moment is the engine's ultimate moment there (the moment about the centroid of the
+// failure plane that carries N, CalculaMomentoUltimo), the ends included; an end force that lies
+// at or beyond the end of the curve (the uniform plane's force rounded past it) takes the moment
+// of that end, where both senses meet. The rows show beside it the failure plane of the point
+// (the uniform plane at the ends). A point whose search finds no failure plane is left out, and a
+// message says how many were. Units: kN, kNm, m, 1/m; compression negative. Compression points are
+// drawn and tabulated at chi * N, chi being the flexural buckling factor of the general data.
 //
 // The two axial checks run first (with their pages kept in the background) and hand over NRd (+),
 // the buckling length and imperfection factor, and the uniform strains of their strain tables.
@@ -45,31 +48,23 @@ constexpr int kPestanaNMy = 9;
 // other axis is taken on them.
 constexpr double kCurvaturaExtremoNMy = 1e-10;
 constexpr double kEjeUniforme = 10000.0;
-// An intermediate failure plane flatter than this (1/m) is not a point of the diagram: the search
-// found no plane, or the plane says nothing about bending.
-constexpr double kCurvaturaMinima = 0.001;
 // Interface texts of the chart: the axes and the title.
 constexpr int kTextoEjeN = 90;
 constexpr int kTextoEjeM = 91;
 constexpr int kTextoTitulo = 93;
 
-// A point of the diagram as drawn (N after the buckling reduction).
-struct PuntoNM {
-  double N = 0.0;
-  double M = 0.0;
-};
-
-// The moment of the pure-tension point. The ultimate moment there comes from a search that may
-// jump far off the diagram; when ten times the previous point's moment is less than its size, the
-// point is put on the straight line through the previous point and the guard point instead.
-// Without a guard point (two points a branch), or with both points at the same N, the moment is
-// kept.
-double momento_traccion_guardado(double M, double N, const PuntoNM& previo,
-                                 const PuntoNM* guarda) {
-  if (guarda == nullptr || !(10.0 * previo.M < std::fabs(M))) return M;
-  const double dN = guarda->N - previo.N;
-  if (dN == 0.0) return M;
-  return previo.M + (guarda->M - previo.M) / dN * (N - previo.N);
+// The moment of the failure curve at N in the sense s (ok false when N has no failure plane). At
+// an end of the diagram (`extremo`: 1 tension, -1 compression, 0 none) an N at or beyond the end
+// of the curve takes the moment of that end.
+double momento_curva(const TSeccion& s, int signo, double N, int extremo, bool& ok) {
+  ResultadoBusqueda r = ResultadoBusqueda::sin_convergencia;
+  const double M = s.CalculaMomentoUltimo(signo, N, 0.0, r);
+  ok = r == ResultadoBusqueda::encontrado;
+  if (ok || extremo == 0 || r != ResultadoBusqueda::sin_solucion) return M;
+  double Ne = 0.0, Me = 0.0;
+  ok = calcula_extremo_diagrama_seccion(s.datos, s.materiales.leyes, extremo > 0, 0.0, Ne, Me) &&
+       (extremo > 0 ? N >= Ne : N <= Ne);
+  return Me;
 }
 
 }  // namespace
@@ -102,8 +97,7 @@ void TGOLTF1::ToolButton79Click() {
   // The box's marks for this run only: the section's own go back afterwards, with its class.
   const AbolladuraDeEjecucion ejecucion(*this);
 
-  // 1. Centroid, rolled profiles and the buckling box of the tab.
-  const double z_g = calcula_centroide_seccion_qvdc(s.datos, s.materiales.leyes);
+  // 1. Rolled profiles and the buckling box of the tab.
   DividePerfilesMetalicos();
   AplicaAbolladuraSeccion(*CheckBoxIntNMy1, true);
 
@@ -163,10 +157,8 @@ void TGOLTF1::ToolButton79Click() {
   marco.PreparaModoNMy();
   DeterminaDeformacionesMaxTraccComp(eps_t, eps_c);
 
-  // 6 and 7. The two branches. The pure-tension points of both branches are guarded by the first
-  // branch's points of index P - 2 and P - 3.
-  PuntoNM previo, guarda, previo_traccion;
-  bool hay_guarda = false;
+  // 6 and 7. The two branches, each point on the failure curve of its sense.
+  int omitidos = 0;
   const double paso = (nrd_traccion - n_pl) / static_cast<double>(P - 1);
   for (int rama = 0; rama < 2; ++rama) {
     const int signo = rama == 0 ? 1 : -1;
@@ -185,43 +177,39 @@ void TGOLTF1::ToolButton79Click() {
       double ymin = 0.0, ymax = 0.0, zmin = 0.0, zmax = 0.0;
       s.CalculaLimites(ymin, ymax, zmin, zmax);
 
-      double kappa = signo * kCurvaturaExtremoNMy, x = signo * kEjeUniforme, M = 0.0;
+      bool ok = false;
+      const double M =
+          momento_curva(s, signo, N, compresion_pura ? -1 : traccion_pura ? 1 : 0, ok);
+      if (!ok) {
+        ++omitidos;
+        continue;
+      }
+      double kappa = signo * kCurvaturaExtremoNMy, x = signo * kEjeUniforme;
       double eps_sup = 0.0, eps_inf = 0.0;
       if (compresion_pura) {
-        M = s.CalculaMomentoAdicionalEficaz(eps_c, chi);
         eps_sup = eps_inf = eps_compresion / 1000.0;
       } else if (traccion_pura) {
-        M = s.CalculaMomentoUltimo(signo, std::round(N * 100.0) / 100.0, 0.0);
-        if (rama == 0) previo_traccion = previo;
-        M = momento_traccion_guardado(M, N, previo_traccion, hay_guarda ? &guarda : nullptr);
         eps_sup = eps_inf = eps_traccion / 1000.0;
       } else {
-        bool ok = false;
-        kappa = calcula_curvatura_ultima_seccion(s.datos, s.materiales.leyes, signo, 0.0, N, ok,
+        bool plano = false;
+        kappa = calcula_curvatura_ultima_seccion(s.datos, s.materiales.leyes, signo, 0.0, N, plano,
                                                  x);
-        double m_plano = 0.0;
-        s.CalculaMomentoPlano(m_plano, kappa, x, 0.0);
-        M = m_plano + (x - z_g) * N;
         eps_sup = calcula_deformacion_fibra(x, kappa, zmin);
         eps_inf = calcula_deformacion_fibra(x, kappa, zmax);
       }
       const double Mz =
           calcula_momento_transversal_plano_deformacion(s.datos, s.materiales.leyes, kappa, x, 0.0);
       const double n_punto = N < 0.0 ? chi * N : N;
-
-      if (compresion_pura || traccion_pura || std::fabs(kappa) > kCurvaturaMinima) {
-        marco.AnadePuntoDiagrama(clase, n_punto, M, Mz, kappa * 1000.0, x - zmin,
-                                 eps_sup * 1000.0, eps_inf * 1000.0, 0.0);
-        marco.AnadePuntoSerie(0, n_punto, M);
-        TabSheetELU10->Repaint();
-      }
-      previo = {n_punto, M};
-      if (rama == 0 && i == P - 3) {
-        guarda = previo;
-        hay_guarda = true;
-      }
+      marco.AnadePuntoDiagrama(clase, n_punto, M, Mz, kappa * 1000.0, x - zmin, eps_sup * 1000.0,
+                               eps_inf * 1000.0, 0.0);
+      marco.AnadePuntoSerie(0, n_punto, M);
+      TabSheetELU10->Repaint();
     }
   }
+  if (omitidos > 0)
+    muestra_mensaje("El diagrama N-My omite " + std::to_string(omitidos) +
+                    (omitidos == 1 ? " punto" : " puntos") +
+                    ": no se ha hallado el plano de agotamiento de la sección para su axil");
   // 8. MostrarPaginaELU back on (PaginaELUOculta).
 }
 

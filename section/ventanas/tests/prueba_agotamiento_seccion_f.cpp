@@ -2,9 +2,10 @@
 // row, against our own strip integration of the shipped laws (section/tests/
 // ayuda_integracion_fibras.hpp): the example beam Viga-Z1 at the window's own forces (a moment no
 // axial force lets it carry), at a tension beyond its bars and without a moment; a plain concrete
-// square; a T-beam with two bar layers under a tension; the beam's diagram under a tension. A row
-// whose search finds nothing shows words, never the search's last trial, and says why below the
-// grid; a zero force has no factor; before any section is open the command says so.
+// square; a T-beam with two bar layers under a tension; the beam's diagram under a tension; the
+// beam with imposed strains it cannot carry without forces (the origin outside its diagram). A
+// row whose search finds nothing shows words, never the search's last trial, and says why below
+// the grid; a zero force has no factor; before any section is open the command says so.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/numeros.hpp"
@@ -278,6 +280,39 @@ TEST_F(AgotamientoSeccionF, ExtremosDelDiagramaEnPantalla) {
   EXPECT_NEAR(mu.valor, mu_ref, 0.0005 * mu_ref + 0.01);
   EXPECT_NEAR(mu.factor, a_dos(mu_ref / 466.0), 0.0101);
   EXPECT_NE(celda(0), "0.00");
+}
+
+// Viga-Z1 with its bars stretched by 12 per mille, past their failure strain: no plane of it
+// carries N = 0 (every one keeps the bars shortened by 2 per mille or more, and with them the
+// concrete between the layers at fcd: a compression of at least 2012 kN), so not even the origin
+// lies within its diagram and no ray from it meets the diagram. The radial rows say that in words,
+// not "No converge", whatever the forces.
+TEST_F(AgotamientoSeccionF, OrigenFueraDelDiagramaPorDeformacionesImpuestas) {
+  const fib::Seccion estirada(
+      {fib::rectangulo("HA-30", -0.15, 0.0, 0.30, 0.50)},
+      {{"B-500-S", 0.016, {{-0.1, 0.045}, {-0.033, 0.045}, {0.033, 0.045}, {0.1, 0.045}}, 0.012},
+       {"B-500-S", 0.012, {{-0.1, 0.455}, {0.1, 0.455}}, 0.012}});
+  abre("estirada.sec", estirada);
+  ASSERT_TRUE(registro.avisos().empty()) << registro.avisos()[0];
+  for (const auto& [nd, md] : {std::pair<std::string, std::string>{"-1840", "466"},
+                               {"300", "0"},
+                               {"0", "-50"}}) {
+    SCOPED_TRACE(nd + " " + md);
+    calcula_su(nd, md);
+    EXPECT_TRUE(registro.avisos().empty()) << registro.avisos()[0];
+    EXPECT_EQ(celda(3), "Sin solución");
+    EXPECT_EQ(celda(4), "Sin solución");
+    const std::string fuerzas = formatea_fijo(std::stod(nd), 2) + " kN y Md = " +
+                                formatea_fijo(std::stod(md), 2) + " kNm";
+    const std::vector<std::string> m = motivos();
+    EXPECT_NE(std::find(m.begin(), m.end(),
+                        "Nu - e=k y Mu - e=k: sin solución: la sección estirada.sec no resiste ni "
+                        "N = 0 y M = 0 con sus deformaciones impuestas (el origen queda fuera de "
+                        "su diagrama de interacción), así que ningún punto del rayo de Nd = " +
+                            fuerzas + " está en él."),
+              m.end());
+    for (const std::string& l : m) EXPECT_EQ(l.find("no converge"), std::string::npos) << l;
+  }
 }
 
 // "Diagrama M-1/r" of Viga-Z1 under a tension of 50 kN (within the 448 kN its bars carry): every
