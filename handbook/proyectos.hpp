@@ -37,6 +37,10 @@ constexpr int MAX_PROYECTOS_RECIENTES = 10;
 // letter case): "Uniones.GOLT" and "Uniones.golt" name the project "Uniones".
 std::string sin_extension_proyecto(const std::string& nombre);
 
+// The project's auxiliary folder, `carpeta_proyecto` (ending in "\") + "SECCIONES\AUXILIAR\": the
+// pages' working copies of the user's sections and frames, and the buckling choices saved.
+std::string carpeta_auxiliar_proyecto(const std::string& carpeta_proyecto);
+
 // `carpeta` + "\" + `archivo`, with exactly one "\" between them.
 std::string ruta_en_carpeta(const std::string& carpeta, const std::string& archivo);
 

@@ -653,6 +653,32 @@ double busca_positivo_aureo(const std::function<double(double)>& f, double lo, d
   return f1 >= f2 ? x1 : x2;
 }
 
+double raiz_falsa_posicion(const std::function<double(double)>& f, double a, double fa, double b,
+                           double fb, int max_pasos,
+                           const std::function<bool(double fx, double a, double b)>& basta,
+                           bool& encontrado) {
+  encontrado = false;
+  double x = b;
+  for (int paso = 1; paso <= max_pasos; ++paso) {
+    // Equal values at both ends leave no secant: the midpoint is taken instead.
+    x = fb != fa ? b - (b - a) * fb / (fb - fa) : 0.5 * (a + b);
+    const double fx = f(x);
+    if (mismo_signo(fx, fb)) {
+      fa *= 0.5;
+    } else {
+      a = b;
+      fa = fb;
+    }
+    b = x;
+    fb = fx;
+    if (basta(fx, a, b)) {
+      encontrado = true;
+      break;
+    }
+  }
+  return x;
+}
+
 double calcula_axil_ultimo_seccion(const seccion& sec, const ecuaciones& leyes, bool traccion,
                                    double /*p*/, double alfa, double M,
                                    ResultadoBusqueda& resultado) {
@@ -707,25 +733,13 @@ double calcula_axil_ultimo_seccion(const seccion& sec, const ecuaciones& leyes, 
   }
 
   // 2. False position (Illinois) on N between the end and the force found.
-  double Nn = b;
   bool encontrado = false;
-  for (int paso = 1; paso <= kMaxIteracionesAxil; ++paso) {
-    // Equal values at both ends leave no secant: the midpoint is taken instead.
-    Nn = fb != fa ? b - (b - a) * fb / (fb - fa) : 0.5 * (a + b);
-    const double fn = f(Nn);
-    if (mismo_signo(fn, fb)) {
-      fa *= 0.5;
-    } else {
-      a = b;
-      fa = fb;
-    }
-    b = Nn;
-    fb = fn;
-    if (std::fabs(fn) < tolerancia_m || std::fabs(a - b) < tolerancia_n) {
-      encontrado = true;
-      break;
-    }
-  }
+  const double Nn = raiz_falsa_posicion(
+      f, a, fa, b, fb, kMaxIteracionesAxil,
+      [&](double fn, double n0, double n1) {
+        return std::fabs(fn) < tolerancia_m || std::fabs(n0 - n1) < tolerancia_n;
+      },
+      encontrado);
   resultado = encontrado ? ResultadoBusqueda::encontrado : ResultadoBusqueda::sin_convergencia;
   return Nn;
 }

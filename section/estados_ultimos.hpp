@@ -128,6 +128,17 @@ double calcula_axil_uniforme_seccion(const seccion& sec, const ecuaciones& leyes
 double busca_positivo_aureo(const std::function<double(double)>& f, double lo, double hi,
                             double tolerancia, int max_pasos, double& f_mejor);
 
+// A root of f between a and b, where f takes the values fa and fb of opposite signs, by false
+// position (Illinois): each step takes the secant's root (the midpoint when fa = fb), keeps the
+// end on the other side of the root from it and halves the value kept at an end that stays. It
+// ends when `basta(fx, a, b)` holds after a step (fx the value at the new point, a and b the ends
+// after it: `encontrado` true) or after `max_pasos` steps (false). Returns the last point (b when
+// no step is taken). The axial and the radial searches close in on their roots with it.
+double raiz_falsa_posicion(const std::function<double(double)>& f, double a, double fa, double b,
+                           double fb, int max_pasos,
+                           const std::function<bool(double fx, double a, double b)>& basta,
+                           bool& encontrado);
+
 // Moment about the centroid of the plane of curvature `kappa` that carries N; `ok` is that of the
 // neutral-axis search.
 double calcula_momento_para_curvatura(const seccion& sec, const ecuaciones& leyes, double alfa,

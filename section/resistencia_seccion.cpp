@@ -180,24 +180,12 @@ double agotamiento_radial(const TSeccion& sec, bool& convergido, double& Nu, dou
   }
 
   // False position on t between the point inside and the point outside.
-  double a = t_dentro, fa = h_dentro, b = t_fuera, fb = h_fuera;
-  double t = b;
-  for (int k = 0; k < kMaxPasosRayo; ++k) {
-    t = fb != fa ? b - (b - a) * fb / (fb - fa) : 0.5 * (a + b);
-    const double ft = h(t);
-    if ((ft > 0.0) == (fb > 0.0)) {
-      fa *= 0.5;
-    } else {
-      a = b;
-      fa = fb;
-    }
-    b = t;
-    fb = ft;
-    if (ft == 0.0 || std::fabs(b - a) <= kToleranciaRayo * std::max(a, b)) {
-      convergido = true;
-      break;
-    }
-  }
+  const double t = raiz_falsa_posicion(
+      h, t_dentro, h_dentro, t_fuera, h_fuera, kMaxPasosRayo,
+      [](double ft, double t0, double t1) {
+        return ft == 0.0 || std::fabs(t1 - t0) <= kToleranciaRayo * std::max(t0, t1);
+      },
+      convergido);
   return factor(t);
 }
 

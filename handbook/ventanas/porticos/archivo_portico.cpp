@@ -13,6 +13,7 @@
 #include "common/ruta.hpp"
 #include "frame/estructura.hpp"
 #include "frame/hipotesis.hpp"
+#include "handbook/proyectos.hpp"
 
 namespace app {
 
@@ -183,15 +184,11 @@ void GrabaArchivoPorticoComo(const std::string& ruta, TEstructura& estructura, i
                         cargas);
 }
 
-std::string CarpetaCopiasPortico(const std::string& carpeta_proyecto) {
-  return carpeta_proyecto + "SECCIONES\\AUXILIAR\\";
-}
-
 void TrabajaEnCopiaPortico(const std::string& ruta, const std::string& carpeta_proyecto,
                            TEstructura& estructura) {
   std::string nombre, carpeta;
   separa_ruta_archivo(ruta, nombre, carpeta);
-  const std::string copias = CarpetaCopiasPortico(carpeta_proyecto);
+  const std::string copias = carpeta_auxiliar_proyecto(carpeta_proyecto);
   if (!existe_carpeta(copias)) crea_ruta_carpetas(copias);
   const std::string copia = copias + nombre;
   // The same file under another spelling (letter case, separators) is not copied onto itself.

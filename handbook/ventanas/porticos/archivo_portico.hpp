@@ -119,11 +119,9 @@ void GrabaArchivoPorticoComo(const std::string& ruta, TEstructura& estructura, i
                              const std::vector<FilaGeometriaPortico>& geometria,
                              const std::vector<FilaCargaPortico>& cargas);
 
-// Folder of the page's working copies of the user's frame files: the project's auxiliary folder
-// `carpeta_proyecto` + "SECCIONES\AUXILIAR\".
-std::string CarpetaCopiasPortico(const std::string& carpeta_proyecto);
 // The frame of the user's file `ruta` (just opened or saved) goes on in a working copy: the file
-// copied line by line into CarpetaCopiasPortico (made when missing) under its own name, and the
+// copied line by line into the project's auxiliary folder (carpeta_auxiliar_proyecto of
+// `carpeta_proyecto`, handbook/proyectos.hpp; made when missing) under its own name, and the
 // model's Carpeta and NombreArchivo set to the copy. The page's updates and its calculation
 // rewrite the model's file: so they write the copy, never the user's file, which only "Grabar"
 // writes. A file that is its own working copy is not copied.

@@ -359,7 +359,7 @@ bool TGOLTF1::CarpetaTrabajoPlantilla(int codigo, std::string& carpeta) {
       ruta_host(e.Carpeta + e.NombreArchivo) == ruta_host(carpeta + plantilla->archivo))
     return true;
   // Any other file of that name is a frame saved or opened by the user: replaced after Yes only.
-  const std::string copias = CarpetaCopiasPortico(CarpetaProyectoActual);
+  const std::string copias = carpeta_auxiliar_proyecto(CarpetaProyectoActual);
   const std::string nota =
       "Con «No» el archivo se conserva y la plantilla se carga en la carpeta auxiliar del "
       "proyecto, " +

@@ -20,6 +20,7 @@
 #include "common/texto.hpp"
 #include "ventanas_comunes/ayudas_controles.hpp"
 #include "estado_prontuario/estado_golt.hpp"
+#include "handbook/geometria_portico_motor.hpp"
 #include "handbook/proyectos.hpp"
 #include "handbook/ventanas/ayudas_dialogos.hpp"
 #include "handbook/ventanas/golt_f1.hpp"
@@ -37,9 +38,8 @@ namespace {
 constexpr int kMaxPartesClase = 50;
 // Section written as last classified, in the "Auxiliar" folder of its section folder.
 constexpr const char* kSeccionProvisional = "X-Provisional";
-// The project's compactness file and its folder, relative to the project folder.
-constexpr const char* kCarpetaCompacidad = "SECCIONES\\AUXILIAR";
-constexpr const char* kArchivoCompacidad = "SECCIONES\\AUXILIAR\\COMPACIDAD.ACT";
+// The project's compactness file, in its auxiliary folder.
+constexpr const char* kArchivoCompacidad = "COMPACIDAD.ACT";
 // Columns on the menu-bar colour when the class table is formatted: all but "Pos. Aboll.?".
 const ConjuntoColumnas kColumnasFijasClase = {0, 2, 3, 4, 5, 6, 7, 8, 9};
 constexpr int kColumnaAbolladura = 1;
@@ -106,16 +106,16 @@ void pasa_a_copia_trabajo(TSeccion& s) {
 
 bool es_perfil(const TSeccion& s) { return s.datos.tipo == "PMet"; }
 
-std::string archivo_compacidad_proyecto() { return CarpetaProyectoActual + kArchivoCompacidad; }
+std::string archivo_compacidad_proyecto() {
+  return carpeta_auxiliar_proyecto(CarpetaProyectoActual) + kArchivoCompacidad;
+}
 
 void escribe_compacidad_proyecto(const TSeccion& s) {
-  const std::string carpeta = CarpetaProyectoActual + kCarpetaCompacidad;
+  const std::string carpeta = carpeta_auxiliar_proyecto(CarpetaProyectoActual);
   if (!existe_carpeta(carpeta)) crea_ruta_carpetas(carpeta);
   if (es_perfil(s) && !contiene(s.datos.nombre, "-V")) {
     // The checks work on the variant, whose parts are the plates.
-    std::string nombre = s.nombre_archivo;
-    if (iguales_sin_mayusculas(copia(nombre, longitud(nombre) - 3, 4), ".sec"))
-      nombre = copia(nombre, 1, longitud(nombre) - 4);
+    const std::string nombre = NombreSeccionSinExtension(s.nombre_archivo);
     if (existe_archivo(carpeta_auxiliar_seccion(s) + nombre + "-V.SEC")) {
       TSeccion variante = s;
       variante.LeeArchivoSec(true, "", true, true);

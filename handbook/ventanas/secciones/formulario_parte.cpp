@@ -336,7 +336,7 @@ void TGOLTF1::PreparaClasificacion(ui::DataSet& tabla_elu) {
   if (SeccionPrincipal == nullptr) return;
   TSeccion& s = *SeccionPrincipal;
   relee_seccion_clase(s);
-  s.LeeCompacidad(CarpetaProyectoActual + "SECCIONES\\AUXILIAR\\COMPACIDAD.ACT");
+  s.LeeCompacidad(archivo_compacidad_proyecto());
   AplicaPosicionAbolladura(tabla_elu);
 }
 

@@ -375,10 +375,11 @@ TEST_F(GeometriaPortico, UnArchivoRechazadoAlAbrirloDejaElPorticoAnterior) {
     const std::vector<std::string> avisos = ui::servicios_registrados().avisos();
     ASSERT_EQ(avisos.size(), 1u);
     EXPECT_TRUE(avisos[0].starts_with(c.mensaje)) << avisos[0];
-    if (c.mensaje.starts_with("La sección"))
+    if (c.mensaje.starts_with("La sección")) {
       EXPECT_NE(avisos[0].find("Invertida.SEC no se puede leer: la parte 1 resta área"),
                 std::string::npos)
           << avisos[0];
+    }
     EXPECT_EQ(e().NombreArchivo, nombre);
     EXPECT_EQ(e().NumBarras, barras);
     EXPECT_EQ(registros(*v.ClientDataSetLoads1, kCargas), cargas);
