@@ -482,9 +482,12 @@ void dsp_cuenta_barras(DatosBarra& d, const Tramos& trans, const std::string& po
   if (d.n1 == 1) d.n1 = 2;
   if (d.n2 == 1) d.n2 = 2;
   if ((d.n1 == kNoDado || d.n1 == 0) && d.s1 > 0) {
-    d.n1 = static_cast<int>(redondea_cuenta_barras(dsp_cociente_barras(d1, d.s1, posicion, lec))) + 1;
-    if (d.s2 > 0)
-      d.n2 = static_cast<int>(trunca_cuenta_barras(dsp_cociente_barras(d1, d.s2, posicion, lec))) + 1;
+    const double cociente1 = dsp_cociente_barras(d1, d.s1, posicion, lec);
+    d.n1 = static_cast<int>(redondea_cuenta_barras(cociente1)) + 1;
+    if (d.s2 > 0) {
+      const double cociente2 = dsp_cociente_barras(d1, d.s2, posicion, lec);
+      d.n2 = static_cast<int>(trunca_cuenta_barras(cociente2)) + 1;
+    }
   }
   if (d.n1 != 0 && d.n1 != 1 && d.s1 == kNoDado) d.s1 = d1 / (d.n1 - 1);
   if (d.n2 != 0 && d.n2 != 1 && d.n2 != kNoDado && d.s2 == kNoDado) d.s2 = d1 / (d.n2 - 1);

@@ -57,7 +57,8 @@ std::string origen_resultados(const ui::ComboBox& caja, const std::string& carpe
   for (int i = 0; i < caja.Items.Count(); ++i) {
     nombres += (i == 0 ? "" : ", ") + caja.Items[i];
     std::error_code ec;
-    const auto t = std::filesystem::last_write_time(ruta_host(carpeta + caja.Items[i] + ".ESF"), ec);
+    const auto t =
+        std::filesystem::last_write_time(ruta_host(carpeta + caja.Items[i] + ".ESF"), ec);
     if (ec) continue;
     primero = std::min(primero, t);
     ultimo = std::max(ultimo, t);
