@@ -78,6 +78,19 @@ double distancia(double x1, double z1, double x2, double z2) {
   return std::sqrt((x2 - x1) * (x2 - x1) + (z2 - z1) * (z2 - z1));
 }
 
+// +1 when the bar's local y is +Y (a bar running towards +X, or along Z): its local z is its
+// local x turned counter-clockwise in the picture (X to the right, Z upwards) and a positive
+// moment about its local y turns counter-clockwise there; -1 when its local y is -Y (a bar drawn
+// towards -X): its local z is the clockwise turn and such a moment turns clockwise.
+double sentido_ejes_barra(const TBarra& b) { return b.EjeY[1] < 0.0 ? -1.0 : 1.0; }
+
+// The sense of the axes of the bars of bar row `g` (those of its first bar; +1 without one).
+double sentido_ejes_fila(const TEstructura& e, const TBarrasAlfa& g) {
+  if (g.BarrasGrupo.longitud() < 1) return 1.0;
+  const std::int32_t b = g.BarrasGrupo[0];
+  return b >= 1 && b <= e.Barras.longitud() ? sentido_ejes_barra(e.Barras[b - 1]) : 1.0;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -260,13 +273,12 @@ bool PreparaCargasTabla(const TEstructura& e, ui::DataSet& cargas, TCargasP& tab
       // An empty angle is taken as 90 degrees, global or local, and shown.
       if (cargas.FieldByName(kAngulo).IsNull()) escribe(cargas, kAngulo, "90");
       const double a = cargas.FieldByName(kAngulo).AsFloat() * pi / 180.0;
-      if (es_global) {
-        c.AnguloLocal = pi + a - alfa;
-        c.AnguloDibujo = a;
-      } else {
-        c.AnguloLocal = a;
-        c.AnguloDibujo = alfa - a;
-      }
+      // The picture draws a positive force along AnguloDibujo: a global angle from +X, a local
+      // one from the row's direction turned clockwise. The bars take that direction in their own
+      // axes (a positive component pushes towards the negative local axis, so the force's
+      // direction plus a half turn), whichever way their local z turns from their local x.
+      c.AnguloDibujo = es_global ? a : alfa - a;
+      c.AnguloLocal = pi + sentido_ejes_fila(e, g) * (c.AnguloDibujo - alfa);
     } else {
       c.AnguloLocal = 90.0;
       c.AnguloDibujo = 90.0;
@@ -287,6 +299,7 @@ bool PreparaCargasTabla(const TEstructura& e, ui::DataSet& cargas, TCargasP& tab
     const double v1 = cargas.FieldByName(kValor1).AsFloat();
     const double v2 = cargas.FieldByName(kValor2).AsFloat();
     if (momento) {
+      // As typed and drawn (positive counter-clockwise); each bar takes them in its own sense.
       c.My1 = v1;
       c.My2 = v2;
     } else {
@@ -325,10 +338,23 @@ void AsignaCargasTabla(TEstructura& e, const TCargasP& tabla) {
     const int n = std::min<int>(g.NumBarrasGrupo, g.BarrasGrupo.longitud());
     for (int k = 0; k < n; ++k) {
       const std::int32_t num_barra = g.BarrasGrupo[k];
+      TBarra& barra = e.Barras[num_barra - 1];
       for (const TCargaP& c : tabla)
-        if (c.GrupoCarga == i) e.AsignaCargaABarra(num_barra, g, e.Barras[num_barra - 1], c);
+        if (c.GrupoCarga == i)
+          e.AsignaCargaABarra(num_barra, g, barra, CargaEnEjesBarra(c, barra));
     }
   }
+}
+
+TCargaP CargaEnEjesBarra(const TCargaP& fila, const TBarra& barra) {
+  TCargaP c = fila;
+  if (c.Tipo != 'M' && c.Tipo != 'm') return c;
+  // A bar takes a concentrated moment about its local y as turning counter-clockwise when that
+  // axis is +Y, a distributed one the other way.
+  const double sentido = (c.Tipo == 'm' ? -1.0 : 1.0) * sentido_ejes_barra(barra);
+  c.My1 *= sentido;
+  c.My2 *= sentido;
+  return c;
 }
 
 bool ActualizaCargasTabla(TEstructura& e, ui::DataSet& cargas, TCargasP& tabla) {

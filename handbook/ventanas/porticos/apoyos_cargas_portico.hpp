@@ -3,7 +3,7 @@
 // pages' datasets (no window code: the handlers of the pages call these and redraw).
 //
 // The frame lies in the X-Z plane (X horizontal, Z up, metres); Y is out of the plane. Units: kN,
-// m, kN·m; angles of the load table in degrees, counter-clockwise from +X.
+// m, kN·m; angles of the load table in degrees (below).
 //
 // Supports table (one record a support): "Apoyo" (integer, from 1), "X [m]", "Z [m]", "KX [kN/m]",
 // "KZ [kN/m]", "KR [kNm/rad]" (texts). A stiffness cell holds a support-condition text: the fixed
@@ -12,10 +12,14 @@
 // Loads table, fields in this order: "Carga n." (integer, running number from 1), "Fila de Barras"
 // (integer, bar row from 1), "x [m]" (real), "Tipo Carga" (text 1), "P/M  o q1/m1 [kN,m]",
 // "q2/m2 [kN,m]", "Angulo", "L [m]" (reals), "Global" (text 20; 'G' or 'g' first: global angle).
-// Types: 'P' point force, 'M' point moment, 'q' distributed force, 'm' distributed moment. Its
-// number fields carry the ranges below that hold whatever the frame (a typed cell outside them is
-// refused by the grid): "Carga n." and "Fila de Barras" whole from 1, "x [m]" and "L [m]" from 0
-// to kMaxLongitudCargaPortico, the values AdmiteCargaPortico, "Angulo" AdmiteAnguloCarga.
+// Types: 'P' point force, 'M' point moment, 'q' distributed force, 'm' distributed moment.
+// A row acts as the loads picture draws it (TEstructura::DibujaCargas), on a bar row drawn either
+// way: a positive force along its angle, a global angle counter-clockwise from +X, a local one
+// clockwise from the row's direction (from its start point to its end point); a positive moment,
+// point or distributed, counter-clockwise. Its number fields carry the ranges below that hold
+// whatever the frame (a typed cell outside them is refused by the grid): "Carga n." and "Fila de
+// Barras" whole from 1, "x [m]" and "L [m]" from 0 to kMaxLongitudCargaPortico, the values
+// AdmiteCargaPortico, "Angulo" AdmiteAnguloCarga.
 //
 // Messages: interface text 17 + " " + row number (a row the load update refuses), interface text
 // 75 (an empty "x [m]"), "Error en la Definición de Apoyos" (a stiffness text that is no number).
@@ -101,20 +105,30 @@ inline constexpr const char* MotivoSinFilasBarras =
 // type P, M, q or m.
 bool TipoCargaAceptado(ui::DataSet& cargas, char& tipo);
 
-// The rows of the loads table as table loads of the model (`tabla`, one a row, in table order),
-// with the defaults written back into the table: an empty "Angulo" 90, an empty "L [m]" 0 (q, m),
+// The rows of the loads table as table loads of the model (`tabla`, one a row, in table order):
+// AnguloDibujo the direction a positive force is drawn along (radians from +X), AnguloLocal and
+// Qx, Qz that force in the axes of the row's bars (a positive component pushing towards the
+// negative local axis), My the moments as typed and drawn (positive counter-clockwise); with the
+// defaults written back into the table: an empty "Angulo" 90, an empty "L [m]" 0 (q, m),
 // "L [m]" "0.00" (P, M), an empty first value 0 and an empty second value the first, a
 // distributed load running past its row's end cut there. False when a row was refused, each
 // faulty row with its message: a type other than P, M, q, m (Q counts as q, p as P: message 17
 // and the row number); a "Fila de Barras" that is not a bar row of the model (empty, below 1 or
 // past the last row: the typed-number refusal naming the cell, "Fila de Barras, fila <n>"; in a
-// model without rows, MotivoSinFilasBarras); an empty "x [m]" (error 75, and the rows after it are not looked
-// at).
+// model without rows, MotivoSinFilasBarras); an empty "x [m]" (error 75, and the rows after it
+// are not looked at).
 bool PreparaCargasTabla(const TEstructura& e, ui::DataSet& cargas, TCargasP& tabla);
 
 // Removes every bar load and gives each bar of each bar row its share of the table loads of that
-// row (bar rows in order, bars of the row in order, loads in table order).
+// row (bar rows in order, bars of the row in order, loads in table order), each in the bar's axes
+// (CargaEnEjesBarra).
 void AsignaCargasTabla(TEstructura& e, const TCargasP& tabla);
+
+// A table load of PreparaCargasTabla as `barra`, a bar of its row, takes it: the moments turned
+// into the bar's sense about its local y (a point moment with the sign of the table when that
+// axis is +Y, a distributed one with the other, both the other way again when it is -Y), so that
+// both turn as drawn; the forces as they are.
+TCargaP CargaEnEjesBarra(const TCargaP& fila, const TBarra& barra);
 
 // Both: the bars change only when every row was accepted. `tabla` keeps the table loads (the
 // picture of the loads draws them).

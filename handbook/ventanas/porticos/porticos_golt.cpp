@@ -465,24 +465,28 @@ void TGOLTF1::ToolButton17Click() {
   ui::DataSet& t = *ClientDataSetApoyos1;
   if (EstructuraPrincipal == nullptr || t.IsEmpty()) return;
   TEstructura& e = *EstructuraPrincipal;
-  // The node of the record: nearest to its coordinates, and close to them (a record not yet
-  // placed names no node).
+  t.CheckBrowseMode();
+  // The node of the record: nearest to its coordinates, and close to them. A record not yet
+  // placed (or naming no node) goes from the table and leaves the model as it was.
   bool ok_x = false, ok_z = false;
   double x = 0.0, z = 0.0;
   lee_real_flag(t.FieldByName("X [m]").AsString(), x, ok_x);
   lee_real_flag(t.FieldByName("Z [m]").AsString(), z, ok_z);
-  if (!ok_x || !ok_z) return;
   std::int32_t numero = -1;
   double distancia = 0.0;
-  e.BuscaNudoCercano('Y', x, z, numero, distancia);
+  if (ok_x && ok_z) e.BuscaNudoCercano('Y', x, z, numero, distancia);
   const int nudo = indice_nudo(e, numero);
-  if (nudo < 0 || distancia > kDistanciaNudoApoyo) return;
-
-  for (int j = 0; j < 6; ++j) e.Nudos[nudo].Muelles[j] = 0.0;
-  // Each bar end takes the springs of its own node (by number, whatever the order of the bars).
-  CopiaApoyosABarras(e);
+  if (nudo >= 0 && distancia <= kDistanciaNudoApoyo) {
+    for (int j = 0; j < 6; ++j) e.Nudos[nudo].Muelles[j] = 0.0;
+    // Each bar end takes the springs of its own node (by number, whatever the order of the bars).
+    CopiaApoyosABarras(e);
+  }
   renumera_registros(t);
-  e.DibujaEstructura(*Image2, 'Y', 2, 1, true, 0, 0, 0, 0, 1.75, false, {});
+  // A support being placed has lost its record: the placement ends.
+  ColocandoApoyo = false;
+  Image2->Cursor = 0;
+  if (e.Barras.longitud() > 0)
+    e.DibujaEstructura(*Image2, 'Y', 2, 1, true, 0, 0, 0, 0, 1.75, false, {});
   ActualizaTodosLosGraficosEstructura();
 }
 
@@ -492,7 +496,21 @@ void TGOLTF1::ExigeApoyosTabla() {
   t.CheckBrowseMode();
   if (t.IsEmpty()) return;
   const ui::Marca actual = t.GetBookmark();
-  for (t.First(); !t.Eof(); t.Next())
+  for (t.First(); !t.Eof(); t.Next()) {
+    // A record "+Apoyo" appended and no click placed on a node yet.
+    for (const char* campo : {"X [m]", "Z [m]"}) {
+      const std::string texto = t.FieldByName(campo).AsString();
+      bool ok = false;
+      double valor = 0.0;
+      lee_real_flag(texto, valor, ok);
+      if (ok) continue;
+      const std::string nombre = ui::nombre_celda_tabla(g, campo);
+      ui::rechaza_celda_tabla(
+          g, campo, nombre,
+          ui::mensaje_rechazo(nombre, texto,
+                              "el apoyo no está colocado en ningún nudo: pulse un nudo del "
+                              "dibujo para colocarlo o bórrelo con \"-Apoyo\""));
+    }
     for (const char* campo : {"KX [kN/m]", "KZ [kN/m]", "KR [kNm/rad]"}) {
       const std::string texto = t.FieldByName(campo).AsString();
       if (RigidezApoyoValida(texto)) continue;
@@ -500,6 +518,7 @@ void TGOLTF1::ExigeApoyosTabla() {
       ui::rechaza_celda_tabla(g, campo, nombre,
                               ui::mensaje_rechazo(nombre, texto, AdmiteRigidezApoyo(texto)));
     }
+  }
   g.desmarca_celda();
   t.GotoBookmark(actual);
 }

@@ -204,8 +204,10 @@ TEST_F(PruebaApoyosCargas, LaActualizacionDeCargasAplicaTiposAngulosYValoresPorD
       // A global load without angle takes 90 as a local one does.
       {{"2", "0", "q", "10", "10", "", "6", "g"}, 'q', 2, 0, 4, 6, 3 * h, 0, -10, -10, 0, 0,
        "2", "90", "6", "10"},
-      // Point load on the column (alpha 90): placed up the column, L shown as 0.
-      {{"1", "2", "p", "100", "", "0", "5", "L"}, 'P', 1, 0, 2, 0, 0, 100, 0, 0, 0, 0,
+      // Point load on the column (alpha 90): placed up the column, L shown as 0. Local angle 0
+      // is drawn along the row, upwards: the bar takes it as -100 along its local x (a positive
+      // component pushes towards -x).
+      {{"1", "2", "p", "100", "", "0", "5", "L"}, 'P', 1, 0, 2, 0, pi, -100, 0, 0, 0, 0,
        "1", "0", "0", "100"},
       // A moment uses no angle; its second value copies the first.
       {{"2", "3", "M", "50", "", "", "", "L"}, 'M', 2, 3, 4, 0, 90, 0, 0, 0, 50, 50,
@@ -323,6 +325,231 @@ TEST_F(PruebaApoyosCargas, UnPorticoSinFilasDeBarrasRechazaCadaCarga) {
             std::vector<std::string>{"El campo \"Fila de Barras, fila 1\" no admite \"1\": el "
                                      "pórtico no tiene filas de barras: genere o abra un pórtico "
                                      "antes de cargarlo."});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rows acting as drawn
+//
+// Every row type, global and local, at several angles, alone on a straight frame of one bar row
+// in two bars: a beam drawn 0 -> 6 and the same beam drawn 6 -> 0 (pinned at x = 0, on a roller
+// at x = 6), a column drawn upwards and one drawn downwards, and a rafter drawn from right to left
+// (these three fixed at their foot). The frames are statically determinate: their reactions
+// follow from statics alone, here from the row as the loads picture draws it (a positive force
+// along its angle: a global one counter-clockwise from +X, a local one clockwise from the row's
+// direction; a positive moment, point or distributed, counter-clockwise), whatever the
+// stiffness of the bars. X to the right, Z upwards; moments counter-clockwise.
+
+// A bar of the frame's plane with a section (any: the frames below are determinate).
+TBarra barra_con_seccion(double x1, double z1, double x2, double z2) {
+  TBarra b = prueba_portico::barra_plano(x1, z1, x2, z2);
+  for (int i = 0; i < 3; ++i) {
+    b.Area[i] = 0.01;
+    b.InerciaY[i] = b.InerciaZ[i] = b.InerciaTorsion[i] = 1e-4;
+  }
+  b.E = 2e8;
+  b.G = 8e7;
+  b.CalculaGeometria();
+  return b;
+}
+
+// A straight bar row from (x1, z1) to (x2, z2) in two bars, and its supports: the first point of
+// `apoyos` pinned (or fixed, `empotrado`), the second, when there is one, on a roller along X.
+struct FilaRecta {
+  const char* nombre;
+  double x1, z1, x2, z2;
+  std::vector<std::array<double, 2>> apoyos;
+  bool empotrado;
+};
+
+TEstructura portico_recto(const FilaRecta& f, const std::string& carpeta) {
+  TEstructura e;
+  const double xm = (f.x1 + f.x2) / 2, zm = (f.z1 + f.z2) / 2;
+  prueba_portico::anade(e, barra_con_seccion(f.x1, f.z1, xm, zm));
+  prueba_portico::anade(e, barra_con_seccion(xm, zm, f.x2, f.z2));
+  e.NumeraNudos();
+  e.AgrupaBarrasAlfa();
+  e.Carpeta = carpeta;
+  e.NombreArchivo = "modelo";
+  ui::DataSet apoyos;
+  abre_apoyos(apoyos);
+  const auto texto = [](double v) { return formatea_fijo(v, 3); };
+  const std::array<double, 2>& a = f.apoyos[0];
+  anade_apoyo(apoyos, texto(a[0]), texto(a[1]), "Empotrado", "Empotrado",
+              f.empotrado ? "Empotrado" : "Libre");
+  if (f.apoyos.size() > 1)
+    anade_apoyo(apoyos, texto(f.apoyos[1][0]), texto(f.apoyos[1][1]), "Libre", "Empotrado",
+                "Libre");
+  app::ActualizaApoyos(e, apoyos);
+  return e;
+}
+
+// The page's calculation chain: solution with the springs, forces, reactions.
+bool resuelve_portico(TEstructura& e) {
+  e.EnsamblaRigidezPorNudos(true);
+  e.AplicaCoacciones();
+  if (!e.ResuelveSistema()) return false;
+  e.CalculaEsfuerzos();
+  e.MatrizRigidez = TMatriz();
+  e.CalculaReacciones();
+  return true;
+}
+
+// A load row: type, x, values, angle [degrees], L, global.
+struct FilaCarga {
+  char tipo;
+  double x, v1, v2, angulo, L;
+  bool global;
+};
+
+// Resultants of the row as drawn on the row from (x1, z1) at angle alfa: forces and their
+// moment about the origin, plus the couples.
+struct Resultante {
+  double Fx = 0, Fz = 0, M = 0;
+};
+
+// The direction a positive force of the row is drawn along [radians from +X].
+double direccion_dibujada(const FilaCarga& c, double alfa) {
+  const double a = c.angulo * pi / 180;
+  return c.global ? a : alfa - a;
+}
+
+Resultante resultante_dibujada(const FilaCarga& c, double x1, double z1, double alfa) {
+  const double tx = std::cos(alfa), tz = std::sin(alfa);
+  const double d = direccion_dibujada(c, alfa), dx = std::cos(d), dz = std::sin(d);
+  const double ax = x1 + c.x * tx, az = z1 + c.x * tz;  // start of the load
+  Resultante r;
+  switch (c.tipo) {
+    case 'P':
+      r.Fx = c.v1 * dx;
+      r.Fz = c.v1 * dz;
+      r.M = ax * r.Fz - az * r.Fx;
+      break;
+    case 'q': {
+      // Q = ∫q ds and S = ∫q s ds over the stretch, s from its start.
+      const double Q = c.L * (c.v1 + c.v2) / 2, S = c.L * c.L * (c.v1 + 2 * c.v2) / 6;
+      const double rx = ax * Q + tx * S, rz = az * Q + tz * S;  // ∫q r ds
+      r.Fx = Q * dx;
+      r.Fz = Q * dz;
+      r.M = rx * dz - rz * dx;
+      break;
+    }
+    case 'M':
+      r.M = c.v1;
+      break;
+    case 'm':
+      r.M = c.L * (c.v1 + c.v2) / 2;
+      break;
+  }
+  return r;
+}
+
+// Reactions (Fx, Fz, M) of each support that balance the resultant: a fixed foot takes it all; a
+// pin and a roller along X share it by moments about the pin.
+std::vector<std::array<double, 3>> reacciones_estaticas(const FilaRecta& f, const Resultante& r) {
+  const double x0 = f.apoyos[0][0], z0 = f.apoyos[0][1];
+  const double M0 = r.M - (x0 * r.Fz - z0 * r.Fx);  // about the first support
+  if (f.empotrado) return {{-r.Fx, -r.Fz, -M0}};
+  const double R2 = -M0 / (f.apoyos[1][0] - x0);
+  return {{-r.Fx, -r.Fz - R2, 0.0}, {0.0, R2, 0.0}};
+}
+
+const FilaRecta kFilasRectas[] = {
+    {"viga 0->6", 0, 0, 6, 0, {{0, 0}, {6, 0}}, false},
+    {"viga 6->0", 6, 0, 0, 0, {{0, 0}, {6, 0}}, false},
+    {"pilar hacia arriba", 0, 0, 0, 4, {{0, 0}}, true},
+    {"pilar hacia abajo", 0, 4, 0, 0, {{0, 0}}, true},
+    {"dintel de derecha a izquierda", 6, 0, 0, 3, {{6, 0}}, true},
+};
+
+TEST_F(PruebaApoyosCargas, CadaFilaActuaComoSeDibujaSobreUnaFilaTrazadaEnCualquierSentido) {
+  const FilaCarga cargas[] = {
+      {'q', 0, 10, 10, 90, 4, true},    {'q', 0.5, 4, 10, 0, 3, true},
+      {'q', 0.5, 4, 10, -60, 3, true},  {'q', 1, -6, 2, 200, 2.5, true},
+      {'q', 0, 10, 10, 90, 4, false},   {'q', 0, 10, 10, 0, 4, false},
+      {'q', 0.5, 4, 10, 135, 3, false}, {'q', 1, 3, -5, -30, 2, false},
+      {'P', 1.5, 30, 30, 90, 0, true},  {'P', 2, 25, 25, 200, 0, true},
+      {'P', 1.5, 30, 30, 0, 0, false},  {'P', 2.5, -20, -20, 30, 0, false},
+      {'M', 2.5, 15, 15, 0, 0, false},  {'M', 1, -7, -7, 0, 0, true},
+      {'m', 0, 2.5, 2.5, 0, 4, false},  {'m', 1, 1, 4, 0, 2, true},
+  };
+  for (const FilaRecta& f : kFilasRectas) {
+    const double alfa = std::atan2(f.z2 - f.z1, f.x2 - f.x1);
+    for (const FilaCarga& c : cargas) {
+      const std::string nombre = std::string(f.nombre) + ": " + c.tipo + " " +
+                                 formatea_general(c.v1) + " x=" + formatea_general(c.x) + " a=" +
+                                 formatea_general(c.angulo) + (c.global ? " G" : " L");
+      TEstructura e = portico_recto(f, sistema(raiz) + "\\");
+      ui::DataSet tabla_cargas;
+      abre_cargas(tabla_cargas);
+      anade_carga(tabla_cargas, {"1", formatea_general(c.x), std::string(1, c.tipo),
+                                 formatea_general(c.v1), formatea_general(c.v2),
+                                 formatea_general(c.angulo), formatea_general(c.L),
+                                 c.global ? "G" : "L"});
+      TCargasP tabla;
+      ASSERT_TRUE(app::ActualizaCargasTabla(e, tabla_cargas, tabla)) << nombre;
+      // The picture draws the row as the statics below take it.
+      if (c.tipo == 'P' || c.tipo == 'q') {
+        const double d = tabla[0].AnguloDibujo - direccion_dibujada(c, alfa);
+        EXPECT_NEAR(std::cos(d), 1.0, 1e-12) << nombre;
+      } else {
+        EXPECT_EQ(tabla[0].My1 > 0, c.v1 > 0) << nombre;
+      }
+      ASSERT_TRUE(resuelve_portico(e)) << nombre;
+
+      const Resultante r = resultante_dibujada(c, f.x1, f.z1, alfa);
+      const auto esperadas = reacciones_estaticas(f, r);
+      const double escala = std::abs(r.Fx) + std::abs(r.Fz) + std::abs(r.M);
+      for (std::size_t k = 0; k < esperadas.size(); ++k) {
+        std::int32_t i = 0;
+        ASSERT_TRUE(e.BuscaNudoPorCoordenadas(f.apoyos[k][0], 0, f.apoyos[k][1], 1e-6, i));
+        const TNudo& n = e.Nudos[i];
+        EXPECT_NEAR(n.Reacciones[0], esperadas[k][0], 1e-7 * escala) << nombre << " Fx " << k;
+        EXPECT_NEAR(n.Reacciones[2], esperadas[k][1], 1e-7 * escala) << nombre << " Fz " << k;
+        EXPECT_NEAR(n.Reacciones[4], esperadas[k][2], 1e-7 * escala) << nombre << " M " << k;
+      }
+    }
+  }
+}
+
+// The 6 m beam of the statics above in figures, drawn both ways: a global row q 10 at 90 degrees
+// over the whole beam pushes it up (reactions -30, -30); a point moment of 15 at x = 2.5 and a
+// distributed one of 2.5 over the 6 m (15 in all), both counter-clockwise, give +2.5 at the pin
+// and -2.5 at the roller; a global row q 10 at 0 degrees pushes along +X (the pin takes -60), and
+// so does a local one at 0 degrees on the beam drawn 0 -> 6.
+TEST_F(PruebaApoyosCargas, LaVigaDeSeisMetrosSeCargaIgualTrazadaEnUnoUOtroSentido) {
+  struct Caso {
+    std::vector<std::string> fila;  // x, type, v1, angle, L, global
+    bool solo_de_cero_a_seis;       // a local angle drawn from the row: +X only on 0 -> 6
+    double fx0, fz0, fz6;
+  };
+  const Caso casos[] = {
+      {{"0", "q", "10", "90", "6", "G"}, false, 0, -30, -30},
+      {{"2.5", "M", "15", "", "", "L"}, false, 0, 2.5, -2.5},
+      {{"0", "m", "2.5", "", "6", "L"}, false, 0, 2.5, -2.5},
+      {{"0", "q", "10", "0", "6", "G"}, false, -60, 0, 0},
+      {{"0", "q", "10", "0", "6", "L"}, true, -60, 0, 0},
+  };
+  for (const FilaRecta& f : {kFilasRectas[0], kFilasRectas[1]}) {
+    for (const Caso& c : casos) {
+      if (c.solo_de_cero_a_seis && f.x1 != 0) continue;
+      const std::string nombre = std::string(f.nombre) + ": " + c.fila[1] + " " + c.fila[2] +
+                                 " " + c.fila[3] + " " + c.fila[5];
+      TEstructura e = portico_recto(f, sistema(raiz) + "\\");
+      ui::DataSet tabla_cargas;
+      abre_cargas(tabla_cargas);
+      anade_carga(tabla_cargas,
+                  {"1", c.fila[0], c.fila[1], c.fila[2], "", c.fila[3], c.fila[4], c.fila[5]});
+      TCargasP tabla;
+      ASSERT_TRUE(app::ActualizaCargasTabla(e, tabla_cargas, tabla)) << nombre;
+      ASSERT_TRUE(resuelve_portico(e)) << nombre;
+      std::int32_t i0 = 0, i6 = 0;
+      ASSERT_TRUE(e.BuscaNudoPorCoordenadas(0, 0, 0, 1e-6, i0));
+      ASSERT_TRUE(e.BuscaNudoPorCoordenadas(6, 0, 0, 1e-6, i6));
+      EXPECT_NEAR(e.Nudos[i0].Reacciones[0], c.fx0, 1e-6) << nombre;
+      EXPECT_NEAR(e.Nudos[i0].Reacciones[2], c.fz0, 1e-6) << nombre;
+      EXPECT_NEAR(e.Nudos[i6].Reacciones[2], c.fz6, 1e-6) << nombre;
+    }
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -674,3 +674,50 @@ TEST_F(CalculoPortico, ElArchivoAbiertoSeCalculaComoEsYNoSeReescribe) {
     EXPECT_EQ(prueba_app::lee(mio), pie_movido);
   }
 }
+
+// A frame file drawn by hand with its beam from right to left (as no template draws it), opened
+// with "Abrir": a 6 m beam in two bars from x = 6 to x = 0, on a roller at x = 6 and pinned at
+// x = 0. The rows load it as the picture draws them: a global q 10 at 90 degrees pushes it up
+// (reactions -30 and -30, statics: 10 · 6 / 2 each, downwards); a distributed moment of 2.5 over
+// the 6 m and a point moment of 15, both counter-clockwise, give +2.5 at x = 0 and -2.5 at x = 6
+// (statics: 15 / 6, the couple balanced by the two vertical reactions).
+TEST_F(CalculoPortico, UnaVigaAbiertaTrazadaDeDerechaAIzquierdaSeCargaComoSeDibuja) {
+  const fs::path archivo = obra / "DATOS" / "Reves.eDAT";
+  prueba_app::escribe(archivo,
+                      "B 6 0 0 3 0 0 1 L B B B L B L L L L L L 1 PilarTipo.SEC\r\n"
+                      "B 3 0 0 0 0 0 2 L L L L L L B B B B L B 1 PilarTipo.SEC\r\n");
+  servicios().archivos.push_back(sistema(archivo));
+  v.AbreEstructura1->Click();
+  ASSERT_EQ(e().Barras.longitud(), 2);
+  ASSERT_EQ(v.ClientDataSetApoyos1->RecordCount(), 2);
+  const struct {
+    std::vector<std::string> fila;  // x, type, v1, angle, L, global
+    double fz0, fz6;
+  } casos[] = {
+      {{"0", "q", "10", "90", "6", "G"}, -30, -30},
+      {{"0", "m", "2.5", "", "6", "L"}, 2.5, -2.5},
+      {{"2.5", "M", "15", "", "", "L"}, 2.5, -2.5},
+  };
+  const char* const campos[] = {"x [m]", "Tipo Carga", "P/M  o q1/m1 [kN,m]", "Angulo", "L [m]",
+                                "Global"};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.fila[1] + " " + c.fila[2]);
+    ui::DataSet& cargas = *v.ClientDataSetLoads1;
+    cargas.EmptyDataSet();
+    v.ToolButtonLoadsMas1->Click();
+    cargas.Edit();
+    cargas.FieldByName("Fila de Barras").SetAsInteger(1);
+    for (std::size_t i = 0; i < c.fila.size(); ++i)
+      if (!c.fila[i].empty()) cargas.FieldByName(campos[i]).SetAsString(c.fila[i]);
+    cargas.Post();
+    servicios().limpia();
+    v.ToolButton43->Click();
+    EXPECT_EQ(servicios().avisos(), std::vector<std::string>{});
+    const std::vector<Reaccion> r = reacciones(*v.ClientDataSetRea1);
+    ASSERT_EQ(r.size(), 2u);
+    for (const Reaccion& a : r) {
+      EXPECT_NEAR(a.Fx, 0.0, 1e-3) << a.X;
+      EXPECT_NEAR(a.Fz, a.X < 3 ? c.fz0 : c.fz6, 1e-3) << a.X;
+    }
+  }
+}

@@ -162,12 +162,21 @@ TEST_F(PorticosGolt, LosApoyosRehechosListanUnaVezElNudoCompartidoConSusPalabras
 TEST_F(PorticosGolt, BorrarUnApoyoLiberaSuNudoYRenumeraLosDemas) {
   v.Vigadetresvanos1->Click();
   ASSERT_EQ(v.ClientDataSetApoyos1->RecordCount(), 4);
-  // A record not placed yet names no node: nothing changes.
+  // A record not placed yet names no node: it goes, the placement ends and the model's supports
+  // stay as they were.
+  std::vector<double> antes;
+  for (const TBarra& b : e().Barras)
+    for (int j = 0; j < 6; ++j) antes.push_back(b.NudoI.Muelles[j] + b.NudoF.Muelles[j]);
   v.ToolButton16->Click();
   EXPECT_TRUE(app::ColocandoApoyo);
   EXPECT_EQ(v.ClientDataSetApoyos1->RecordCount(), 5);
   v.ToolButton17->Click();
-  EXPECT_EQ(v.ClientDataSetApoyos1->RecordCount(), 5);
+  EXPECT_EQ(v.ClientDataSetApoyos1->RecordCount(), 4);
+  EXPECT_FALSE(app::ColocandoApoyo);
+  std::vector<double> despues;
+  for (const TBarra& b : e().Barras)
+    for (int j = 0; j < 6; ++j) despues.push_back(b.NudoI.Muelles[j] + b.NudoF.Muelles[j]);
+  EXPECT_EQ(antes, despues);
 
   // Support 2 at the end of the first span goes: its node and the bar ends on it are free.
   v.ClientDataSetApoyos1->SetRecNo(2);
@@ -182,7 +191,7 @@ TEST_F(PorticosGolt, BorrarUnApoyoLiberaSuNudoYRenumeraLosDemas) {
   }
   std::vector<std::string> numeros;
   for (const std::string& r : registros(*v.ClientDataSetApoyos1, {"Apoyo"})) numeros.push_back(r);
-  EXPECT_EQ(numeros, (std::vector<std::string>{"1", "2", "3", "4"}));
+  EXPECT_EQ(numeros, (std::vector<std::string>{"1", "2", "3"}));
 }
 
 TEST_F(PorticosGolt, LasFilasDeCargaVanALaFilaDeBarrasDeLaPlantillaConSusValores) {

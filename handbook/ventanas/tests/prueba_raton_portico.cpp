@@ -13,6 +13,7 @@
 
 #include "frame/estructura.hpp"
 #include "handbook/ventanas/tests/ayuda_porticos.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ui/lienzo.hpp"
 
 namespace fs = std::filesystem;
@@ -166,6 +167,44 @@ TEST_F(RatonPortico, UnClicSobreUnNudoYaApoyadoOLejosDeTodoNoDejaRegistrosDeMas)
   for (const TBarra& b : e().Barras)
     for (int j = 0; j < 6; ++j) despues.push_back(b.NudoI.Muelles[j] + b.NudoF.Muelles[j]);
   EXPECT_EQ(antes, despues);
+}
+
+// "+Apoyo" appends a record that a click on a node places. Left unplaced, "Actualizar" refuses it
+// by name and says how to place or delete it; "-Apoyo" deletes it (the placement ends with it)
+// and leaves the model's supports as they were; "Actualizar" then runs.
+TEST_F(RatonPortico, UnApoyoSinColocarSeNombraAlActualizarYMenosApoyoLoBorra) {
+  ui::DataSet& t = *v.ClientDataSetApoyos1;
+  const std::string r1 = registro(t, 1, kApoyos), r2 = registro(t, 2, kApoyos);
+  std::vector<double> antes;
+  for (const TBarra& b : e().Barras)
+    for (int j = 0; j < 6; ++j) antes.push_back(b.NudoI.Muelles[j] + b.NudoF.Muelles[j]);
+  v.ToolButton16->Click();
+  ASSERT_EQ(t.RecordCount(), 3);
+
+  ui::servicios_registrados().limpia();
+  v.ActualizaGeom1->Click();
+  EXPECT_EQ(ui::servicios_registrados().avisos(),
+            std::vector<std::string>{
+                "El campo \"X [m], fila 3\" está vacío: el apoyo no está colocado en ningún "
+                "nudo: pulse un nudo del dibujo para colocarlo o bórrelo con \"-Apoyo\"."});
+  EXPECT_TRUE(ui::campo_marcado(*v.DBGridApoyos1));
+  EXPECT_EQ(t.RecNo(), 3);
+
+  v.ToolButton17->Click();
+  EXPECT_EQ(t.RecordCount(), 2);
+  EXPECT_EQ(registro(t, 1, kApoyos), r1);
+  EXPECT_EQ(registro(t, 2, kApoyos), r2);
+  EXPECT_FALSE(app::ColocandoApoyo);
+  EXPECT_EQ(v.Image2->Cursor, 0);
+  std::vector<double> despues;
+  for (const TBarra& b : e().Barras)
+    for (int j = 0; j < 6; ++j) despues.push_back(b.NudoI.Muelles[j] + b.NudoF.Muelles[j]);
+  EXPECT_EQ(antes, despues);
+
+  ui::servicios_registrados().limpia();
+  v.ActualizaGeom1->Click();
+  EXPECT_EQ(ui::servicios_registrados().avisos(), std::vector<std::string>{});
+  EXPECT_FALSE(ui::campo_marcado(*v.DBGridApoyos1));
 }
 
 TEST_F(RatonPortico, SinColocarApoyoElRatonSobreLosApoyosSoloCambiaLasCoordenadas) {
