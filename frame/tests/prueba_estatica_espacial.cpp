@@ -395,4 +395,97 @@ TEST_F(EstaticaEspacial, PorticosEquilibradosEnTodaOrientacion) {
   EXPECT_NEAR(r.desplazamiento[1][1], 40.0 * 9.0 / (2.0 * Modulo * InerciaZ), 1e-12);
 }
 
+// Hypothesis rows in global axes on bars of ten directions, each bar clamped at its first end and
+// free at the other: the clamp holds the row's load as the row describes it. A distributed row
+// (Q) of values q1, q2 over [a, a + c] is the load -(B·e + A·p/|p|) per metre, B = q·sin θ,
+// A = q·cos θ, e the unit vector of its axis, p the bar's direction less its part along e (the
+// next axis, X for Z, Y for X, Z for Y, on a bar along e). A moment row about a global axis acts
+// on every bar as the same row in local axes on a bar along +X, whose distributed moment about
+// y turns about +y and those about x and z about -x and -z (the load terms' convention of a
+// distributed moment). Each stretch lies on its bar or straddles its end.
+TEST_F(EstaticaEspacial, FilasDeHipotesisGlobalesSobreBarrasDeTodaDireccion) {
+  const V3 direcciones[] = {{4, 0, 0},  {-4, 0, 0}, {0, 4, 0},   {0, -4, 0},  {0, 0, 4},
+                            {0, 0, -4}, {3, 0, 4},  {-3, 0, -4}, {1, 2, 2},   {-2, 1, -2}};
+  struct Fila {
+    const char* texto;
+    char tipo;  // 'Q' force, 'm' moment
+    int eje;
+    bool global;
+    double theta, a, c, q1, q2;
+  };
+  const Fila filas[] = {
+      {"Q|Z|G/90|0.5/2|10/20|1", 'Q', 2, true, 90, 0.5, 2, 10, 20},
+      {"Q|X|G/90|1/10|-6/-6|1", 'Q', 0, true, 90, 1, 10, -6, -6},  // clipped at the bar's end
+      {"Q|Y|G/90|0/4|5/8|1", 'Q', 1, true, 90, 0, 4, 5, 8},
+      {"Q|X|G/30|0/4|10/10|1", 'Q', 0, true, 30, 0, 4, 10, 10},
+      {"Q|Z|G/-40|1/2|7/3|1", 'Q', 2, true, -40, 1, 2, 7, 3},
+      {"m|Y|G/0|0/4|3/3|1", 'm', 1, true, 0, 0, 4, 3, 3},
+      {"m|X|G/0|1/2|2/6|1", 'm', 0, true, 0, 1, 2, 2, 6},
+      {"m|Z|G/0|0/3|-4/-4|1", 'm', 2, true, 0, 0, 3, -4, -4},
+  };
+  constexpr double SentidoMomento[3] = {-1.0, 1.0, -1.0};
+  for (const V3& d : direcciones) {
+    for (const Fila& f : filas) {
+      SCOPED_TRACE(std::string(f.texto) + " sobre la barra (" + std::to_string(d[0]) + ", " +
+                   std::to_string(d[1]) + ", " + std::to_string(d[2]) + ")");
+      TEstructura e;
+      e.Carpeta = sistema() + "\\";
+      e.NombreArchivo = "barra";
+      TBarra b;
+      b.Inicializa();
+      b.NudoF = prueba_portico::nudo(d[0], d[1], d[2], 0);
+      for (int i = 0; i < 3; ++i) {
+        b.Area[i] = Area;
+        b.InerciaY[i] = InerciaY;
+        b.InerciaZ[i] = InerciaZ;
+        b.InerciaTorsion[i] = Torsion;
+      }
+      b.E = Modulo;
+      b.G = Cortante;
+      b.CalculaGeometria();
+      prueba_portico::anade(e, b);
+      escribe_bytes("H.HIP", std::string("Fila\r\n[Tipo|Dir|Ejes|a/c|q1/q2|Barras]\r\n") +
+                                 f.texto + "\r\n");
+      e.LeeHipotesis(1, true, "H");
+      e.NumeraNudos();
+      std::int32_t n = 0;
+      ASSERT_TRUE(e.BuscaNudoPorCoordenadas(0, 0, 0, 1e-6, n));
+      for (int j = 0; j < 6; ++j) e.Nudos[n].Muelles[j] = RigidezInfinita;
+      e.EnsamblaRigidezPorNudos(true);
+      e.AplicaCoacciones();
+      ASSERT_TRUE(e.ResuelveSistema());
+      e.CalculaEsfuerzos();
+      e.EnsamblaRigidezPorNudos(false);
+      e.CalculaReacciones();
+
+      // The row's totals by hand: ∫q ds and ∫s·q ds over the stretch, s from the clamp.
+      const double L = modulo(d), c = std::min(f.c, L - f.a);
+      const double q2 = f.q1 + (f.q2 - f.q1) * c / f.c;  // where the stretch leaves the bar
+      const double total = c * (f.q1 + q2) / 2.0;
+      const double brazo = total == 0.0 ? 0.0 : (f.a * total + c * c * (f.q1 + 2.0 * q2) / 6.0) / total;
+      const V3 x = (1.0 / L) * d;
+      V3 eje{0, 0, 0};
+      eje[f.eje] = 1.0;
+      V3 fuerza{}, momento{};
+      if (f.tipo == 'Q') {
+        V3 p = d - punto(d, eje) * eje;
+        if (modulo(p) < 1e-9) p = V3{0, 0, 0}, p[(f.eje + 1) % 3] = 1.0;
+        p = (1.0 / modulo(p)) * p;
+        const double t = f.theta * std::acos(-1.0) / 180.0;
+        fuerza = -total * (std::sin(t) * eje + std::cos(t) * p);
+        momento = cruz(brazo * x, fuerza);
+      } else {
+        momento = total * SentidoMomento[f.eje] * eje;
+      }
+      const TNudo& apoyo = e.Nudos[n];
+      const V3 r = de_seis(apoyo.Reacciones, 0), mr = de_seis(apoyo.Reacciones, 3);
+      const double escala = std::abs(total) * (1.0 + L);
+      for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(r[i], -fuerza[i], 1e-9 * escala) << "reacción " << i;
+        EXPECT_NEAR(mr[i], -momento[i], 1e-9 * escala) << "momento " << i;
+      }
+    }
+  }
+}
+
 }  // namespace estatica_espacial
