@@ -340,8 +340,9 @@ class TEstructura {
   // Puts the hypothesis file Carpeta + nombre + ".HIP" onto the bars and writes the listing
   // Carpeta + nombre + ".HIP.DAT" titled "Hipótesis <numero>". With `reemplaza` (what every
   // caller passes) the bars first lose their loads; without it the rows are added to them. A row
-  // that cannot be applied is told and skipped; the others still load the bars.
-  void LeeHipotesis(std::int32_t numero, bool reemplaza, const std::string& nombre);
+  // that cannot be applied is told and skipped; the others still load the bars. Returns the
+  // number of rows that load no bar (noted in the listing and in the program's status line).
+  int LeeHipotesis(std::int32_t numero, bool reemplaza, const std::string& nombre);
   // Replaces the records of the loads dataset by the rows of the block "[CARGAS kN,m]" of the
   // structure file `ruta`; a file without the block leaves the dataset as it was, and so does a
   // row whose numbers cannot be read, which ends the request naming the file and the row

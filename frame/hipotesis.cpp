@@ -300,7 +300,7 @@ std::string MensajeFilaHipotesis(const std::string& archivo, int fila, const std
 // ---------------------------------------------------------------------------------------------
 // Hypothesis file and listing
 
-void TEstructura::LeeHipotesis(std::int32_t numero, bool reemplaza, const std::string& nombre) {
+int TEstructura::LeeHipotesis(std::int32_t numero, bool reemplaza, const std::string& nombre) {
   if (reemplaza) BorraCargas();
   const std::int32_t num_barras = std::min<std::int32_t>(NumBarras, Barras.longitud());
   const std::string archivo = Carpeta + nombre + ".HIP";
@@ -383,11 +383,12 @@ void TEstructura::LeeHipotesis(std::int32_t numero, bool reemplaza, const std::s
                           " ninguna barra (véase " + ruta_pantalla(listado) + ")");
   TArchivoTexto salida;
   crea_archivo(salida, listado);
-  if (!salida.abierto()) return;
-  escribe_o_descarta(listado, salida, [&] {
-    for (const std::string& l : lineas) salida.escribe_linea(l);
-    salida.cierra();
-  });
+  if (salida.abierto())
+    escribe_o_descarta(listado, salida, [&] {
+      for (const std::string& l : lineas) salida.escribe_linea(l);
+      salida.cierra();
+    });
+  return static_cast<int>(sin_carga.size());
 }
 
 // ---------------------------------------------------------------------------------------------
