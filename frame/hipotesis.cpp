@@ -376,11 +376,13 @@ int TEstructura::LeeHipotesis(std::int32_t numero, bool reemplaza, const std::st
   }
   lineas.insert(lineas.end(), sin_carga.begin(), sin_carga.end());
   const std::string listado = Carpeta + nombre + ".HIP.DAT";
-  if (!sin_carga.empty())
+  if (!sin_carga.empty()) {
+    const std::int64_t filas = static_cast<std::int64_t>(sin_carga.size());
     muestra_en_salida(salida_estado_principal(),
-                      "Hipótesis " + nombre + ": " + entero_a_texto(static_cast<std::int64_t>(sin_carga.size())) +
-                          (sin_carga.size() == 1 ? " fila no carga" : " filas no cargan") +
+                      "Hipótesis " + nombre + ": " + entero_a_texto(filas) +
+                          (filas == 1 ? " fila no carga" : " filas no cargan") +
                           " ninguna barra (véase " + ruta_pantalla(listado) + ")");
+  }
   TArchivoTexto salida;
   crea_archivo(salida, listado);
   if (salida.abierto())

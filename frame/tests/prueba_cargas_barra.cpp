@@ -506,9 +506,9 @@ TEST_F(PruebaCargasBarra, EsfuerzosALoLargoDeLaBarra) {
 }
 
 // Only the part of a load that lies on the bar acts on it: a stretch that starts before the bar
-// or ends past it gives the fixed-end forces of a uniform load w over [0, b] (or [L - b, L]) of a
-// clamped beam, R = w·b·(2L³ - 2L·b² + b³)/(2L³), M = w·b²·(6L² - 8L·b + 3b²)/(12L²) at the loaded
-// end and R' = w·b - R, M' = w·b³·(4L - 3b)/(12L²) at the other; a load wholly off the bar, or a
+// or ends past it gives the fixed-end forces of a uniform load w over [0, b] (or [L - b, L]) of
+// a clamped beam, R = w·b·(2L³ - 2L·b² + b³)/(2L³), M = w·b²·(6L² - 8L·b + 3b²)/(12L²) at the
+// loaded end and R' = w·b - R, M' = w·b³·(4L - 3b)/(12L²) at the other; a load wholly off the bar, or a
 // point load 1e30 m from it, gives nothing, and so do its internal forces along the bar. A
 // position or value that is not a number ends the calculation naming the bar.
 TEST_F(PruebaCargasBarra, SoloActuaLaParteDeLaCargaQueCaeEnLaBarra) {

@@ -462,7 +462,8 @@ TEST_F(EstaticaEspacial, FilasDeHipotesisGlobalesSobreBarrasDeTodaDireccion) {
       const double L = modulo(d), c = std::min(f.c, L - f.a);
       const double q2 = f.q1 + (f.q2 - f.q1) * c / f.c;  // where the stretch leaves the bar
       const double total = c * (f.q1 + q2) / 2.0;
-      const double brazo = total == 0.0 ? 0.0 : (f.a * total + c * c * (f.q1 + 2.0 * q2) / 6.0) / total;
+      const double brazo =
+          total == 0.0 ? 0.0 : (f.a * total + c * c * (f.q1 + 2.0 * q2) / 6.0) / total;
       const V3 x = (1.0 / L) * d;
       V3 eje{0, 0, 0};
       eje[f.eje] = 1.0;

@@ -1,10 +1,10 @@
 // The tables of the beam-bridge program filled from a hand-built deck of two bars and three
-// nodes: the structure table (two rows a bar, second and last section entries), the forces as the
-// solution gives them, the displacements in mm and mrad, the supported nodes with their sums, and the
-// design moments per beam taken from an envelope table. The structure table's torsion column of
-// read sections: the example deck's precast beam against data/README's constant and the hand
-// estimate for thick open sections, and a 2 x 2 m hollow square with 0.5 m walls between Bredt's
-// formula on the mid-line and the solid square (section/tests/ayuda_torsion.hpp).
+// nodes: the structure table (two rows a bar, second and last section entries), the forces as
+// the solution gives them, the displacements in mm and mrad, the supported nodes with their sums,
+// and the design moments per beam taken from an envelope table. The structure table's torsion
+// column of read sections: the example deck's precast beam against data/README's constant and the
+// hand estimate for thick open sections, and a 2 x 2 m hollow square with 0.5 m walls between
+// Bredt's formula on the mid-line and the solid square (section/tests/ayuda_torsion.hpp).
 
 #include <gtest/gtest.h>
 
