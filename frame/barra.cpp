@@ -430,10 +430,17 @@ void TBarra::CalculaRigidezLocal() {
 void TBarra::CalculaMatrizGiro() {
   dimensiona_matriz(MatrizGiro, 6, 6, 0.0);
   const TTresReales* ejes[3] = {&EjeX, &EjeY, &EjeZ};
+  // Rotations and moments: the element's index 4 turns about -y (it is the slope dw/dx) and the
+  // node's index 4 about -Y (counter-clockwise in the XZ plane), while indices 3 and 5 turn about
+  // their axes on both sides; each of the two enters with its own sign.
+  // A zero keeps its sign bit, so that a frame in the XZ plane is worked out to the last bit as
+  // it always was.
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) {
-      MatrizGiro.datos[i][j] = (*ejes[i])[j];
-      MatrizGiro.datos[3 + i][3 + j] = (*ejes[i])[j];
+      const double coseno = (*ejes[i])[j];
+      MatrizGiro.datos[i][j] = coseno;
+      MatrizGiro.datos[3 + i][3 + j] =
+          SignoGiro[i] * SignoGiro[j] < 0.0 && coseno != 0.0 ? -coseno : coseno;
     }
   dimensiona_matriz(MatrizGiroT, 6, 6, 0.0);
   for (int i = 0; i < 6; ++i)

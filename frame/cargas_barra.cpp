@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "common/avisos.hpp"
@@ -115,6 +116,44 @@ std::vector<double> puntos_de_quiebro(const TCargaP& q, double l) {
     std::sort(puntos.begin(), puntos.end());
   }
   return puntos;
+}
+
+// The part of load `q` that lies on a bar of length l: `q` itself when it lies on the bar (a
+// concentrated load within the tolerance of its ends, a stretch that does not pass them by more
+// than it), `copia` filled with the stretch clipped to [0, l] and the values where the load's
+// linear variation reaches its new ends, or nullptr when nothing of it lies on the bar (a
+// concentrated load off it, a stretch wholly off it or of negative length).
+const TCargaP* parte_en_barra(const TCargaP& q, double l, TCargaP& copia) {
+  const double tolerancia = ToleranciaQuiebro * l;
+  const double a = q.PosicionInicial, c = q.LongitudCargada;
+  if (c == 0.0) return a >= -tolerancia && a <= l + tolerancia ? &q : nullptr;
+  if (c < 0.0) return nullptr;
+  if (a >= -tolerancia && a + c <= l + tolerancia) return &q;
+  const double inicio = std::max(a, 0.0), fin = std::min(a + c, l);
+  if (!(fin > inicio)) return nullptr;
+  copia = q;
+  const double t1 = (inicio - a) / c, t2 = (fin - a) / c;
+  const auto recorta = [&](double v1, double v2, double& r1, double& r2) {
+    r1 = v1 + (v2 - v1) * t1;
+    r2 = v1 + (v2 - v1) * t2;
+  };
+  recorta(q.Qx1, q.Qx2, copia.Qx1, copia.Qx2);
+  recorta(q.Qy1, q.Qy2, copia.Qy1, copia.Qy2);
+  recorta(q.Qz1, q.Qz2, copia.Qz1, copia.Qz2);
+  recorta(q.Mx1, q.Mx2, copia.Mx1, copia.Mx2);
+  recorta(q.My1, q.My2, copia.My1, copia.My2);
+  recorta(q.Mz1, q.Mz2, copia.Mz1, copia.Mz2);
+  copia.PosicionInicial = inicio;
+  copia.LongitudCargada = fin - inicio;
+  return &copia;
+}
+
+// True when the position, the length and every value of the load are finite numbers.
+bool carga_finita(const TCargaP& q) {
+  for (const double v : {q.PosicionInicial, q.LongitudCargada, q.Qx1, q.Qx2, q.Qy1, q.Qy2, q.Qz1,
+                         q.Qz2, q.Mx1, q.Mx2, q.My1, q.My2, q.Mz1, q.Mz2})
+    if (!std::isfinite(v)) return false;
+  return true;
 }
 
 // The four section properties at one abscissa.
@@ -293,7 +332,15 @@ void TBarra::CalculaCargasEquivalentes() {
   double delta[12] = {};
   double sRx = 0.0, sRy = 0.0, sRz = 0.0, sT = 0.0, sMyA = 0.0, sMzA = 0.0;
   for (int n = 0; n < NumCargas; ++n) {
-    const TCargaP& q = Cargas[n];
+    if (!carga_finita(Cargas[n]))
+      detiene_con_mensaje("Error en la barra " + Nombre + ": la carga " + std::to_string(n + 1) +
+                          " tiene una posición, una longitud o un valor que no es un número "
+                          "finito; la barra no puede calcularse.");
+    // Only the part of the load that lies on the bar acts on it.
+    TCargaP recortada;
+    const TCargaP* en_barra = parte_en_barra(Cargas[n], l, recortada);
+    if (en_barra == nullptr) continue;
+    const TCargaP& q = *en_barra;
     const Totales tot = totales(q);
     sRx += tot.rx;
     sRy += tot.ry;
@@ -368,10 +415,16 @@ void TBarra::CalculaCargasEquivalentes() {
 
 double TBarra::CalculaEsfuerzoEnX(int componente, double x) const {
   if (componente < 0 || componente > 5) lanza_fuera_de_rango(componente, 0, 5);
+  // The bar's length from its ends (its geometry need not have been worked out).
+  const double dx = NudoF.X - NudoI.X, dy = NudoF.Y - NudoI.Y, dz = NudoF.Z - NudoI.Z;
+  const double longitud = std::sqrt(dx * dx + dy * dy + dz * dz);
   double suma = 0.0;
   for (int n = 0; n < NumCargas; ++n) {
-    const TCargaP& q = Cargas[n];
-    suma += componente < 3 ? q.FuerzasHastaX(x)[componente] : q.MomentosHastaX(x)[componente - 3];
+    TCargaP recortada;
+    const TCargaP* q = parte_en_barra(Cargas[n], longitud, recortada);
+    if (q == nullptr) continue;
+    suma +=
+        componente < 3 ? q->FuerzasHastaX(x)[componente] : q->MomentosHastaX(x)[componente - 3];
   }
   const auto& s = Esfuerzos.datos;
   switch (componente) {

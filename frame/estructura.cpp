@@ -86,6 +86,39 @@ void TBarra::Inicializa(bool matrices_elemento) {
   RigidezUniones.assign(12, RigidezInfinita);
 }
 
+void EjesLocales(double dx, double dy, double dz, TTresReales& eje_x, TTresReales& eje_y,
+                 TTresReales& eje_z) {
+  const double longitud = std::sqrt(dx * dx + dy * dy + dz * dz);
+  eje_x[0] = dx / longitud;
+  eje_x[1] = dy / longitud;
+  eje_x[2] = dz / longitud;
+
+  // Local y is horizontal, normal to the bar; a bar along Z takes global Y.
+  const double h = std::sqrt(dx * dx + dy * dy);
+  if (h <= 1e-7) {
+    eje_y[0] = 0.0;
+    eje_y[1] = 1.0;
+    eje_y[2] = 0.0;
+  } else {
+    eje_y[0] = -dy / h;
+    eje_y[1] = dx / h;
+    eje_y[2] = 0.0;
+  }
+
+  // Local z = bar direction × local y (unnormalised w = (dx, dy, dz) × (-dy, dx, 0)).
+  const double wx = -dx * dz, wy = -dy * dz, wz = dx * dx + dy * dy;
+  const double w = std::sqrt(wx * wx + wy * wy + wz * wz);
+  if (w <= 1e-7) {
+    eje_z[0] = dz > 0.0 ? -1.0 : 1.0;
+    eje_z[1] = 0.0;
+    eje_z[2] = 0.0;
+  } else {
+    eje_z[0] = wx / w;
+    eje_z[1] = wy / w;
+    eje_z[2] = wz / w;
+  }
+}
+
 void TBarra::CalculaGeometria() {
   const double dx = NudoF.X - NudoI.X;
   const double dy = NudoF.Y - NudoI.Y;
@@ -94,34 +127,7 @@ void TBarra::CalculaGeometria() {
   Alfa = angulo_xz(dx, dz);
 
   Longitud = std::sqrt(dx * dx + dy * dy + dz * dz);
-  EjeX[0] = dx / Longitud;
-  EjeX[1] = dy / Longitud;
-  EjeX[2] = dz / Longitud;
-
-  // Local y is horizontal, normal to the bar; a bar along Z takes global Y.
-  const double h = std::sqrt(dx * dx + dy * dy);
-  if (h <= 1e-7) {
-    EjeY[0] = 0.0;
-    EjeY[1] = 1.0;
-    EjeY[2] = 0.0;
-  } else {
-    EjeY[0] = -dy / h;
-    EjeY[1] = dx / h;
-    EjeY[2] = 0.0;
-  }
-
-  // Local z = bar direction × local y (unnormalised w = (dx, dy, dz) × (-dy, dx, 0)).
-  const double wx = -dx * dz, wy = -dy * dz, wz = dx * dx + dy * dy;
-  const double w = std::sqrt(wx * wx + wy * wy + wz * wz);
-  if (w <= 1e-7) {
-    EjeZ[0] = dz > 0.0 ? -1.0 : 1.0;
-    EjeZ[1] = 0.0;
-    EjeZ[2] = 0.0;
-  } else {
-    EjeZ[0] = wx / w;
-    EjeZ[1] = wy / w;
-    EjeZ[2] = wz / w;
-  }
+  EjesLocales(dx, dy, dz, EjeX, EjeY, EjeZ);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -9,6 +9,11 @@
 // 6·(n - 1) + j belongs to node n (from 1) and index j. A bar's twelve end values hold its first
 // end in 0 to 5 and its second end in 6 to 11, on local axes.
 //
+// Senses of rotations and moments. A node's rotation and moment 3 turn about +X and 5 about +Z
+// (right hand), 4 about -Y: counter-clockwise seen with X to the right and Z upwards, as the
+// frame's plane is drawn. On a bar, 3 turns about local +x and 5 about +z, 4 about -y: the slope
+// dw/dx of the bar (local axes in TBarra::CalculaGeometria). SignoGiro holds these signs.
+//
 // Stiffness of supports and connections: 0 free, 1e30 or more fixed, anything between a spring.
 //
 // The methods are implemented by topic: the model, geometry, searches and the index of a node
@@ -50,8 +55,18 @@ inline constexpr double RigidezInfinita = 1e99;
 // Connection stiffness of a hinge given without a value.
 inline constexpr double RigidezArticulacion = 1e-4;
 
+// Sign of the right-hand rotation about axis i (0 x, 1 y, 2 z) in rotation and moment 3 + i, of
+// a node (global axes) as of a bar end (local axes).
+inline constexpr double SignoGiro[3] = {1.0, -1.0, 1.0};
+
 // Global number (from 0) of degree of freedom j (0 to 5) of node n (from 1).
 constexpr std::int32_t GradoLibertadGlobal(std::int32_t n, int j) { return 6 * (n - 1) + j; }
+
+// The local axes of a bar of direction (dx, dy, dz), its second end less its first (not zero):
+// x along the bar; y horizontal, normal to it, (-dy, dx, 0) normalised, or +Y for a vertical bar;
+// z = x × y (upwards, or -X on a bar going up and +X on one going down).
+void EjesLocales(double dx, double dy, double dz, TTresReales& eje_x, TTresReales& eje_y,
+                 TTresReales& eje_z);
 
 // A node: of the node table, or a bar's own copy of one of its ends.
 class TNudo {
@@ -325,8 +340,9 @@ class TEstructura {
   // Puts the hypothesis file Carpeta + nombre + ".HIP" onto the bars and writes the listing
   // Carpeta + nombre + ".HIP.DAT" titled "Hipótesis <numero>". With `reemplaza` (what every
   // caller passes) the bars first lose their loads; without it the rows are added to them. A row
-  // that cannot be applied is told and skipped; the others still load the bars.
-  void LeeHipotesis(std::int32_t numero, bool reemplaza, const std::string& nombre);
+  // that cannot be applied is told and skipped; the others still load the bars. Returns the
+  // number of rows that load no bar (noted in the listing and in the program's status line).
+  int LeeHipotesis(std::int32_t numero, bool reemplaza, const std::string& nombre);
   // Replaces the records of the loads dataset by the rows of the block "[CARGAS kN,m]" of the
   // structure file `ruta`; a file without the block leaves the dataset as it was, and so does a
   // row whose numbers cannot be read, which ends the request naming the file and the row

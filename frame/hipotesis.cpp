@@ -18,13 +18,14 @@
 #include "common/lectura_numeros.hpp"
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
+#include "common/salida_estado.hpp"
 #include "common/texto.hpp"
 #include "frame/estructura.hpp"
 #include "ui/dataset.hpp"
 
 namespace {
 
-// Below this |d|·|p| the direction of a bar gives no cosine (γ = 0).
+// Below this |d|·|p| a bar lies along the direction of a global row.
 constexpr double ProductoModulosMinimo = 1e-10;
 
 // The twelve values of a bar load in the order of the listing.
@@ -108,14 +109,27 @@ int eje_de(char direccion) {
   }
 }
 
-// The twelve values that the row gives to a bar of direction d (end minus start).
+// The twelve values that the row gives to a bar of direction d (end minus start, not zero).
 Valores valores_en_barra(const FilaHipotesis& f, const std::array<double, 3>& d) {
   Valores v{};
   const int eje = eje_de(f.direccion);
   if (eje < 0) return v;
+  TTresReales ejes[3];
+  if (f.global) EjesLocales(d[0], d[1], d[2], ejes[0], ejes[1], ejes[2]);
   if (f.de_momento()) {
-    v[mx1 + eje] = f.q1;
-    v[mx2 + eje] = f.q2;
+    if (!f.global) {
+      v[mx1 + eje] = f.q1;
+      v[mx2 + eje] = f.q2;
+      return v;
+    }
+    // About the global axis: the row acts on every bar as the same row in local axes acts on a
+    // bar whose axes are the global ones (a bar along +X); each local value takes the cosine of
+    // its axis with the global one, with the sense of rotation of each (SignoGiro).
+    for (int i = 0; i < 3; ++i) {
+      const double coseno = SignoGiro[i] * SignoGiro[eje] * ejes[i][eje];
+      v[mx1 + i] = coseno * f.q1;
+      v[mx2 + i] = coseno * f.q2;
+    }
     return v;
   }
   if (!f.distribuida()) return v;
@@ -123,27 +137,32 @@ Valores valores_en_barra(const FilaHipotesis& f, const std::array<double, 3>& d)
   const double phi = f.angulo / 180.0 * std::numbers::pi;
   const double A1 = f.q1 * std::cos(phi), A2 = f.q2 * std::cos(phi);
   const double B1 = f.q1 * std::sin(phi), B2 = f.q2 * std::sin(phi);
-  // Local axes: the row's components are the bar's own (γ = 1, σ = 0).
-  double gamma = 1.0, sigma = 0.0;
-  if (f.global) {
-    std::array<double, 3> p = d;  // the reference vector: d without the direction's component
-    p[eje] = 0.0;
-    const double modulos = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]) *
-                           std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
-    gamma = modulos <= ProductoModulosMinimo ? 0.0
-                                             : (d[0] * p[0] + d[1] * p[1] + d[2] * p[2]) / modulos;
-    gamma = std::min(gamma, 1.0);
-    sigma = std::sqrt(1.0 - gamma * gamma);
-    if (eje == 2 && d[2] <= 0.0) sigma = -sigma;
+  if (!f.global) {  // local axes: qx = A, and B across the bar
+    v[qx1] = A1;
+    v[qx2] = A2;
+    v[eje == 2 ? qz1 : qy1] = B1;
+    v[eje == 2 ? qz2 : qy2] = B2;
+    return v;
   }
-  v[qx1] = gamma * A1 + sigma * B1;
-  v[qx2] = gamma * A2 + sigma * B2;
-  if (eje == 2) {
-    v[qz1] = gamma * B1 - sigma * A1;
-    v[qz2] = gamma * B2 - sigma * A2;
-  } else {
-    v[qy1] = gamma * B1 + sigma * A1;
-    v[qy2] = gamma * B2 + sigma * A2;
+  // Global axes: the row pushes with B towards the negative axis of its direction and with A
+  // against p, the part of the bar across that axis (d without the direction's component); a bar
+  // along the axis takes the next axis for p (X for Z, Y for X, Z for Y). Each local component is
+  // the part of that load along its axis.
+  std::array<double, 3> p = d;
+  p[eje] = 0.0;
+  double modulo_p = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
+  const double modulo_d = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+  if (modulo_d * modulo_p <= ProductoModulosMinimo) {
+    p = {0.0, 0.0, 0.0};
+    p[(eje + 1) % 3] = 1.0;
+    modulo_p = 1.0;
+  }
+  for (int i = 0; i < 3; ++i) {
+    const TTresReales& e = ejes[i];
+    const double por_a = (p[0] * e[0] + p[1] * e[1] + p[2] * e[2]) / modulo_p;
+    const double por_b = e[eje];
+    v[qx1 + i] = por_a * A1 + por_b * B1;
+    v[qx2 + i] = por_a * A2 + por_b * B2;
   }
   return v;
 }
@@ -155,6 +174,76 @@ Valores valores_de(const TCargaP& c) {
 void pon_valores(TCargaP& c, const Valores& v) {
   c.Qx1 = v[qx1], c.Qy1 = v[qy1], c.Qz1 = v[qz1], c.Qx2 = v[qx2], c.Qy2 = v[qy2], c.Qz2 = v[qz2];
   c.Mx1 = v[mx1], c.My1 = v[my1], c.Mz1 = v[mz1], c.Mx2 = v[mx2], c.My2 = v[my2], c.Mz2 = v[mz2];
+}
+
+// The note of the listing for a row that loads nothing.
+std::string nota_fila(int fila, const std::string& texto, const std::string& motivo) {
+  return "Fila " + entero_a_texto(fila) + " (" + texto + ") no carga ninguna barra: " + motivo +
+         ".";
+}
+
+// Why a row that names bars loads none of them.
+std::string motivo_sin_carga(const FilaHipotesis& f) {
+  if (eje_de(f.direccion) < 0) return "la dirección no es X, Y ni Z";
+  if (!f.distribuida() && !f.de_momento()) return "el tipo de carga no es Q, q, P, p ni m";
+  if (!(f.c > LongitudCargadaMinima))
+    return "la longitud cargada c = " + formatea_general(f.c, 6) + " m no pasa de " +
+           formatea_general(LongitudCargadaMinima, 6) + " m";
+  if (f.q1 == 0.0 && f.q2 == 0.0) return "sus valores son nulos";
+  return "el tramo cargado queda fuera de todas sus barras";
+}
+
+// Why a row cannot be applied to bars primera to ultima (from 1): a start or a length that is not
+// a finite number, or a start farther from a bar than the bar's length; "" when it can.
+std::string tramo_imposible(const FilaHipotesis& f, const Arreglo<TBarra>& barras, int primera,
+                            int ultima) {
+  if (!std::isfinite(f.a) || !std::isfinite(f.c) || !std::isfinite(f.a + f.c))
+    return "tiene un inicio a o una longitud c que no es un número finito";
+  for (int k = primera; k <= ultima; ++k) {
+    const double L = barras[k - 1].Longitud;
+    if (f.a < -L || f.a > 2.0 * L)
+      return "empieza en a = " + formatea_general(f.a, 6) + " m, fuera de la barra " +
+             entero_a_texto(k) + " (de " + formatea_general(L, 6) +
+             " m) en más que su longitud";
+  }
+  return "";
+}
+
+// The part of the row's stretch [a, a + c] on a bar of length L: its start and length, and
+// `valores`(t1, t2) called with the places of its ends as shares of the row's length (0 and 1 when
+// the whole stretch lies on the bar). False, with an empty load, when the stretch starts beyond
+// the bar's end or lies wholly before its start. A row of no length (c ≤ LongitudCargadaMinima)
+// keeps a and c, clipped only at the bar's end, for the listing to empty it.
+template <class Valores_>
+bool tramo_en_barra(const FilaHipotesis& f, double L, double& a, double& c, Valores_&& valores) {
+  a = c = 0.0;
+  if (f.a > L) return false;
+  if (!(f.c > LongitudCargadaMinima)) {
+    a = f.a;
+    c = f.a + f.c <= L ? f.c : L - f.a;
+    valores(0.0, 1.0);
+    return true;
+  }
+  const double inicio = std::max(f.a, 0.0), fin = std::min(f.a + f.c, L);
+  if (!(fin > inicio)) return false;
+  a = inicio;
+  c = inicio == f.a && fin == f.a + f.c ? f.c : fin - inicio;
+  valores((inicio - f.a) / f.c, (fin - f.a) / f.c);
+  return true;
+}
+
+// The values of a stretch clipped to the shares t1 and t2 of the row's length: each pair varies
+// linearly from its first value to its second over the row.
+Valores recorta_valores(const Valores& v, double t1, double t2) {
+  if (t1 == 0.0 && t2 == 1.0) return v;
+  Valores r = v;
+  for (int k = 0; k < NumValores / 2; ++k) {
+    // Pairs: the first three values with the next three, then the same among the moments.
+    const int i = k < 3 ? k : k + 3, j = i + 3;
+    r[i] = v[i] + (v[j] - v[i]) * t1;
+    r[j] = v[i] + (v[j] - v[i]) * t2;
+  }
+  return r;
 }
 
 void anade_carga(TBarra& b, const TCargaP& carga) {
@@ -211,10 +300,11 @@ std::string MensajeFilaHipotesis(const std::string& archivo, int fila, const std
 // ---------------------------------------------------------------------------------------------
 // Hypothesis file and listing
 
-void TEstructura::LeeHipotesis(std::int32_t numero, bool reemplaza, const std::string& nombre) {
+int TEstructura::LeeHipotesis(std::int32_t numero, bool reemplaza, const std::string& nombre) {
   if (reemplaza) BorraCargas();
   const std::int32_t num_barras = std::min<std::int32_t>(NumBarras, Barras.longitud());
   const std::string archivo = Carpeta + nombre + ".HIP";
+  std::vector<std::string> sin_carga;  // the notes of the rows that load nothing
 
   TArchivoTexto f;
   abre_lectura(f, archivo);
@@ -234,7 +324,10 @@ void TEstructura::LeeHipotesis(std::int32_t numero, bool reemplaza, const std::s
         muestra_error_ok(MensajeFilaHipotesis(archivo, num_fila, texto, motivo));
         continue;
       }
-      if (fila.primera == -1 || fila.ultima < fila.primera) continue;  // no bar
+      if (fila.primera == -1 || fila.ultima < fila.primera) {
+        sin_carga.push_back(nota_fila(num_fila, texto, "no nombra ninguna barra"));
+        continue;
+      }
       if (fila.primera < 1 || fila.ultima > num_barras) {
         muestra_error_ok(MensajeFilaHipotesis(archivo, num_fila, texto,
                                               "carga las barras " + entero_a_texto(fila.primera) +
@@ -243,18 +336,27 @@ void TEstructura::LeeHipotesis(std::int32_t numero, bool reemplaza, const std::s
                                                   entero_a_texto(num_barras) + " barras"));
         continue;
       }
+      if (const std::string motivo = tramo_imposible(fila, Barras, fila.primera, fila.ultima);
+          !motivo.empty()) {
+        muestra_error_ok(MensajeFilaHipotesis(archivo, num_fila, texto, motivo));
+        continue;
+      }
+      bool carga_algo = false;
       for (int k = fila.primera; k <= fila.ultima; ++k) {
         TBarra& b = Barras[k - 1];
         TCargaP carga;
-        const double L = b.Longitud;
-        if (fila.a <= L) {
-          pon_valores(carga, valores_en_barra(fila, {b.NudoF.X - b.NudoI.X, b.NudoF.Y - b.NudoI.Y,
-                                                     b.NudoF.Z - b.NudoI.Z}));
-          carga.PosicionInicial = fila.a;
-          carga.LongitudCargada = fila.a + fila.c <= L ? fila.c : L - fila.a;
-        }
+        if (tramo_en_barra(fila, b.Longitud, carga.PosicionInicial, carga.LongitudCargada,
+                           [&](double en_a, double en_c) {
+                             const Valores v = valores_en_barra(
+                                 fila, {b.NudoF.X - b.NudoI.X, b.NudoF.Y - b.NudoI.Y,
+                                        b.NudoF.Z - b.NudoI.Z});
+                             pon_valores(carga, recorta_valores(v, en_a, en_c));
+                           }))
+          carga_algo = carga_algo || (carga.LongitudCargada > LongitudCargadaMinima &&
+                                      valores_de(carga) != Valores{});
         anade_carga(b, carga);
       }
+      if (!carga_algo) sin_carga.push_back(nota_fila(num_fila, texto, motivo_sin_carga(fila)));
     }
     f.cierra();
   }
@@ -272,14 +374,23 @@ void TEstructura::LeeHipotesis(std::int32_t numero, bool reemplaza, const std::s
       lineas.push_back(linea_listado(b, i, k));
     }
   }
+  lineas.insert(lineas.end(), sin_carga.begin(), sin_carga.end());
   const std::string listado = Carpeta + nombre + ".HIP.DAT";
+  if (!sin_carga.empty()) {
+    const std::int64_t filas = static_cast<std::int64_t>(sin_carga.size());
+    muestra_en_salida(salida_estado_principal(),
+                      "Hipótesis " + nombre + ": " + entero_a_texto(filas) +
+                          (filas == 1 ? " fila no carga" : " filas no cargan") +
+                          " ninguna barra (véase " + ruta_pantalla(listado) + ")");
+  }
   TArchivoTexto salida;
   crea_archivo(salida, listado);
-  if (!salida.abierto()) return;
-  escribe_o_descarta(listado, salida, [&] {
-    for (const std::string& l : lineas) salida.escribe_linea(l);
-    salida.cierra();
-  });
+  if (salida.abierto())
+    escribe_o_descarta(listado, salida, [&] {
+      for (const std::string& l : lineas) salida.escribe_linea(l);
+      salida.cierra();
+    });
+  return static_cast<int>(sin_carga.size());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -15,15 +15,21 @@
 //   5 q1 "/" q2 [kN/m or kN·m/m] (0, and q2 = q1, by default);
 //   6 i "a" j: the first and last bar numbers (from 1); j = i when absent; nothing is loaded when
 //     i is not an integer or j < i.
-// A distributed row is split into A = q·cos θ and B = q·sin θ. In global axes it is resolved on
-// each bar's direction d = end - start against p, d with the component of the direction set to
-// zero: γ = d·p / (|d|·|p|) (0 when |d|·|p| ≤ 1e-10, at most 1), σ = √(1 - γ²), for Z with the
-// sign of dz (negative when dz ≤ 0). X or Y: qx = γA + σB, qy = γB + σA; Z: qx = γA + σB,
-// qz = γB - σA. In local axes the same with γ = 1 and σ = 0: qx = A and qy (X, Y) or qz (Z) = B.
-// Each bar of the range gets one load: all zero when a exceeds the bar's length L, otherwise
-// with a, and c clipped to L - a when a + c passes the bar's end. Its type letter is not set.
-// Rows without a type or direction letter, and rows that name bars the model does not have, are
-// told (one message a row) and load nothing.
+// A distributed row is split into A = q·cos θ and B = q·sin θ. In global axes it is the load
+// -(B·e + A·p/|p|) per metre on every bar, whatever its direction: e the unit vector of the row's
+// axis, p the bar's direction d = end - start without its component along e (for a bar along e,
+// the next axis: X for Z, Y for X, Z for Y). A positive value thus pushes towards the negative
+// axis of its direction (θ = 90°); each local component is the part of that load along its axis
+// (a positive local value pushes towards the negative local axis). In local axes: qx = A and qy
+// (X, Y) or qz (Z) = B. A moment row (P, p, m) in local axes puts its values on the bar's moment
+// pair of the direction; in global axes it acts about the global axis it names, on every bar as
+// the same row in local axes on a bar along +X (whose axes are the global ones).
+// Each bar of the range gets one load. Its stretch [a, a + c] is clipped at both ends of the bar,
+// the values taken where the row's linear variation reaches them; a stretch beyond the bar's end
+// or wholly before its start gives an empty entry (all zero), and so does a row of c ≤ 0.001
+// (below). A row whose a or c is not a finite number, or whose a lies farther from a bar of its
+// range than that bar's length, is refused. Rows without a type or direction letter, and rows
+// that name bars the model does not have, are told too (one message a row) and load nothing.
 //
 // Listing: "Hipótesis <n>", the column header below, ".", then one line a load of every bar in
 // bar order: bar number (5 characters) and load number (5), each followed by a blank; qx1 qy1 qz1
@@ -31,6 +37,9 @@
 // start point of the loaded length xi yi zi, each followed by a blank; " |f ", the end point
 // xf yf zf, a and c, blanks between (the points and lengths also 3 decimals in 7 characters).
 // A load of c ≤ 0.001 has its twelve values set to zero and gets no line: it carries no force.
+// After the loads, one line for each row that loads no bar (no bar named, a type or direction
+// that gives no values, no length, no value, a stretch off every bar): "Fila <n> (<row>) no carga
+// ninguna barra: <why>.", and the program's status line tells how many there were.
 //
 // Load table block "[CARGAS kN,m]", ended by a line that contains "EOCab" or by the end of the
 // file; one row a load, fields separated by blanks: "Carga n.", "Fila de Barras", "x [m]",

@@ -193,7 +193,7 @@ void llena_tabla_esfuerzos(const TEstructura& e, ui::DataSet& t) {
       t.FieldByName("Seccion").SetAsInteger(extremo + 1);
       for (int j = 0; j < 6; ++j) {
         const double valor = esfuerzo(b, 6 * extremo + j);
-        t.FieldByName(Campos[j]).SetAsString(formatea_fijo(j == 3 ? -valor : valor, 3));
+        t.FieldByName(Campos[j]).SetAsString(formatea_fijo(valor, 3));
       }
       t.FieldByName("Nombre_Sec").SetAsString(nombre_seccion(b, extremo == 0));
       t.FieldByName("X_m").SetAsString(formatea_fijo(n.X, 3));

@@ -30,7 +30,8 @@ void define_tabla_envolvente(ui::DataSet& tabla);  // the fields of CamposResult
 // last section entries (m2, m4); a section whose file was not read shows the bar's own values
 // at stations 1 and 2 (the unit properties of a missing section).
 void llena_tabla_estructura(const TEstructura& estructura, ui::DataSet& tabla);
-// The end forces of every bar, two rows a bar, with the sign of Mx reversed.
+// The end forces of every bar, two rows a bar, as the solution gives them (its torsion turns
+// about each bar's own axis, so a deck in the XY plane shows the torsion it always showed here).
 void llena_tabla_esfuerzos(const TEstructura& estructura, ui::DataSet& tabla);
 // One row a node: coordinates and displacements (mm and mrad).
 void llena_tabla_desplazamientos(const TEstructura& estructura, ui::DataSet& tabla);

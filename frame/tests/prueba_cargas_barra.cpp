@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -502,6 +503,60 @@ TEST_F(PruebaCargasBarra, EsfuerzosALoLargoDeLaBarra) {
   EXPECT_NEAR(b.CalculaEsfuerzoEnX(0, 0.5), s[0], 1e-12);
   EXPECT_NEAR(b.CalculaEsfuerzoEnX(0, x), s[0] + 2.0, 1e-12);
   EXPECT_THROW(b.CalculaEsfuerzoEnX(6, x), ErrorRango);
+}
+
+// Only the part of a load that lies on the bar acts on it: a stretch that starts before the bar
+// or ends past it gives the fixed-end forces of a uniform load w over [0, b] (or [L - b, L]) of
+// a clamped beam, R = w·b·(2L³ - 2L·b² + b³)/(2L³), M = w·b²·(6L² - 8L·b + 3b²)/(12L²) at the
+// loaded end and R' = w·b - R, M' = w·b³·(4L - 3b)/(12L²) at the other; a load wholly off the bar, or a
+// point load 1e30 m from it, gives nothing, and so do its internal forces along the bar. A
+// position or value that is not a number ends the calculation naming the bar.
+TEST_F(PruebaCargasBarra, SoloActuaLaParteDeLaCargaQueCaeEnLaBarra) {
+  const double w = 10.0, b1 = 1.0;
+  const double R = w * b1 * (2 * L * L * L - 2 * L * b1 * b1 + b1 * b1 * b1) / (2 * L * L * L);
+  const double M = w * b1 * b1 * (6 * L * L - 8 * L * b1 + 3 * b1 * b1) / (12 * L * L);
+  const double M2 = w * b1 * b1 * b1 * (4 * L - 3 * b1) / (12 * L * L);
+  struct Caso {
+    const char* nombre;
+    TCargaP carga;
+    double f2, f4, f8, f10;
+  };
+  const Caso casos[] = {
+      {"empieza antes de la barra", carga_z(-1.0, 2.0, w, w), -R, -M, -(w * b1 - R), M2},
+      {"acaba pasado el final", carga_z(L - b1, 3.0, w, w), -(w * b1 - R), -M2, -R, M},
+      {"toda antes de la barra", carga_z(-3.0, 2.0, w, w), 0, 0, 0, 0},
+      {"toda pasado el final", carga_z(L + 0.5, 2.0, w, w), 0, 0, 0, 0},
+      {"puntual muy antes", carga_z(-1e30, 0.0, w, w), 0, 0, 0, 0},
+      {"puntual muy pasado el final", carga_z(1e30, 0.0, w, w), 0, 0, 0, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    TBarra b = barra();
+    carga(b, c.carga);
+    const TMatriz f = equivalentes(b, RigidezInfinita, RigidezInfinita);
+    const double esperados[12] = {0, 0, c.f2, 0, c.f4, 0, 0, 0, c.f8, 0, c.f10, 0};
+    for (int i = 0; i < 12; ++i) EXPECT_NEAR(f.datos[i][0], esperados[i], 1e-9 * w * L) << i;
+    // Along the bar the loads count only where they lie on it.
+    if (c.f2 == 0.0)
+      for (double x : {0.0, 1.0, L}) EXPECT_EQ(b.CalculaEsfuerzoEnX(2, x), b.Esfuerzos.datos[2][0]);
+  }
+  // The part before the bar does not enter the shear along it either.
+  TBarra b = barra();
+  carga(b, carga_z(-1.0, 2.0, w, w));
+  EXPECT_NEAR(b.CalculaEsfuerzoEnX(2, 0.5), -w * 0.5, 1e-12);
+  EXPECT_NEAR(b.CalculaEsfuerzoEnX(2, 3.0), -w * b1, 1e-12);
+
+  for (const double malo : {std::nan(""), std::numeric_limits<double>::infinity()}) {
+    TBarra n = barra();
+    n.Nombre = "B7";
+    carga(n, carga_z(malo, 0.0, w, w));
+    avisos_registrados().limpia();
+    EXPECT_THROW(equivalentes(n, RigidezInfinita, RigidezInfinita), Detencion);
+    ASSERT_EQ(avisos_registrados().avisos.size(), 1u);
+    EXPECT_EQ(avisos_registrados().avisos[0].texto,
+              "Error en la barra B7: la carga 1 tiene una posición, una longitud o un valor que no "
+              "es un número finito; la barra no puede calcularse.");
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

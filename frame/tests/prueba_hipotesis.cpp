@@ -18,6 +18,7 @@
 #include "common/errores.hpp"
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
+#include "common/salida_estado.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 #include "frame/estructura.hpp"
 #include "frame/hipotesis.hpp"
@@ -101,11 +102,13 @@ TEST_F(Hipotesis, FilaResueltaSobreLaBarra) {
       {"Z sube 3-4-5", sube_345, "Q|Z|G/90|0/5|-10/-20|1",
        carga_tabla(0, 5, -8, -16, 0, 0, -6, -12)},
       {"Z baja 3-4-5", baja_345, "Q|Z|G/90|0/5|-10/-20|1", carga_tabla(0, 5, 8, 16, 0, 0, -6, -12)},
-      // X with θ = 30° on the rising bar, lower-case letters: p = (0, 0, 4), γ = 16/20 = 0.8,
-      // σ = 0.6; A = 10 cos 30°, B = 5 (and twice both at the end).
+      // X with θ = 30° on the rising bar, lower-case letters: the row pushes with B = 5 towards
+      // -X and with A = 10 cos 30° against the bar's part across X, here +Z (twice both at the
+      // end); on x = (0.6, 0, 0.8) and z = (-0.8, 0, 0.6): qx = 0.8 A + 0.6 B, qz = 0.6 A - 0.8 B,
+      // nothing along y (the bar's plane holds the load).
       {"X sube 3-4-5", sube_345, "q|x|g/30|1/2|10/20|1",
-       carga_tabla(1, 2, 0.8 * c30 + 0.6 * 5, 0.8 * 2 * c30 + 0.6 * 10, 0.8 * 5 + 0.6 * c30,
-                   0.8 * 10 + 0.6 * 2 * c30)},
+       carga_tabla(1, 2, 0.8 * c30 + 0.6 * 5, 0.8 * 2 * c30 + 0.6 * 10, 0, 0, 0.6 * c30 - 0.8 * 5,
+                   0.6 * 2 * c30 - 0.8 * 10)},
       // Y on a horizontal bar: p = d, γ = 1: qx = 2 cos 60°, qy = 2 sin 60°; q2 = q1.
       {"Y horizontal", horizontal, "Q|Y|G/60|0/1|2|1",
        carga_tabla(0, 1, 1, 1, std::sqrt(3.0), std::sqrt(3.0))},
@@ -123,11 +126,18 @@ TEST_F(Hipotesis, FilaResueltaSobreLaBarra) {
       // A direction or a type that loads nothing still gives the bar an empty load.
       {"P en W", horizontal, "P|W|G/0|0/1|3|1", carga_tabla(0, 1)},
       {"tipo R", horizontal, "R|Z|G/90|0/5|-10|1", carga_tabla(0, 5)},
-      // Clipping: a + c past the end gives c = L - a; a beyond the bar gives an empty entry.
+      // Clipping at both ends of the bar, the values taken where the row reaches them: [2, 12]
+      // gives [2, 5] with -10 + (-16 + 10)·3/10 = -11.8 at the end; [-1, 3] gives [0, 3] from
+      // -10 + (-20 + 10)/4 = -12.5; a beyond the bar or a stretch wholly before it an empty entry.
       {"a + c pasa", horizontal, "Q|Z|G/90|2/10|-10|1", carga_tabla(2, 3, 0, 0, 0, 0, -10, -10)},
+      {"a + c pasa variable", horizontal, "Q|Z|G/90|2/10|-10/-16|1",
+       carga_tabla(2, 3, 0, 0, 0, 0, -10, -11.8)},
+      {"a negativo", horizontal, "Q|Z|G/90|-1/4|-10/-20|1",
+       carga_tabla(0, 3, 0, 0, 0, 0, -12.5, -20)},
+      {"antes de la barra", horizontal, "Q|Z|G/90|-3/2|10|1", carga_tabla(0, 0)},
       {"a fuera", horizontal, "Q|Z|G/90|6/1|-10|1", carga_tabla(0, 0)},
-      // c = L - a = 0 at the end, and c = -1 when only a is given: both emptied by the listing.
-      {"a en el final", horizontal, "Q|Z|G/90|5/1|-10|1", carga_tabla(5, 0)},
+      {"a en el final", horizontal, "Q|Z|G/90|5/1|-10|1", carga_tabla(0, 0)},
+      // c = -1 when only a is given: emptied by the listing.
       {"solo a", horizontal, "Q|Z|G/90|2|-10|1", carga_tabla(2, -1)},
   };
   for (const Caso& c : casos) {
@@ -173,6 +183,9 @@ TEST_F(Hipotesis, FilasRechazadasConUnMensajeCadaUna) {
              "Q| |G/90|0/5|-10|1",    // no direction
              "Q",                     // nothing after the type
              "Q|Z|G/90|0/5|-10|0a1",  // bar 0 does not exist
+             "Q|Z|G/90|-5.5/1|-10|2",  // starts more than a bar's length before it
+             "Q|Z|G/90|10.5/1|-10|1",  // or after its end
+             "Q|Z|G/90|-1e300/1e300|-10|1",  // a + c is not a number the analysis can take
              "Q|Z|G/90|0/5|-4|2"});   // applied
   const std::string archivo = sistema() + "\\H1.HIP";
   const std::vector<std::string> esperados = {
@@ -185,6 +198,15 @@ TEST_F(Hipotesis, FilasRechazadasConUnMensajeCadaUna) {
       MensajeFilaHipotesis(archivo, 4, "Q", "no tiene letra de tipo de carga o de dirección"),
       MensajeFilaHipotesis(archivo, 5, "Q|Z|G/90|0/5|-10|0a1",
                            "carga las barras 0 a 1 y el modelo tiene 2 barras"),
+      MensajeFilaHipotesis(archivo, 6, "Q|Z|G/90|-5.5/1|-10|2",
+                           "empieza en a = -5.5 m, fuera de la barra 2 (de 5 m) en más que su "
+                           "longitud"),
+      MensajeFilaHipotesis(archivo, 7, "Q|Z|G/90|10.5/1|-10|1",
+                           "empieza en a = 10.5 m, fuera de la barra 1 (de 5 m) en más que su "
+                           "longitud"),
+      MensajeFilaHipotesis(archivo, 8, "Q|Z|G/90|-1e300/1e300|-10|1",
+                           "empieza en a = -1E300 m, fuera de la barra 1 (de 5 m) en más que su "
+                           "longitud"),
   };
   EXPECT_EQ(avisos().textos(), esperados);
   EXPECT_EQ(esperados[0],
@@ -200,14 +222,25 @@ TEST_F(Hipotesis, FilasRechazadasConUnMensajeCadaUna) {
 // The listing
 
 // Portal frame: column up (0,0)-(0,4), beam (0,4)-(6,4), column down (6,4)-(6,0). The fixture's
-// rows give: bar 1 qx = 5 (X, θ = 0, γ = 1); bar 2 qz = -10 clipped to c = 6, a point moment of
-// no length (emptied, not listed), a local my 2/4 from 1.5 over 3; bar 3 qx = 3/6 from 1 over 2
-// (Z on a falling bar: σ = -1); then an empty entry on each bar (a = 7). A row after "EOCab" is
-// not read.
+// rows give: bar 1 qz = -5, the wind across the column pushing towards -X (local z is -X on a
+// rising bar); bar 2 qz = 10 downwards clipped to c = 6, a point moment of no length (emptied,
+// not listed), a local my 2/4 from 1.5 over 3; bar 3 qx = -3/-6 from 1 over 2 (downwards along a
+// falling bar); then an empty entry on each bar (a = 7). The listing ends with a note for each
+// of the two rows that load nothing. A row after "EOCab" is not read.
 TEST_F(Hipotesis, ListadoDelPorticoByteAByte) {
   modelo({{0, 0, 0, 4}, {0, 4, 6, 4}, {6, 4, 6, 0}});
   copia_fixture("hipotesis/portico.HIP");
-  e.LeeHipotesis(2, true, "portico");
+  // The status line of the program tells the rows that load nothing.
+  struct Estado : SalidaEstado {
+    void muestra_estado(const std::string& t) override { texto = t; }
+    std::string texto;
+  } estado;
+  {
+    SalidaEstadoInstalada instalada(&estado);
+    e.LeeHipotesis(2, true, "portico");
+  }
+  EXPECT_EQ(estado.texto, "Hipótesis portico: 2 filas no cargan ninguna barra (véase " +
+                              ruta_pantalla(sistema() + "\\portico.HIP.DAT") + ")");
   EXPECT_TRUE(avisos().avisos.empty());
   const std::string esperado = [] {
     std::ifstream f(std::string(DATOS_PRUEBA) + "/hipotesis/portico.HIP.DAT", std::ios::binary);
@@ -216,15 +249,18 @@ TEST_F(Hipotesis, ListadoDelPorticoByteAByte) {
   EXPECT_EQ(lee_bytes("portico.HIP.DAT"), esperado);
   // A few of its lines spelt out: title in the file's encoding, widths and separators.
   EXPECT_EQ(esperado.substr(0, 13), "Hip\xF3tesis 2\r\n");
-  EXPECT_NE(esperado.find("\r\n.\r\n    1     1   5.000   0.000   0.000   5.000   0.000   0.000"
+  EXPECT_NE(esperado.find("\r\n.\r\n    1     1   0.000   0.000  -5.000   0.000   0.000  -5.000"
                           "   0.000   0.000   0.000   0.000   0.000   0.000 |i   0.000   0.000"
                           "   0.000  |f   0.000   0.000   4.000   0.000   4.000\r\n"),
             std::string::npos);
-  EXPECT_NE(esperado.find("\r\n    3     1   3.000   0.000   0.000   6.000   0.000   0.000   0.000"
+  EXPECT_NE(esperado.find("\r\n    3     1  -3.000   0.000   0.000  -6.000   0.000   0.000   0.000"
                           "   0.000   0.000   0.000   0.000   0.000 |i   6.000   0.000   3.000 "
                           " |f   6.000   0.000   1.000   1.000   2.000\r\n"),
             std::string::npos);
   EXPECT_NE(esperado.find(std::string("\r\n") + CabeceraListadoHipotesis + "\r\n"),
+            std::string::npos);
+  EXPECT_NE(esperado.find("\r\nFila 4 (P|Y|G/0|3|8|2) no carga ninguna barra: la longitud cargada "
+                          "c = -1 m no pasa de 0.001 m.\r\n"),
             std::string::npos);
 
   // Every bar keeps its entries; the one too short to carry force has lost its values.

@@ -1,10 +1,10 @@
 // The tables of the beam-bridge program filled from a hand-built deck of two bars and three
-// nodes: the structure table (two rows a bar, second and last section entries), the forces with
-// Mx reversed, the displacements in mm and mrad, the supported nodes with their sums, and the
-// design moments per beam taken from an envelope table. The structure table's torsion column of
-// read sections: the example deck's precast beam against data/README's constant and the hand
-// estimate for thick open sections, and a 2 x 2 m hollow square with 0.5 m walls between Bredt's
-// formula on the mid-line and the solid square (section/tests/ayuda_torsion.hpp).
+// nodes: the structure table (two rows a bar, second and last section entries), the forces as
+// the solution gives them, the displacements in mm and mrad, the supported nodes with their sums,
+// and the design moments per beam taken from an envelope table. The structure table's torsion
+// column of read sections: the example deck's precast beam against data/README's constant and the
+// hand estimate for thick open sections, and a 2 x 2 m hollow square with 0.5 m walls between
+// Bredt's formula on the mid-line and the solid square (section/tests/ayuda_torsion.hpp).
 
 #include <gtest/gtest.h>
 
@@ -124,10 +124,10 @@ TEST_F(TablasPuente, EsfuerzosDesplazamientosYReacciones) {
   llena_tabla_esfuerzos(e, h);
   EXPECT_EQ(filas(h, {"Barra", "Seccion", "N_kN", "Mx_kNm", "Mz_kNm", "Nombre_Sec", "X_m",
                       "TipoBarra", "Vano", "NumViga", "Grupo"}),
-            (std::vector<std::string>{"1|1|0.500|-3.500|5.500|Viga1.sec|0.000|Viga|2|1|7",
-                                      "1|2|6.500|-9.500|11.500|Viga1c.sec|10.000|Viga|2|1|7",
-                                      "2|1|2.000|-5.000|7.000|RIG.sec|10.000|Rig|3|-|0",
-                                      "2|2|8.000|-11.000|13.000|RIG.sec|10.000|Rig|3|-|0"}));
+            (std::vector<std::string>{"1|1|0.500|3.500|5.500|Viga1.sec|0.000|Viga|2|1|7",
+                                      "1|2|6.500|9.500|11.500|Viga1c.sec|10.000|Viga|2|1|7",
+                                      "2|1|2.000|5.000|7.000|RIG.sec|10.000|Rig|3|-|0",
+                                      "2|2|8.000|11.000|13.000|RIG.sec|10.000|Rig|3|-|0"}));
   // The rigid-link filter of the window hides the rigid bar.
   h.SetFilter("Nombre_Sec<>'RIG.sec'");
   h.SetFiltered(true);

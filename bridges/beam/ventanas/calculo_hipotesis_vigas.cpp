@@ -19,6 +19,7 @@
 #include "common/errores.hpp"
 #include "common/proceso.hpp"
 #include "common/ruta.hpp"
+#include "common/salida_estado.hpp"
 #include "frame/solucion_lineal.hpp"
 #include "ui/dataset.hpp"
 #include "ui/dbgrid.hpp"
@@ -200,6 +201,10 @@ void TDUdUveasF::ToolButton5Click() {
   bool singular = false;
   // A halt tells why in the message just before it (a result file that cannot be created).
   UltimoAviso ultimo;
+  // The messages window's status line is the run's: the hypothesis reader tells there the rows
+  // that load no bar.
+  SalidaEstadoInstalada estado(Mensajes1 ? Mensajes1->StatusBar1 : salida_estado_principal());
+  std::vector<std::string> sin_carga;  // the hypotheses with rows that load no bar
   try {
     for (int i = 0; i < n; ++i) {
       const std::string nombre = ComboBoxEx1->Items[i];
@@ -213,7 +218,7 @@ void TDUdUveasF::ToolButton5Click() {
       // The number is read from the name as the single run reads it ("12.3" is hypothesis 12).
       const int numero = numero_hipotesis_modelo(nombre);
       EligeModeloHipotesis(numero);
-      Estructura->LeeHipotesis(numero, true, nombre);
+      if (Estructura->LeeHipotesis(numero, true, nombre) > 0) sin_carga.push_back(nombre);
       escritos.push_back(carpeta + nombre + ".ESF");
       escritos.push_back(carpeta + nombre + ".RESF");
       EscritorResultadosHip escritor(carpeta, nombre);
@@ -254,8 +259,16 @@ void TDUdUveasF::ToolButton5Click() {
 
   if (Mensajes1) Mensajes1->Close();
   FrameEsfuerzos->DiagramaDibujado = true;
+  std::string aviso_sin_carga;
+  for (std::size_t i = 0; i < sin_carga.size(); ++i)
+    aviso_sin_carga += (i == 0 ? "" : i + 1 == sin_carga.size() ? " y " : ", ") + sin_carga[i];
+  if (!aviso_sin_carga.empty())
+    aviso_sin_carga = (sin_carga.size() == 1 ? " La hipótesis " : " Las hipótesis ") +
+                      aviso_sin_carga + (sin_carga.size() == 1 ? " tiene" : " tienen") +
+                      " filas que no cargan ninguna barra (véanse sus listados .HIP.DAT).";
   muestra_mensaje("Cálculo de todas las hipótesis terminado: " + std::to_string(n) +
-                  " hipótesis escritas en " + ruta_pantalla(carpeta) + " (.ESF y .RESF).");
+                  " hipótesis escritas en " + ruta_pantalla(carpeta) + " (.ESF y .RESF)." +
+                  aviso_sin_carga);
 }
 
 void TDUdUveasF::LeeEsfuerzosHipotesis() {

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <optional>
@@ -81,8 +82,9 @@ TEST_F(Prueba, VigaContinuaDeTresVanosDaLasReaccionesYMomentosDeLaFormaCerrada) 
   const std::vector<double> fz = columna(rea, "Fz [kN]");
   ASSERT_EQ(fz.size(), 4u);  // the free end of the rigid link is no support
   const double esperadas[] = {40.0, 110.0, 110.0, 40.0};
-  for (int i = 0; i < 4; ++i) EXPECT_NEAR(std::abs(fz[i]), esperadas[i], 1e-6) << i;
-  EXPECT_NEAR(std::abs(fz[0] + fz[1] + fz[2] + fz[3]), 300.0, 1e-6);
+  // Upwards, under a load that pushes down.
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(fz[i], esperadas[i], 1e-6) << i;
+  EXPECT_NEAR(fz[0] + fz[1] + fz[2] + fz[3], 300.0, 1e-6);
   const std::string suma = ventana->FrameReacciones->ValueListEditorRea1->Strings.Text();
   EXPECT_NE(suma.find("300.00"), std::string::npos) << suma;
   // The reactions grid: its eleven columns 80 wide, right-aligned under centred titles.
@@ -101,14 +103,15 @@ TEST_F(Prueba, VigaContinuaDeTresVanosDaLasReaccionesYMomentosDeLaFormaCerrada) 
   esf.SetFiltered(false);
   // Bar 2 ends over the first inner support.
   ASSERT_TRUE(esf.Locate("Barra;Seccion", {2, 2}));
-  EXPECT_NEAR(std::abs(std::stod(esf.FieldByName("My_kNm").AsString())), 100.0, 1e-3);
+  EXPECT_NEAR(std::stod(esf.FieldByName("My_kNm").AsString()), -100.0, 1e-3);  // hogging
   EXPECT_EQ(esf.RecordCount(), 14);
   EXPECT_EQ(modulo->ClientDataSetDesplV1->RecordCount(), ventana->Estructura->NumNudos);
   EXPECT_TRUE(ventana->DBGridHip1->Columns[0].ReadOnly);
 }
 
-// 100 kN at the middle of a 10 m span: deflection PL³/48EI there; the torsion of the rigid
-// bracket shows in the forces table with Mx reversed while the result file keeps the solver's.
+// 100 kN at the middle of a 10 m span: deflection PL³/48EI there, downwards, and the two
+// reactions upwards; the torsion of the rigid bracket shows in the forces table as in the result
+// file, the solver's.
 TEST_F(Prueba, VanoConCargaCentralYSignoDelTorsor) {
   prepara("vano");
   escribe_datos_tablero(false);
@@ -121,9 +124,9 @@ TEST_F(Prueba, VanoConCargaCentralYSignoDelTorsor) {
   const double flecha = 100.0 * 1000.0 / (48.0 * ei);  // L = 10 m
   ui::DataSet& desp = *modulo->ClientDataSetDesplV1;
   ASSERT_TRUE(desp.Locate("X [m]", {"5.00"}));
-  EXPECT_NEAR(std::abs(std::stod(desp.FieldByName("uz [mm]").AsString())), flecha * 1000.0, 0.01);
-  EXPECT_NEAR(std::abs(columna(*modulo->ClientDataSetRea1, "Fz [kN]")[0] +
-                       columna(*modulo->ClientDataSetRea1, "Fz [kN]")[1]),
+  EXPECT_NEAR(std::stod(desp.FieldByName("uz [mm]").AsString()), -flecha * 1000.0, 0.01);
+  EXPECT_NEAR(columna(*modulo->ClientDataSetRea1, "Fz [kN]")[0] +
+                  columna(*modulo->ClientDataSetRea1, "Fz [kN]")[1],
               100.0, 1e-6);
 
   ventana->ToolButton5Click();
@@ -134,11 +137,35 @@ TEST_F(Prueba, VanoConCargaCentralYSignoDelTorsor) {
   ASSERT_GT(std::abs(solver[3]), 0.1);  // bar 1 carries the bracket's torsion
   ui::DataSet& t = *modulo->ClientDataSetHip1;
   ASSERT_TRUE(t.Locate("Barra;Seccion", {1, 1}));
-  EXPECT_NEAR(std::stod(t.FieldByName("Mx_kNm").AsString()), -solver[3], 1e-3);
+  EXPECT_NEAR(std::stod(t.FieldByName("Mx_kNm").AsString()), solver[3], 1e-3);
   EXPECT_NEAR(std::stod(t.FieldByName("My_kNm").AsString()), solver[4], 1e-3);
   // The listing is titled with the hypothesis number, sub-case aside.
   EXPECT_EQ(lineas_host(host("DATOS/12.3.HIP.DAT")).at(0).rfind("Hip", 0), 0u);
   EXPECT_NE(lineas_host(host("DATOS/12.3.HIP.DAT")).at(0).find(" 12"), std::string::npos);
+}
+
+// A row that loads no bar (here one without a loaded length) is told by the run's status line
+// and its closing message; the other rows of its hypothesis still load the deck.
+TEST_F(Prueba, TodasLasHipotesisDicenLasFilasQueNoCargan) {
+  prepara("vano");
+  {
+    std::ofstream f(host("DATOS/12.3.HIP"), std::ios::binary | std::ios::trunc);
+    f << "[Tipo|Dir|Ejes/Ang|a/c|q1/q2|Barras]\r\nq|Z|G/90|0/100|1/1|3\r\nq|Z|G/90|2|5|1\r\n"
+         "EOCab\r\n";
+  }
+  escribe_datos_tablero(false);
+  abre("Vano.eDAT");
+  ventana->ToolButton5Click();
+  EXPECT_EQ(avisos().textos(),
+            std::vector<std::string>{
+                "Cálculo de todas las hipótesis terminado: 2 hipótesis escritas en " +
+                ruta_pantalla(sistema("Resultados\\")) +
+                " (.ESF y .RESF). La hipótesis 12.3 tiene filas que no cargan ninguna barra "
+                "(véanse sus listados .HIP.DAT)."});
+  EXPECT_EQ(mensajes->StatusBar1->SimpleText,
+            "Hipótesis 12.3: 1 fila no carga ninguna barra (véase " +
+                ruta_pantalla(sistema("DATOS\\12.3.HIP.DAT")) + ")");
+  EXPECT_GT(std::abs(esf("12.3")[3]), 0.1);  // the bracket's row still loads it
 }
 
 // The all-hypotheses run: its messages and bar, ".ESF" equal to the solver (96 bytes a bar),
@@ -243,7 +270,7 @@ TEST_F(Prueba, ModeloDeCadaHipotesis) {
   const std::vector<double> fz = columna(*modulo->ClientDataSetRea1, "Fz [kN]");
   double total = 0.0;
   for (double f : fz) total += f;
-  EXPECT_NEAR(std::abs(total), 360.0, 1e-6);  // 10 kN/m over 36 m
+  EXPECT_NEAR(total, 360.0, 1e-6);  // 10 kN/m over 36 m, held upwards
 }
 
 // "Filtrar" on the forces table: every group of the model's list, then one group; an empty field
@@ -316,7 +343,7 @@ TEST_F(Prueba, DiagramaYArchivosDeLaHipotesis) {
   marco.CheckBoxEscala1->Checked = true;
 
   ventana->ToolButton6Click();
-  EXPECT_EQ(ventana->RichEditCarga->Lines[2], "q|Z|G/90|4.99/0.01|-10000/-10000|1");
+  EXPECT_EQ(ventana->RichEditCarga->Lines[2], "q|Z|G/90|4.99/0.01|10000/10000|1");
   ventana->ToolButton7Click();
   EXPECT_EQ(ventana->RichEditCarga->Lines[0].rfind("Hipótesis", 0), 0u);
 }

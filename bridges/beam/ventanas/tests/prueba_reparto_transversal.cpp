@@ -205,8 +205,9 @@ class RepartoTransversal : public PruebaConCarpeta {
     std::array<double, kVigas> m{};
     for (int v = 0; v < kVigas; ++v) {
       const TBarra &b = e_.Barras[v * kTramos + 2];
-      // The larger of the end's two bending moments: the vertical plane's.
-      m[v] = std::max(std::fabs(b.Esfuerzos.datos[10][0]), std::fabs(b.Esfuerzos.datos[11][0]));
+      // The moment about the beam's local y (horizontal) at its second end: the vertical plane's,
+      // sagging positive.
+      m[v] = b.Esfuerzos.datos[10][0];
     }
     return m;
   }
@@ -231,6 +232,33 @@ TEST_F(RepartoTransversal, LasBarrasTomanLaConstanteDeTorsionDeSaintVenant) {
     const TBarra &b = e_.Barras[c.barra];
     SCOPED_TRACE(b.Nombre);
     for (int k = 0; k < 3; ++k) EXPECT_NEAR(b.InerciaTorsion[k], c.J, 0.1 * c.J);
+  }
+}
+
+// The example's self weight (hypothesis "1", 30 kN/m on every beam over the 24 m span) pushes
+// down: each of the six supports holds 30 · 24 / 2 = 360 kN upwards, every beam sags by
+// 5 q L⁴ / (384 E I) at mid span (the load is the same on the three equal beams, so the strips
+// carry nothing) and its mid-span moment is q L² / 8 = 2160 kNm, sagging.
+TEST_F(RepartoTransversal, ElPesoPropioDelEjemploCargaHaciaAbajo) {
+  const std::array<double, kVigas> m = momentos_programa("1");
+  e_.EnsamblaRigidezPorNudos(false);
+  e_.CalculaReacciones();
+  const double q = 30.0, L = 24.0;
+  int apoyos = 0;
+  for (const TNudo &n : e_.Nudos) {
+    if (n.Muelles[2] == 0.0) continue;
+    ++apoyos;
+    EXPECT_NEAR(n.Reacciones[2], q * L / 2, 1e-6) << "apoyo en x = " << n.X << ", y = " << n.Y;
+  }
+  EXPECT_EQ(apoyos, 2 * kVigas);
+  for (int v = 0; v < kVigas; ++v) {
+    SCOPED_TRACE("viga " + std::to_string(v + 1));
+    const TBarra &b = e_.Barras[v * kTramos + 2];
+    const double flecha = 5 * q * std::pow(L, 4) / (384 * b.E * b.InerciaY[0]);
+    std::int32_t n = 0;
+    ASSERT_TRUE(e_.BuscaNudoPorCoordenadas(L / 2, v * kSeparacion, 0, 1e-6, n));
+    EXPECT_NEAR(e_.Nudos[n].Desplazamientos.datos[2][0], -flecha, 1e-6 * flecha);
+    EXPECT_NEAR(m[v], q * L * L / 8, 1e-6);
   }
 }
 
@@ -265,7 +293,7 @@ TEST_F(RepartoTransversal, LaVigaDeBordeCargadaTomaSuParteComoEnElEmparrillado) 
     double total = 0;
     for (int v = 0; v < kVigas; ++v) {
       const double esperado = g.momento(v, 3);
-      EXPECT_NEAR(m[v], std::fabs(esperado), 0.03 * g.momento(0, 3)) << "viga " << v + 1;
+      EXPECT_NEAR(m[v], esperado, 0.03 * g.momento(0, 3)) << "viga " << v + 1;
       total += esperado;
     }
     // The loaded edge beam takes well over a third of the deck's moment.

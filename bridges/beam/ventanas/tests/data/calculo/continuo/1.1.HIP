@@ -1,4 +1,4 @@
 Hipótesis 1.1
 [Tipo|Dir|Ejes/Ang|a/c|q1/q2|Barras]
-q|Z|G/90|0/100|-10/-10|1 a 6
+q|Z|G/90|0/100|10/10|1 a 6
 EOCab

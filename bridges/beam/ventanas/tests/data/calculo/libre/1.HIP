@@ -1,3 +1,3 @@
 [Tipo|Dir|Ejes/Ang|a/c|q1/q2|Barras]
-q|Z|G/90|0/100|-1/-1|1
+q|Z|G/90|0/100|1/1|1
 EOCab

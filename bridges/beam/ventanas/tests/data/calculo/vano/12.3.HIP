@@ -1,4 +1,4 @@
 Hipótesis 12, subcaso 3: carga en la ménsula rígida
 [Tipo|Dir|Ejes/Ang|a/c|q1/q2|Barras]
-q|Z|G/90|0/100|-1/-1|3
+q|Z|G/90|0/100|1/1|3
 EOCab

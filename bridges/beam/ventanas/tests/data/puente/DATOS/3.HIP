@@ -1,4 +1,4 @@
 Hipótesis 3: carga muerta
 [Tipo|Dir|Ejes/Ang|a/c|q1/q2|Barras]
-q|Z|G/90|0/-1|-2/-2|1 a 4
+q|Z|G/90|0/100|2/2|1 a 4
 EOCab
