@@ -8,7 +8,8 @@
 // elevations): after the line "**DESPIECE_CERCO_TRAMO_" + stretch, one line per stirrup of each
 // type of the stretch, its first value the family's mark; the type drawn is the stretch's last,
 // whose stirrups are the block's last lines. A family is recorded (".DES": hooks with code 'Z',
-// a whole circular stirrup with code 'X', a straight leg with its direction letter) only when
+// a whole circular stirrup with code 'X', a straight leg with its direction letter; a stirrup of
+// two points is a tie, one leg and its hooks, with no closing leg) only when
 // its mark is above the last one recorded (`marca_registrada`, carried from section to section
 // within a view; the marks ascend with the stretches), so a family several sections show is
 // recorded once.

@@ -161,7 +161,20 @@ TEST_F(PruebaArmaduraPilotesPilas, SeccionDelPilote) {
     dibuja_seccion_pilote_pilas(f, 2, modelo, des, 1, atrib);
   });
   des.cierra();
-  EXPECT_EQ(lineas_host(host("obra.DES")).back(), "**PILOTES");
+  // After "**PILOTES" the hoop drawn, for the schedule: mark 10 (after the last pile bar's), its
+  // two hooks of 0.30 (**PATILLA_ESPERAS) and its round of 2 pi 0.45 = 2.827, with the text the
+  // elevations give it.
+  auto des_utf8 = lineas_host(host("obra.DES"));
+  for (auto& x : des_utf8) x = cp1252_a_utf8(x);
+  const auto pilotes = std::find(des_utf8.begin(), des_utf8.end(), "**PILOTES");
+  ASSERT_NE(pilotes, des_utf8.end());
+  const std::vector<std::string> cerco(pilotes + 1, des_utf8.end());
+  ASSERT_EQ(cerco.size(), 9u);
+  for (const int k : {0, 3, 6}) EXPECT_EQ(cerco[k], "10 1cí8a0.30");
+  EXPECT_EQ(cerco[1], "0.30");
+  EXPECT_EQ(cerco[4], "0.30");
+  EXPECT_EQ(cerco[7], "2.827");
+  EXPECT_EQ(cerco[8].back(), 'X');
   // The hoop of radius 0.45 and 16 bars on a circle of 0.35: bar 1 at (0.35, y), bar 5 at
   // (0, y + 0.35) with y the section's middle (-9.7).
   int barras = 0;
@@ -313,5 +326,9 @@ TEST_F(PruebaArmaduraPilotesPilas, BarrasDeLosPilotesEnPlanta) {
 TEST(ArmaduraPilotesPilas, LongitudFueraDeRangoDetiene) {
   for (const double lt : {1.0e308, 1.3e7, std::nan("")})
     EXPECT_THROW(corta_barra_pilote_pilas(lt, 1.2, 0.05), ErrorRango) << lt;
-  EXPECT_EQ(corta_barra_pilote_pilas(1.0e6, 1.2, 0.05).piezas, 91666);
+  // The fewest whole stock bars that leave a last piece within the stock:
+  // ceil((1e6 - 12) / (12 - 1.2)) = 92592, the last one 1e6 - 92592 x 10.8 = 6.4 m.
+  const CortePilotePilas c = corta_barra_pilote_pilas(1.0e6, 1.2, 0.05);
+  EXPECT_EQ(c.piezas, 92592);
+  EXPECT_NEAR(c.longitud_ultima, 1.0e6 - 92592 * 10.8, 1e-6);
 }
