@@ -34,7 +34,9 @@ std::string cuenta_fuera_de_limites(const std::string& elemento, const std::stri
          std::to_string(kBarrasMaximasPilas) + " (" + bloque + ")";
 }
 
+// What a size must exceed: two covers for the reinforcement drawing, 0 for the geometry's (r 0).
 std::string dos_recubrimientos(double r) {
+  if (r == 0.0) return "0";
   return "dos recubrimientos (" + metros_comprobacion(2.0 * r) + ")";
 }
 
@@ -112,7 +114,7 @@ std::string defecto_alturas(int s, int dibujo, double r) {
     return "fuste: altura " + metros_comprobacion(altura) + " de la cimentación al apoyo más bajo; " +
            "no debe ser mayor que " + metros_comprobacion(kAlturaMaximaPilas) +
            " (**COTAS_CIMENTACION)";
-  if (lee_lineas_armadura_longitudinal_pilas(dibujo) < 1) return {};
+  if (dibujo < 1 || lee_lineas_armadura_longitudinal_pilas(dibujo) < 1) return {};
   std::string texto;
   lee_texto_armadura_longitudinal_pilas(1, dibujo, texto);
   const double anclaje = busca_anclaje_diametro(lee_hormigon_pilas(), diametro_texto_barra(texto), 'I');
@@ -134,9 +136,10 @@ std::string defecto_pilotes(int s, double r) {
     return "pilotes: " + std::to_string(nx) + " x " + std::to_string(ny) +
            "; debe haber al menos un pilote en cada dirección (" + bloque + ")";
   const RegistroPILOTCIM p = registro_pilotcim(s);
-  std::string d = fuera_de_limites("pilotes", "diámetro", p.diametro, 6.0 * r,
-                                   "seis recubrimientos (" + metros_comprobacion(6.0 * r) + ")",
-                                   kDimensionMaximaPilas, bloque);
+  std::string d = fuera_de_limites(
+      "pilotes", "diámetro", p.diametro, 6.0 * r,
+      r == 0.0 ? std::string("0") : "seis recubrimientos (" + metros_comprobacion(6.0 * r) + ")",
+      kDimensionMaximaPilas, bloque);
   if (d.empty() && nx > 1)
     d = fuera_de_limites("pilotes", "separación", p.separacion_y, 0.0, "0", kDimensionMaximaPilas,
                          bloque);
@@ -150,7 +153,7 @@ std::string defecto_pilotes(int s, double r) {
            metros_comprobacion(kAlturaMaximaPilas) + " de la cota de cimentación (**CIMBRA)";
   d = fuera_de_limites("pilotes", "longitud", std::abs(calcula_longitud_pilote_pilas(s)), 2.0 * r,
                        dos_recubrimientos(r), kAlturaMaximaPilas, "**TERRENO, **CIMBRA");
-  if (!d.empty()) return d;
+  if (!d.empty() || r == 0.0) return d;
   const RegistroGSC gsc = registro_gsc(lee_armadura_cimentacion_pilas(s));
   for (int k = 1; k <= kEnterosEncepadoGSC; ++k) {
     d = cuenta_fuera_de_limites("encepado", "número de barras o capas " + std::to_string(k),
@@ -164,6 +167,14 @@ std::string defecto_pilotes(int s, double r) {
 }
 
 }  // namespace
+
+std::string defecto_datos_geometria_pila(int s) {
+  std::string d = defecto_zapata(s, 0.0);
+  if (d.empty()) d = defecto_fuste(s, 0.0);
+  if (d.empty()) d = defecto_alturas(s, 0, 0.0);
+  if (d.empty()) d = defecto_pilotes(s, 0.0);
+  return d;
+}
 
 std::string defecto_datos_armadura_pila(int s, int dibujo) {
   const double r = lee_recubrimiento_armadura_pilas();

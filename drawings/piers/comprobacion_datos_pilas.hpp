@@ -1,5 +1,5 @@
 #pragma once
-// The data of one pier checked before its reinforcement drawing writes anything. A datum that
+// The data of one pier checked before its reinforcement (or geometry) drawing writes anything. A datum that
 // cannot make a drawing refuses the pier with one text naming the element, the datum, its value,
 // the bounds and the block of the data it comes from; the driver then leaves that pier's former
 // script and quantities as they were.
@@ -29,6 +29,10 @@ inline constexpr double kCantoMaximoZapataPilas = 20.0;   // a footing's or pile
 inline constexpr double kDimensionMaximaPilas = 100.0;    // plan sizes, diameters, spacings
 inline constexpr double kAlturaMaximaPilas = 300.0;       // shaft heights, pile lengths, levels
 inline constexpr int kBarrasMaximasPilas = 1000;          // bars or layers of one datum
+
+// The geometry drawing's checks: the same sizes, levels and bounds, each size only above 0 (the
+// geometry draws no bars: no cover, starters or bar counts).
+std::string defecto_datos_geometria_pila(int s);
 
 // Empty when the data of support s (pier s - 1) drawn as entry `dibujo` of the reinforcement
 // drawing list can make its drawing; else the reason, beginning with the element

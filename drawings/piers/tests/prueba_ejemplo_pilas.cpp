@@ -641,9 +641,10 @@ TEST_F(EjemploPilas, SubirTodasLasCotasDejaLosDespiecesIguales) {
 // its bounds, does not say it finished, and the refused pier's script and quantities of the good
 // run before keep their bytes (the other pier is drawn). P-1 is support 2, P-2 support 3.
 TEST_F(EjemploPilas, UnDatoQueNoHaceDibujoSeRechazaYDejaLosArchivosAnteriores) {
+  corre_geometria(21);
   corre_armadura();
   const std::vector<std::string> salidas = {"PILASA1.cdl", "PILASA1.Med", "PILASA2.cdl",
-                                            "PILASA2.Med"};
+                                            "PILASA2.Med", "PILASP1.cdl", "PILASP2.cdl"};
   std::map<std::string, std::string> buenas;
   for (const std::string& n : salidas) buenas[n] = lee_bytes("PILAS.ZIR/" + n);
   struct Variante {
@@ -721,6 +722,38 @@ TEST_F(EjemploPilas, UnDatoQueNoHaceDibujoSeRechazaYDejaLosArchivosAnteriores) {
     for (const std::string& l : memo)
       if (l.rfind("Pila ", 0) == 0) rechazos.push_back(l);
     EXPECT_EQ(rechazos, v.avisos);
+    ASSERT_FALSE(memo.empty());
+    EXPECT_EQ(memo.back().rfind("fin: ", 0), 0u) << memo.back();
+    for (const std::string& t : avisos_registrados().textos())
+      EXPECT_EQ(t.find("Se ha concluido"), std::string::npos) << t;
+    for (const std::string& n : salidas) EXPECT_EQ(lee_bytes("PILAS.ZIR/" + n), buenas[n]) << n;
+  }
+  // The geometry drawing refuses what makes no geometry (no bars: its sizes only above 0) and
+  // leaves its former scripts alike.
+  struct VarianteGeometria {
+    const char* bloque;
+    int linea;
+    const char* nueva;
+    const char* aviso;
+  };
+  for (const VarianteGeometria& v :
+       {VarianteGeometria{"**DEFINICION_ZAPATAS", 3, "0.00 1",
+                          "Pila 1: zapata, escalón 1: canto 0.000 m; debe ser mayor que 0 y no "
+                          "mayor que 20.000 m (**DEFINICION_ZAPATAS)"},
+        VarianteGeometria{"**ZAPATAS_SECCIONES_TIPO", 3, "-8.00 4.00",
+                          "Pila 1: zapata, escalón 1: dimensión en planta a -8.000 m; debe ser "
+                          "mayor que 0 y no mayor que 100.000 m (**ZAPATAS_SECCIONES_TIPO)"},
+        VarianteGeometria{"**PILAS_SECCIONES_TIPO", 3, "0.00",
+                          "Pila 1: fuste, sección 1: diámetro 0.000 m; debe ser mayor que 0 y no "
+                          "mayor que 100.000 m (**PILAS_SECCIONES_TIPO)"},
+        VarianteGeometria{"**COTAS_CIMENTACION", 2, "110.00",
+                          "Pila 1: fuste: la cota de cimentación (110.000) no está por debajo de "
+                          "la del apoyo más bajo (104.337) (**COTAS_CIMENTACION)"}}) {
+    SCOPED_TRACE(std::string(v.bloque) + " " + v.nueva);
+    restaura_job();
+    cambia_linea("PILAS.dat", v.bloque, v.linea, v.nueva);
+    corre_geometria(21);
+    EXPECT_NE(std::find(memo.begin(), memo.end(), std::string(v.aviso)), memo.end());
     ASSERT_FALSE(memo.empty());
     EXPECT_EQ(memo.back().rfind("fin: ", 0), 0u) << memo.back();
     for (const std::string& t : avisos_registrados().textos())
