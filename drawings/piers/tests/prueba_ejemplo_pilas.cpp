@@ -443,6 +443,40 @@ TEST_F(EjemploPilas, LosAlzadosAcotanLaZapataDeSuCaraSuperiorASuFondoYLosPilotes
   }
 }
 
+// Both programs draw the footing in elevation as its section, the extent its bars are placed
+// in: its top at the foundation level (0), its bottom at its depth (P-1 1.50, P-2 1.80), its sides
+// at its plan's half sizes (P-1 8.00 x 4.00, P-2 6.50 x 5.00; front: the first, side: the second).
+TEST_F(EjemploPilas, LosAlzadosDibujanLaZapataEnSeccion) {
+  corre_geometria(21);
+  corre_armadura();
+  struct Alzado {
+    const char* guion;
+    const char* vista;
+    double semiancho, canto;
+  };
+  const auto hay = [](const std::vector<std::string>& l, double xa, double ya, double xb,
+                      double yb) {
+    return hay_linea_guion_pilas(l, xa, ya, xb, yb) || hay_linea_guion_pilas(l, xb, yb, xa, ya);
+  };
+  for (const char* programa : {"PILASP", "PILASA"}) {
+    for (const Alzado& a : {Alzado{"1", "VISTA-FRONTAL", 4.00, 1.50},
+                            Alzado{"1", "VISTA-LATERAL", 2.00, 1.50},
+                            Alzado{"2", "VISTA-FRONTAL", 3.25, 1.80},
+                            Alzado{"2", "VISTA-LATERAL", 2.50, 1.80}}) {
+      const std::string guion = std::string(programa) + a.guion;
+      SCOPED_TRACE(guion + " " + a.vista);
+      const auto l =
+          seccion_guion_ejemplo(lineas_host(host("PILAS.ZIR/" + guion + ".cdl")), a.vista);
+      ASSERT_FALSE(l.empty());
+      const double x = a.semiancho, h = a.canto;
+      EXPECT_TRUE(hay(l, -x, 0.0, x, 0.0));
+      EXPECT_TRUE(hay(l, -x, -h, x, -h));
+      EXPECT_TRUE(hay(l, -x, 0.0, -x, -h));
+      EXPECT_TRUE(hay(l, x, 0.0, x, -h));
+    }
+  }
+}
+
 // The files of the runs before their file work was kept in memory: the same bytes since (the
 // example's pile bars given as a count, and no step trace without GOLT_DEPURACION), but for the
 // reinforcement of P-2's pot bearings, sized from the catalogue, and the footing rings' rows,
