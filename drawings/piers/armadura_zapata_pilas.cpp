@@ -178,7 +178,8 @@ void dibuja_barra_zapata_pilas(TArchivoTexto& cdl, Reg_AtribDXF& atrib,
     double fin = fin_1;
     // A lap as long as the stock would never advance; the data checks keep it far shorter.
     const bool avanza = kLongitudComercialBarraPilas - solape > kTolZapata;
-    while (avanza && (x_fin - (fin - solape)) + patilla > kLongitudComercialBarraPilas + kTolZapata) {
+    while (avanza &&
+           (x_fin - (fin - solape)) + patilla > kLongitudComercialBarraPilas + kTolZapata) {
       const double inicio = fin - solape;
       fin = inicio + kLongitudComercialBarraPilas;
       const double nivel = piezas.size() % 2 == 1 ? y + 0.3 : y;

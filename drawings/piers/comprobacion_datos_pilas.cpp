@@ -51,8 +51,8 @@ std::string defecto_zapata(int s, double r) {
                                      "0", kCantoMaximoZapataPilas, bloque);
     if (!d.empty()) return d;
     const RegistroGSZ t = registro_gsz(tipo_escalon_zapata(s, j));
-    for (const auto& [nombre, valor] :
-         {std::pair{"dimensión en planta a", t.dimension_x}, {"dimensión en planta b", t.dimension_y}}) {
+    for (const auto& [nombre, valor] : {std::pair{"dimensión en planta a", t.dimension_x},
+                                        {"dimensión en planta b", t.dimension_y}}) {
       d = fuera_de_limites(elemento, nombre, valor, 2.0 * r, dos_recubrimientos(r),
                            kDimensionMaximaPilas, "**ZAPATAS_SECCIONES_TIPO");
       if (!d.empty()) return d;
@@ -111,13 +111,14 @@ std::string defecto_alturas(int s, int dibujo, double r) {
            ") no está por debajo de la del apoyo más bajo (" + formatea_fijo(apoyos, 3) +
            ") (**COTAS_CIMENTACION)";
   if (!(altura <= kAlturaMaximaPilas))
-    return "fuste: altura " + metros_comprobacion(altura) + " de la cimentación al apoyo más bajo; " +
-           "no debe ser mayor que " + metros_comprobacion(kAlturaMaximaPilas) +
-           " (**COTAS_CIMENTACION)";
+    return "fuste: altura " + metros_comprobacion(altura) +
+           " de la cimentación al apoyo más bajo; no debe ser mayor que " +
+           metros_comprobacion(kAlturaMaximaPilas) + " (**COTAS_CIMENTACION)";
   if (dibujo < 1 || lee_lineas_armadura_longitudinal_pilas(dibujo) < 1) return {};
   std::string texto;
   lee_texto_armadura_longitudinal_pilas(1, dibujo, texto);
-  const double anclaje = busca_anclaje_diametro(lee_hormigon_pilas(), diametro_texto_barra(texto), 'I');
+  const double anclaje =
+      busca_anclaje_diametro(lee_hormigon_pilas(), diametro_texto_barra(texto), 'I');
   const double esperas = 2.0 * anclaje;
   if (esperas <= altura - r) return {};
   return "fuste: las esperas (" + texto + ") llegan a " + metros_comprobacion(esperas) +

@@ -1,8 +1,8 @@
 #pragma once
-// The data of one pier checked before its reinforcement (or geometry) drawing writes anything. A datum that
-// cannot make a drawing refuses the pier with one text naming the element, the datum, its value,
-// the bounds and the block of the data it comes from; the driver then leaves that pier's former
-// script and quantities as they were.
+// The data of one pier checked before its reinforcement (or geometry) drawing writes anything. A
+// datum that cannot make a drawing refuses the pier with one text naming the element, the datum,
+// its value, the bounds and the block of the data it comes from; the driver then leaves that
+// pier's former script and quantities as they were.
 //
 // Lengths in metres, levels as the data give them. Refused:
 //   - a cover that is not positive (**RECUBRIMIENTO_ARMADURA), or one that leaves no concrete:

@@ -622,7 +622,8 @@ void dibuja_cuadro_despiece_pila(TArchivoTexto& f, Reg_AtribDXF& atrib, double& 
         if (cerco_en_piezas) {
           double suma = 0.0;
           tramos = 0;
-          while (tramos < pos.tramos.size() && suma < lb - 1e-6) suma += pos.tramos[tramos++].longitud;
+          while (tramos < pos.tramos.size() && suma < lb - 1e-6)
+            suma += pos.tramos[tramos++].longitud;
         }
       }
       // The piece: its segments summed, rounded once.

@@ -20,11 +20,12 @@
 constexpr int kMaxDespiecesGrupoPilas = 30;
 
 // Lengths of the schedule. A segment (a straight part, a hook at its design length, a round) is
-// written to ".DES" and to the ".sor" files to the millimetre, with 2 decimals when that is a whole
-// centimetre and 3 otherwise (a hook of 0.75 x 1.50 = 1.125 is listed as such); a piece's segments are summed and the sum is
-// rounded once to the centimetre, so the segments the schedule lists add up to its piece. An exact
-// tie (a length of x.xx5, however the job's levels made it) is decided as the bar counts decide
-// theirs (redondea_cuenta_barras: to the even neighbour, within its tolerance).
+// written to ".DES" and to the ".sor" files to the millimetre, with 2 decimals when that is a
+// whole centimetre and 3 otherwise (a hook of 0.75 x 1.50 = 1.125 is listed as such); a piece's
+// segments are summed and the sum is rounded once to the centimetre, so the segments the schedule
+// lists add up to its piece. An exact tie (a length of x.xx5, however the job's levels made it) is
+// decided as the bar counts decide theirs (redondea_cuenta_barras: to the even neighbour, within
+// its tolerance).
 std::string texto_longitud_despiece_pilas(double longitud);
 double redondea_longitud_despiece_pilas(double longitud);
 

@@ -280,8 +280,8 @@ TEST_F(EjemploPilas, LaArmaduraTerminaSinErroresConDibujosLimpiosYMedicionesQueC
     // in ascending diameter; then "Suma  :" and the weight of all.
     comprueba_tabla_mediciones_pilas(host(std::string("PILAS.ZIR/") + pila + ".cdl"));
     bool con_25 = false;
-    for (const auto& [posicion, f] : filas_med_pilas(host(std::string("PILAS.ZIR/") + pila + ".Med")))
-      con_25 = con_25 || f.diametro == 25.0;
+    const auto filas = filas_med_pilas(host(std::string("PILAS.ZIR/") + pila + ".Med"));
+    for (const auto& [posicion, f] : filas) con_25 = con_25 || f.diametro == 25.0;
     EXPECT_TRUE(con_25);
   }
 }
@@ -585,8 +585,9 @@ TEST_F(EjemploPilas, ElDespieceListaCadaBarraDibujadaConSusLongitudesAMano) {
   EXPECT_FALSE(largos.count(10.14));
   // The hooks are listed at their design length: the piece's segments add up to it.
   bool patilla = false;
-  for (const auto& t : textos_guion_pilas(
-           seccion_guion_ejemplo(lineas_host(host("PILAS.ZIR/PILASA1.cdl")), "DESPIECE Y MEDICIONES")))
+  const auto tablas = seccion_guion_ejemplo(lineas_host(host("PILAS.ZIR/PILASA1.cdl")),
+                                            "DESPIECE Y MEDICIONES");
+  for (const auto& t : textos_guion_pilas(tablas))
     patilla = patilla || t.texto == "1.125";
   EXPECT_TRUE(patilla);
 }
@@ -629,8 +630,8 @@ TEST_F(EjemploPilas, CadaPiezaDelDespieceCabeEnUnaBarraComercial) {
       ASSERT_FALSE(filas.empty());
       for (const auto& [posicion, f] : filas) EXPECT_LE(f.largo, 12.0) << posicion;
       comprueba_tabla_mediciones_pilas(host(std::string("PILAS.ZIR/") + pila + ".cdl"));
-      EXPECT_EQ(marcas_dibujadas_ejemplo(lineas_host(host(std::string("PILAS.ZIR/") + pila + ".cdl"))),
-                marcas_listadas_ejemplo(filas));
+      const auto guion = lineas_host(host(std::string("PILAS.ZIR/") + pila + ".cdl"));
+      EXPECT_EQ(marcas_dibujadas_ejemplo(guion), marcas_listadas_ejemplo(filas));
     }
     std::set<double> largos;
     for (const auto& [posicion, f] : filas_med_pilas(host("PILAS.ZIR/PILASA1.Med")))
@@ -643,11 +644,11 @@ TEST_F(EjemploPilas, CadaPiezaDelDespieceCabeEnUnaBarraComercial) {
   EXPECT_EQ(enteras, 3);
   double metros_20 = 0.0;
   int piezas_12 = 0;
+  const double ultima = lt - enteras * (12.0 - solape);
   for (const auto& [posicion, f] : filas_med_pilas(host("PILAS.ZIR/PILASA2.Med"))) {
     if (f.diametro != 20.0) continue;
     if (f.largo == 12.0) piezas_12 += f.cantidad;
-    if (std::fabs(f.largo - (lt - enteras * (12.0 - solape))) < 0.006) metros_20 += f.cantidad * f.largo;
-    if (f.largo == 12.0) metros_20 += f.cantidad * f.largo;
+    if (f.largo == 12.0 || std::fabs(f.largo - ultima) < 0.006) metros_20 += f.cantidad * f.largo;
   }
   EXPECT_EQ(piezas_12, 16 * 4 * enteras);
   EXPECT_NEAR(metros_20, 64 * (lt + enteras * solape), 64 * 0.005);
