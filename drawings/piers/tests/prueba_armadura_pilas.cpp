@@ -423,10 +423,13 @@ TEST_F(ArmaduraPilas, SinPilasQueDibujarSoloSeCreanYBorranLosIntermedios) {
 }
 
 // A pier whose model goes past its tables (support 2 on 2 x 3 piles, the model holds 5) is
-// refused with a memo line, and the script it had begun is removed (there was none before); the
-// next pier is drawn whole.
+// refused with a memo line, and the script it had begun goes (there was none before); the next
+// pier is drawn whole. Run again over a script and quantities of an earlier run, the refused pier
+// leaves them with their bytes.
 TEST_F(ArmaduraPilas, UnaPilaQueExcedeElModeloSeRechazaYSigueLaSiguiente) {
   escribe_lineas_pilas("obra", lineas_datos_pilas());
+  escribe_bytes("anterior/obraA1.cdl", "PROMPT \"Obra anterior\"\r\nREM PILA-2\r\nAUTO\r\n");
+  escribe_bytes("anterior/obraA1.Med", "AEH500        ,    1,    4,12.00 ,     3.000,\r\n");
   ejecuta_armpil(21);
   const bool avisado =
       std::any_of(todo_armpil.begin(), todo_armpil.end(), [](const std::string& l) {
@@ -445,6 +448,11 @@ TEST_F(ArmaduraPilas, UnaPilaQueExcedeElModeloSeRechazaYSigueLaSiguiente) {
                                  "Creación de ficheros de armadura de pilas incompleta: dibujada "
                                  "la pila 0; rechazada la pila 1 (ver los mensajes)"}}));
   EXPECT_EQ(solidos_pila_vivos(), 0);
+  for (const char* n : {"obraA1.cdl", "obraA1.Med"})
+    std::filesystem::copy_file(host(std::string("anterior/") + n), host(n));
+  ejecuta_armpil(21);
+  for (const char* n : {"obraA1.cdl", "obraA1.Med"})
+    EXPECT_EQ(lee_bytes(n), lee_bytes(std::string("anterior/") + n)) << n;
 }
 
 // The plan view drawn on its own in a fresh session still has a register to start; each pier's
