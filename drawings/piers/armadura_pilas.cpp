@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "common/archivo_texto.hpp"
-#include "common/archivos.hpp"
 #include "common/avisos.hpp"
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
@@ -126,43 +125,6 @@ void dibuja_despiece_armpil(TArchivoTexto& cdl, int i, int s, Reg_AtribDXF& atri
   escribe_rem_cdl(cdl, "FINAL_PILA-" + std::to_string(s - 1));
 }
 
-// The former script and quantities of a pier, kept while it is drawn, so that a pier refused on
-// the way leaves them as they were (a file that was not there is removed again).
-class SalidasAnterioresArmpil {
- public:
-  explicit SalidasAnterioresArmpil(const std::string& base) {
-    for (const char* extension : {".cdl", ".Med"}) {
-      Salida a{base + extension, false, {}};
-      TArchivoTexto f;
-      f.asigna(a.ruta);
-      if (f.abre_lectura()) {
-        a.existia = true;
-        while (!f.fin_archivo()) a.lineas.push_back(f.lee_linea());
-        f.cierra();
-      } else {
-        resultado_es();
-      }
-      salidas_.push_back(std::move(a));
-    }
-  }
-  void restaura() const {
-    for (const Salida& a : salidas_) {
-      if (a.existia)
-        escribe_archivo_completo(a.ruta, a.lineas);
-      else
-        borra_fichero(a.ruta);
-    }
-  }
-
- private:
-  struct Salida {
-    std::string ruta;
-    bool existia;
-    std::vector<std::string> lineas;
-  };
-  std::vector<Salida> salidas_;
-};
-
 // Drawing i of the list into BaseObra + "A" + p + ".cdl" and the bar data file. A pier whose data
 // cannot make a drawing is refused before any file is written; one refused on the way, for going
 // past the model's or a list's tables, gets its former script and quantities back. Both add their
@@ -176,7 +138,7 @@ void dibuja_pila_armpil(int opcion, int i, Reg_AtribDXF& atrib, ResultadoPilas& 
     return;
   }
   const std::string base = BaseObra + "A" + std::to_string(s - 1);
-  const SalidasAnterioresArmpil anteriores(base);
+  const SalidasAnterioresPilas anteriores({base + ".cdl", base + ".Med"});
   TArchivoTexto cdl;
   abre_archivo_cdl_pilas(base, cdl);
   escribe_rem_cdl(cdl, "PILA-" + std::to_string(s));

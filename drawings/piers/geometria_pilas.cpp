@@ -146,7 +146,7 @@ void dibuja_cuadros_geopil(TArchivoTexto& cdl, int i, Reg_AtribDXF& atrib) {
 
 // Pier i of the drawing list into BaseObra + "P" + i + ".cdl". A pier whose data cannot make a
 // drawing is refused before its script is touched; one refused for going past the model's tables
-// adds its memo line to the result.
+// gets the script of an earlier run back. Both add their memo line to the result.
 void dibuja_pila_geopil(int opcion, int i, Reg_AtribDXF& atrib, ResultadoPilas& resultado) {
   borra_memo_menu();
   escribe_mensaje_menu("Dibujando plano: " + std::to_string(i));
@@ -158,8 +158,10 @@ void dibuja_pila_geopil(int opcion, int i, Reg_AtribDXF& atrib, ResultadoPilas& 
     return;
   }
   escribe_mensaje_menu("CREANDO CDL");
+  const std::string base = BaseObra + "P" + std::to_string(i);
+  const SalidasAnterioresPilas anteriores({base + ".cdl"});
   TArchivoTexto cdl;
-  abre_archivo_cdl_pilas(BaseObra + "P" + std::to_string(i), cdl);
+  abre_archivo_cdl_pilas(base, cdl);
   escribe_mensaje_menu("DIBUJO PILAS");
   escribe_rem_cdl(cdl, "PILA-" + std::to_string(s));
   Reg_PilaDibujo tabla;
@@ -185,6 +187,8 @@ void dibuja_pila_geopil(int opcion, int i, Reg_AtribDXF& atrib, ResultadoPilas& 
   }
   Lib_pila_3d(s, tabla);
   cierra_archivo_cdl_pilas(cdl);
+  // A pier refused on the way leaves the script of an earlier run as it was.
+  if (!rechazo.empty()) anteriores.restaura();
 }
 
 }  // namespace
