@@ -82,17 +82,27 @@ std::string defecto_fuste(int s, double r) {
     const auto barras = [&](const char* nombre, long long valor) {
       if (d.empty()) d = cuenta_fuera_de_limites(elemento, nombre, valor, bloque);
     };
+    const auto separacion = [&](double valor) {
+      if (d.empty() && !(valor >= 0.0 && valor <= kDimensionMaximaPilas))
+        d = elemento + ": separación entre fustes " + metros_comprobacion(valor) +
+            "; debe estar entre 0 y " + metros_comprobacion(kDimensionMaximaPilas) + " (" +
+            bloque + ")";
+    };
     if (g.tipo_fuste == 0) {
       tamano("diámetro", g.diametro_exterior);
+      separacion(g.separacion_circular);
       barras("número de barras exteriores", g.barras_exterior);
       barras("número de barras interiores", g.barras_interior);
     } else if (g.tipo_fuste == 1) {
       tamano("ancho", g.ancho);
       tamano("canto", g.canto);
+      separacion(g.separacion_rectangular);
       barras("número de barras del ancho", g.barras_ancho_exterior);
       barras("número de barras del canto", g.barras_canto_exterior);
       barras("número de barras interiores del ancho", g.barras_ancho_interior);
       barras("número de barras interiores del canto", g.barras_canto_interior);
+    } else {
+      separacion(g.separacion_poligonal);
     }
     if (!d.empty()) return d;
   }

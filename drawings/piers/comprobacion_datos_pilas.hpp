@@ -11,8 +11,8 @@
 //   - a footing or pile cap with no step (a missing or renamed **DEFINICION_ZAPATAS), a step depth
 //     not positive or beyond kCantoMaximoZapataPilas, a total depth not greater than two covers,
 //     plan sizes not positive or beyond kDimensionMaximaPilas (**ZAPATAS_SECCIONES_TIPO);
-//   - a shaft with no section, a section height or type size out of its bounds (a diameter of 0),
-//     a bar count beyond kBarrasMaximasPilas (**PILAS_SECCIONES_TIPO);
+//   - a shaft with no section, a section height, type size or spacing of shafts out of its bounds
+//     (a diameter of 0), a bar count beyond kBarrasMaximasPilas (**PILAS_SECCIONES_TIPO);
 //   - a foundation level at or above the lowest bearing, or a shaft taller than
 //     kAlturaMaximaPilas;
 //   - starter bars (two anchorages of the first line of longitudinal bars above the footing's top)

@@ -722,6 +722,9 @@ TEST_F(EjemploPilas, UnDatoQueNoHaceDibujoSeRechazaYDejaLosArchivosAnteriores) {
       {"PILAS.dat", "**PILAS_SECCIONES_TIPO", 3, "0.00",
        {"Pila 1: fuste, sección 1: diámetro 0.000 m; " + dos_r +
         " y no mayor que 100.000 m (**PILAS_SECCIONES_TIPO)"}},
+      {"PILAS.dat", "**PILAS_SECCIONES_TIPO", 7, "1000000",
+       {"Pila 1: fuste, sección 1: separación entre fustes 1000000.000 m; debe estar entre 0 y "
+        "100.000 m (**PILAS_SECCIONES_TIPO)"}},
       {"PILAS.dat", "**COTAS_CIMENTACION", 2, "110.00",
        {"Pila 1: fuste: la cota de cimentación (110.000) no está por debajo de la del apoyo más "
         "bajo (104.337) (**COTAS_CIMENTACION)"}},
