@@ -3,7 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "common/errores.hpp"
 #include "common/numeros.hpp"
+#include "common/resultado_es.hpp"
 #include "drawings/piers/archivos_cimentacion_pilas.hpp"
 #include "drawings/piers/archivos_pilas.hpp"
 #include "drawings/piers/armadura_pilotes_pilas.hpp"
@@ -34,6 +36,25 @@ std::string cuenta_fuera_de_limites(const std::string& elemento, const std::stri
          std::to_string(kBarrasMaximasPilas) + " (" + bloque + ")";
 }
 
+// Record `tipo` of a type file into `registro`; false for a type the data do not define (a number
+// below 1, or past the file's last record, whose read fails with the I/O error: caught here so
+// that the pier is refused naming the type rather than the scratch file).
+template <class Registro>
+bool lee_tipo_definido(Registro (*lee)(int), int tipo, Registro& registro) {
+  if (tipo < 1) return false;
+  try {
+    registro = lee(tipo);
+    return true;
+  } catch (const ErrorES&) {
+    resultado_es();
+    return false;
+  }
+}
+
+std::string tipo_no_definido(const std::string& elemento, int tipo, const char* bloque) {
+  return elemento + ": tipo " + std::to_string(tipo) + " no definido (" + bloque + ")";
+}
+
 // What a size must exceed: two covers for the reinforcement drawing, 0 for the geometry's (r 0).
 std::string dos_recubrimientos(double r) {
   if (r == 0.0) return "0";
@@ -50,7 +71,10 @@ std::string defecto_zapata(int s, double r) {
     std::string d = fuera_de_limites(elemento, "canto", -profundidad_escalon_zapata(s, j), 0.0,
                                      "0", kCantoMaximoZapataPilas, bloque);
     if (!d.empty()) return d;
-    const RegistroGSZ t = registro_gsz(tipo_escalon_zapata(s, j));
+    RegistroGSZ t;
+    const int tipo = tipo_escalon_zapata(s, j);
+    if (!lee_tipo_definido(registro_gsz, tipo, t))
+      return tipo_no_definido(elemento, tipo, "**ZAPATAS_SECCIONES_TIPO");
     for (const auto& [nombre, valor] : {std::pair{"dimensión en planta a", t.dimension_x},
                                         {"dimensión en planta b", t.dimension_y}}) {
       d = fuera_de_limites(elemento, nombre, valor, 2.0 * r, dos_recubrimientos(r),
@@ -72,7 +96,9 @@ std::string defecto_fuste(int s, double r) {
     if (!(altura >= 0.0 && altura <= kAlturaMaximaPilas))
       return elemento + ": altura " + metros_comprobacion(altura) + "; debe estar entre 0 y " +
              metros_comprobacion(kAlturaMaximaPilas) + " (**DEFINICION_PILAS)";
-    const RegistroGSF g = registro_gsf(tipo_seccion_pila(s, j));
+    RegistroGSF g;
+    const int tipo = tipo_seccion_pila(s, j);
+    if (!lee_tipo_definido(registro_gsf, tipo, g)) return tipo_no_definido(elemento, tipo, bloque);
     std::string d;
     const auto tamano = [&](const char* nombre, double valor) {
       if (d.empty())

@@ -706,6 +706,8 @@ TEST_F(EjemploPilas, UnDatoQueNoHaceDibujoSeRechazaYDejaLosArchivosAnteriores) {
       {"PILAS.dat", "**DEFINICION_ZAPATAS", 5, "1000000 2",
        {"Pila 2: zapata, escalón 1: canto 1000000.000 m; debe ser mayor que 0 y no mayor que "
         "20.000 m (**DEFINICION_ZAPATAS)"}},
+      {"PILAS.dat", "**DEFINICION_ZAPATAS", 3, "1.50 7",
+       {"Pila 1: zapata, escalón 1: tipo 7 no definido (**ZAPATAS_SECCIONES_TIPO)"}},
       {"PILAS.dat", "**ZAPATAS_SECCIONES_TIPO", 3, "-8.00 4.00",
        {"Pila 1: zapata, escalón 1: dimensión en planta a -8.000 m; " + dos_r +
         " y no mayor que 100.000 m (**ZAPATAS_SECCIONES_TIPO)"}},
