@@ -9,6 +9,7 @@
 #include "common/numeros.hpp"
 #include "drawings/piers/archivos_cimentacion_pilas.hpp"
 #include "drawings/piers/cdl_pilas.hpp"
+#include "drawings/piers/cercos_seccion_pilas.hpp"
 #include "drawings/piers/despiece_pilas.hpp"
 #include "drawings/piers/lectura_armadura_pilas.hpp"
 #include "drawings/piers/lectura_pilas.hpp"
@@ -511,10 +512,10 @@ void dibuja_seccion_pilote_pilas(TArchivoTexto& f, int s, const Reg_PilaDibujo& 
   const std::string rotulo = "1c" + texto_cercos;
   const double patilla = lee_patilla_esperas_pilas();
   const double radio_cerco = registro_pilotcim(s).diametro / 2.0 - r;
-  escribe_posicion_des_pilas(des, rotulo, marca_cerco, patilla, cx - 0.05, cy - radio + radio / 4.0,
-                             cx - 0.05, cy - radio + radio / 8.0, 'Z');
-  escribe_posicion_des_pilas(des, rotulo, marca_cerco, patilla, cx + 0.05, cy - radio + radio / 4.0,
-                             cx + 0.05, cy - radio + radio / 8.0, 'Z');
-  escribe_posicion_des_pilas(des, rotulo, marca_cerco, 2.0 * std::numbers::pi * radio_cerco, cx,
-                             cy + radio, cx, cy - radio, 'X');
+  // A hoop longer than a stock bar is cut as the shaft's stirrups are.
+  escribe_cerco_des_pilas(
+      des, texto_cercos, rotulo, marca_cerco,
+      {{patilla, cx - 0.05, cy - radio + radio / 4.0, cx - 0.05, cy - radio + radio / 8.0, 'Z'},
+       {patilla, cx + 0.05, cy - radio + radio / 4.0, cx + 0.05, cy - radio + radio / 8.0, 'Z'},
+       {2.0 * std::numbers::pi * radio_cerco, cx, cy + radio, cx, cy - radio, 'X'}});
 }

@@ -120,6 +120,7 @@ int barras_texto_pilote_pilas(const std::string& texto);
 // One pile's cross-section with its hoop and bars; writes "**PILOTES" to the ".DES" file and, after
 // it, the hoop drawn there: its two hooks (lee_patilla_esperas_pilas) and its round of 2 pi R, R
 // the hoop's radius (half the pile's diameter less the cover), under its mark and text, which the
-// schedule counts over the hoops' zone of "CERPILOT.TMP".
+// schedule counts over the hoops' zone of "CERPILOT.TMP"; a hoop longer than a stock bar is cut
+// into lapped pieces (escribe_cerco_des_pilas, cercos_seccion_pilas.hpp).
 void dibuja_seccion_pilote_pilas(TArchivoTexto& f, int s, const Reg_PilaDibujo& modelo,
                                  TArchivoTexto& des, int posicion, Reg_AtribDXF& atrib);

@@ -140,61 +140,6 @@ struct PuntoCercos {
   double x = 0.0, y = 0.0;
 };
 
-// One record of a stirrup for the schedule: its length, its ends in the sketch and its code.
-struct TramoCercos {
-  double largo = 0.0;
-  double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
-  char codigo = 'A';
-};
-
-// Writes a stirrup's records (in the order given: the legs, the hooks, the closing leg) under its
-// mark. A stirrup longer than a stock bar is cut into n equal pieces, the fewest that fit, each
-// lapping the next over twice the anchorage of its diameter in the shaft's concrete; the pieces'
-// records go in turn, a leg cut between two pieces split at the cut, and the text carries n
-// before the diameter sign ("2í12a0.15"), so that the schedule lists one piece and counts n a
-// stirrup.
-void escribe_cerco_des(TArchivoTexto& des, const std::string& texto, int marca,
-                       const std::vector<TramoCercos>& tramos) {
-  constexpr double kTol = 1e-9;
-  double total = 0.0;
-  for (const TramoCercos& t : tramos) total += t.largo;
-  const double solape =
-      2.0 * busca_anclaje_diametro(lee_hormigon_pilas(), diametro_texto_barra(texto), 'I');
-  const double stock = kLongitudComercialBarraPilas;
-  if (total <= stock + kTol || !(stock - solape > kTol)) {
-    for (const TramoCercos& t : tramos)
-      escribe_posicion_des_pilas(des, texto, marca, t.largo, t.x1, t.y1, t.x2, t.y2, t.codigo);
-    return;
-  }
-  const int n = static_cast<int>(std::ceil((total - solape) / (stock - solape) - kTol));
-  const double pieza = (total + (n - 1) * solape) / n;
-  const std::string rotulo = std::to_string(n) + texto;
-  for (int k = 0; k < n; ++k) {
-    const double a = k * (pieza - solape);
-    const double b = a + pieza;
-    double inicio = 0.0;
-    for (const TramoCercos& t : tramos) {
-      const double desde = std::max(a, inicio);
-      const double hasta = std::min(b, inicio + t.largo);
-      if (hasta - desde > kTol) {
-        TramoCercos q = t;
-        q.largo = hasta - desde;
-        // A straight leg cut by a piece keeps the part the piece holds; hooks and rounds keep
-        // their sketch.
-        if (t.codigo != 'Z' && t.codigo != 'X' && t.largo > 0.0) {
-          const double u1 = (desde - inicio) / t.largo;
-          const double u2 = (hasta - inicio) / t.largo;
-          q.x1 = t.x1 + u1 * (t.x2 - t.x1);
-          q.y1 = t.y1 + u1 * (t.y2 - t.y1);
-          q.x2 = t.x1 + u2 * (t.x2 - t.x1);
-          q.y2 = t.y1 + u2 * (t.y2 - t.y1);
-        }
-        escribe_posicion_des_pilas(des, rotulo, marca, q.largo, q.x1, q.y1, q.x2, q.y2, q.codigo);
-      }
-      inicio += t.largo;
-    }
-  }
-}
 
 // The values shared by the two kinds of section.
 struct DatosCercos {
@@ -268,7 +213,7 @@ double cercos_circulares(DatosCercos& d, double recubrimiento, int tramo, int& m
       linea_cercos(f, atrib, xs + 0.05, ys - R, xs + 0.05, ys - R + 0.07);
       linea_cercos(f, atrib, xs - 0.05, ys - R, xs - 0.05, ys - R + 0.07);
     }
-    std::vector<TramoCercos> tramos_cerco;
+    std::vector<TramoCercoDespiece> tramos_cerco;
     if (registra) {
       tramos_cerco.push_back(
           {d.patilla, xs - 0.05, ys - R + R / 4.0, xs - 0.05, ys - R + R / 8.0, 'Z'});
@@ -286,7 +231,7 @@ double cercos_circulares(DatosCercos& d, double recubrimiento, int tramo, int& m
     }
     if (registra) {
       tramos_cerco.push_back({2.0 * std::numbers::pi * R, xs, ys + R, xs, ys - R, 'X'});
-      escribe_cerco_des(*d.des, d.texto, marca, tramos_cerco);
+      escribe_cerco_des_pilas(*d.des, d.texto, d.texto, marca, tramos_cerco);
       d.registrada(marca, marca_registrada);
     }
     xs += w + R;
@@ -427,7 +372,7 @@ double cercos_poligonales(DatosCercos& d, const SeccionCercos& s, int tipo, int 
     y_base = s.cara->puntos[ultimo_lado].y;
 
     double x_menor = q[0].x, x_mayor = q[0].x, y_menor = q[0].y;
-    std::vector<TramoCercos> patas;
+    std::vector<TramoCercoDespiece> patas;
     for (std::size_t i = 1; i < q.size(); ++i) {
       const PuntoCercos& a = q[i - 1];
       const PuntoCercos& b = q[i];
@@ -489,14 +434,14 @@ double cercos_poligonales(DatosCercos& d, const SeccionCercos& s, int tipo, int 
       // the first); a tie (two points) is one leg with its hooks: its closing leg would be that
       // leg again.
       const double xe = primero.x + tx, ye = primero.y + ty;
-      std::vector<TramoCercos> tramos_cerco = patas;
+      std::vector<TramoCercoDespiece> tramos_cerco = patas;
       tramos_cerco.push_back({d.patilla, xe, ye, hx1, hy1, 'Z'});
       tramos_cerco.push_back({d.patilla, xe, ye, hx2, hy2, 'Z'});
       const double x1 = ultimo.x + tx, y1 = ultimo.y + ty;
       if (q.size() > 2)
         tramos_cerco.push_back({distancia_puntos(x1, y1, xe, ye), x1, y1, xe, ye,
                                 letra_direccion_tramo(xe, ye, x1, y1)});
-      escribe_cerco_des(*d.des, d.texto, marca, tramos_cerco);
+      escribe_cerco_des_pilas(*d.des, d.texto, d.texto, marca, tramos_cerco);
       d.registrada(marca, marca_registrada);
     }
   }
@@ -529,6 +474,51 @@ void patillas_cercos(double& x1, double& y1, double& x2, double& y2, double xc, 
 }
 
 }  // namespace
+
+void escribe_cerco_des_pilas(TArchivoTexto& des, const std::string& texto,
+                             const std::string& rotulo_entero, int marca,
+                             const std::vector<TramoCercoDespiece>& tramos) {
+  constexpr double kTol = 1e-9;
+  double total = 0.0;
+  for (const TramoCercoDespiece& t : tramos) total += t.largo;
+  const double solape =
+      2.0 * busca_anclaje_diametro(lee_hormigon_pilas(), diametro_texto_barra(texto), 'I');
+  const double stock = kLongitudComercialBarraPilas;
+  if (total <= stock + kTol || !(stock - solape > kTol)) {
+    for (const TramoCercoDespiece& t : tramos)
+      escribe_posicion_des_pilas(des, rotulo_entero, marca, t.largo, t.x1, t.y1, t.x2, t.y2,
+                                 t.codigo);
+    return;
+  }
+  const int n = static_cast<int>(std::ceil((total - solape) / (stock - solape) - kTol));
+  const double pieza = (total + (n - 1) * solape) / n;
+  const std::string rotulo = std::to_string(n) + texto;
+  for (int k = 0; k < n; ++k) {
+    const double a = k * (pieza - solape);
+    const double b = a + pieza;
+    double inicio = 0.0;
+    for (const TramoCercoDespiece& t : tramos) {
+      const double desde = std::max(a, inicio);
+      const double hasta = std::min(b, inicio + t.largo);
+      if (hasta - desde > kTol) {
+        TramoCercoDespiece q = t;
+        q.largo = hasta - desde;
+        // A straight leg cut by a piece keeps the part the piece holds; hooks and rounds keep
+        // their sketch.
+        if (t.codigo != 'Z' && t.codigo != 'X' && t.largo > 0.0) {
+          const double u1 = (desde - inicio) / t.largo;
+          const double u2 = (hasta - inicio) / t.largo;
+          q.x1 = t.x1 + u1 * (t.x2 - t.x1);
+          q.y1 = t.y1 + u1 * (t.y2 - t.y1);
+          q.x2 = t.x1 + u2 * (t.x2 - t.x1);
+          q.y2 = t.y1 + u2 * (t.y2 - t.y1);
+        }
+        escribe_posicion_des_pilas(des, rotulo, marca, q.largo, q.x1, q.y1, q.x2, q.y2, q.codigo);
+      }
+      inicio += t.largo;
+    }
+  }
+}
 
 char letra_direccion_tramo(double x2, double y2, double x1, double y1) {
   double angulo = calcula_angulo_vector(x2 - x1, y2 - y1);

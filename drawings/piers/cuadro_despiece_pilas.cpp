@@ -285,8 +285,8 @@ int cuenta_barras_cuadro(ElementoCuadroPila e, const DatosCuadroPila& d,
           e == ElementoCuadroPila::Cerco ? "DESCERCO.TMP" : "CERPILOT.TMP", k);
       c = acota(redondea_cuenta_barras(tramo / sp)) + 1;
       if (e == ElementoCuadroPila::Cerco) c = acota(c) * d.fustes;
-      // A stirrup cut into pieces: every piece of every stirrup.
-      if (e == ElementoCuadroPila::Cerco && r.cantidad > 1) c = acota(c * r.cantidad);
+      // A stirrup or hoop cut into pieces: every piece of every one.
+      if (r.cantidad > 1) c = acota(c * r.cantidad);
     } else if (e == ElementoCuadroPila::Zapata) {
       const double libre = 2.0 * d.recubrimiento;
       if (cabecera == kGrupoAnilloCuadro) {
@@ -613,7 +613,8 @@ void dibuja_cuadro_despiece_pila(TArchivoTexto& f, Reg_AtribDXF& atrib, double& 
       // sketches the first bar (a stirrup's first piece: the records that make its length).
       const bool anillo = cabecera == kGrupoAnilloCuadro;
       const bool cerco_en_piezas =
-          e.tipo == ElementoCuadroPila::Cerco && r.espaciado && r.cantidad > 1;
+          (e.tipo == ElementoCuadroPila::Cerco || e.tipo == ElementoCuadroPila::Pilotes) &&
+          r.espaciado && r.cantidad > 1;
       const int barras = (anillo || cerco_en_piezas) && r.cantidad > 1 ? r.cantidad : 1;
       std::size_t tramos = pos.tramos.size();
       if (barras > 1) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <set>
 #include <string>
 #include <vector>
@@ -308,6 +309,43 @@ TEST_F(PruebaEncepadoPlantaPilotes, SinMarcaPreviaNiCapasNiPilotes) {
   crea_intermedios_pilas();
   EXPECT_TRUE(dibuja_encepado().empty());
   EXPECT_EQ(lineas_host(host("obra.DES")).size(), 1u);
+}
+
+// Piles of 4.00: the hoop's round 2 pi (2.00 - 0.05) = 12.252 and its hooks, 12.852 m in all,
+// longer than a stock bar: two pieces lapped over twice the anchorage of Ø8 in concrete 250
+// (0.40): (12.852 + 0.80) / 2 = 6.826 each, the first the hooks and 6.226 of the round, the second
+// the round's rest; both under "2í8a0.30" (two pieces a hoop).
+TEST_F(PruebaArmaduraPilotesPilas, UnCercoDePiloteMasLargoQueUnaBarraSeCortaEnPiezas) {
+  cambia_datos_pilas({{"2 3                      NPY NPZ", "2 2"},
+                      {"0.75", "20.00"},
+                      {"í10a0.25", "í10a0.25 zapata"},
+                      {"í10a0.25", "16í10"},
+                      {"1.00                     diametro", "4.00"}});
+  crea_intermedios_pilas();
+  anota_marca_registro_pilas("**ARMADURA_PILOTE_FRON", 9);
+  TArchivoTexto des;
+  crea_archivo_des_pilas(des);
+  lineas_guion_pilas(sistema("obra") + "A1", host("obraA1.cdl"), [&](auto& f) {
+    Reg_AtribDXF atrib;
+    inicializa_atributos_pilas(atrib);
+    dibuja_seccion_pilote_pilas(f, 2, modelo, des, 1, atrib);
+  });
+  des.cierra();
+  auto l = lineas_host(host("obra.DES"));
+  for (auto& x : l) x = cp1252_a_utf8(x);
+  const auto pilotes = std::find(l.begin(), l.end(), "**PILOTES");
+  ASSERT_NE(pilotes, l.end());
+  const std::vector<std::string> cerco(pilotes + 1, l.end());
+  ASSERT_EQ(cerco.size(), 12u);
+  const double total = 2 * std::numbers::pi * 1.95 + 0.60;
+  const double pieza = (total + 0.80) / 2;
+  double primera = 0.0, segunda = 0.0;
+  for (std::size_t k = 0; k < cerco.size(); k += 3) {
+    EXPECT_EQ(cerco[k], "10 2í8a0.30");
+    (k < 9 ? primera : segunda) += std::stod(cerco[k + 1]);
+  }
+  EXPECT_NEAR(primera, pieza, 0.0015);
+  EXPECT_NEAR(segunda, pieza, 0.0015);
 }
 
 TEST_F(PruebaArmaduraPilotesPilas, BarrasDeLosPilotesEnPlanta) {
