@@ -4,12 +4,14 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/errores.hpp"
 #include "common/numeros.hpp"
 #include "drawings/piers/archivos_cimentacion_pilas.hpp"
 #include "drawings/piers/archivos_pilas.hpp"
+#include "drawings/piers/armadura_zapata_pilas.hpp"
 #include "drawings/piers/cdl_pilas.hpp"
 #include "drawings/piers/despiece_pilas.hpp"
 #include "drawings/piers/lectura_armadura_pilas.hpp"
@@ -44,6 +46,22 @@ void extremos_cara_fuste(const Reg_SolidoPila& solido, int j, double& xi, double
 
 double x_alterna_fuste(double xm, int j) {
   return xm + (j % 2 == 1 ? kDesvioBarraFuste : -kDesvioBarraFuste);
+}
+
+// A run of a shaft's bars from `desde` up to `hasta` cut into stock bars: whole stock bars from
+// the bottom, each lapping the next over `solape`, and the rest up to the top.
+std::vector<std::pair<double, double>> piezas_tramo_fuste(double desde, double hasta,
+                                                          double solape) {
+  constexpr double kTol = 1e-9;
+  std::vector<std::pair<double, double>> piezas;
+  double inicio = desde;
+  while (hasta - inicio > kLongitudComercialBarraPilas + kTol &&
+         kLongitudComercialBarraPilas - solape > kTol) {
+    piezas.emplace_back(inicio, inicio + kLongitudComercialBarraPilas);
+    inicio += kLongitudComercialBarraPilas - solape;
+  }
+  piezas.emplace_back(inicio, hasta);
+  return piezas;
 }
 
 // One line of the pier's longitudinal group.
@@ -138,20 +156,29 @@ void dibuja_armadura_longitudinal_fuste_pilas(TArchivoTexto& f, int s, const Reg
     const double x_esperas = xm - kDesvioBarraFuste;
     const double tope_esperas = z.y_max + 2.0 * la1;
     escribe_linea_cdl_pilas(f, atrib, x_esperas, z.y_min + r, 0.0, x_esperas, tope_esperas, 0.0);
+    // The bars of each line, cut into stock bars lapped over the line's anchorage (a piece of
+    // its own each, side by side with the next one).
     struct Tramo {
       double x, desde, hasta;
+      int linea;
     };
     std::vector<Tramo> tramos;
+    const auto traza = [&](int j, double desde, double hasta) {
+      const auto piezas = piezas_tramo_fuste(desde, hasta, lineas[j].anclaje);
+      for (std::size_t k = 0; k < piezas.size(); ++k) {
+        const double x = x_alterna_fuste(xm, j + static_cast<int>(k));
+        fija_color_pilas(atrib, 6);
+        atrib.Entero4 = 1;
+        escribe_linea_cdl_pilas(f, atrib, x, piezas[k].first, 0.0, x, piezas[k].second, 0.0);
+        tramos.push_back({x, piezas[k].first, piezas[k].second, j});
+      }
+    };
     double y = z.y_max;
     for (int j = 1; j <= m - 1; ++j) {
       const double la = lineas[j].anclaje;
       const double barra = lineas[j].largo + la;
-      const double x = x_alterna_fuste(xm, j);
       const double desde = j > 1 ? y - la : y;
-      fija_color_pilas(atrib, 6);
-      atrib.Entero4 = 1;
-      escribe_linea_cdl_pilas(f, atrib, x, desde, 0.0, x, y + barra, 0.0);
-      tramos.push_back({x, desde, y + barra});
+      traza(j, desde, y + barra);
       if (i == 1) {
         const double ys = y + lineas[j].largo / 2.0;
         dibuja_simbolo_sentido_pilas(f, xi, ys, 0.0, xi - 0.8, ys, atrib);
@@ -165,13 +192,9 @@ void dibuja_armadura_longitudinal_fuste_pilas(TArchivoTexto& f, int s, const Reg
       y += lineas[j].largo;
     }
     {
-      const double x = x_alterna_fuste(xm, m);
       const double desde = y - lineas[m].anclaje;
       if (cima > desde) {
-        fija_color_pilas(atrib, 6);
-        atrib.Entero4 = 1;
-        escribe_linea_cdl_pilas(f, atrib, x, desde, 0.0, x, cima, 0.0);
-        tramos.push_back({x, desde, cima});
+        traza(m, desde, cima);
       } else if (i == 1) {
         // The stretches below already reach the top: a last bar would have no length.
         escribe_mensaje_menu(nombre_pila(s) +
@@ -206,7 +229,7 @@ void dibuja_armadura_longitudinal_fuste_pilas(TArchivoTexto& f, int s, const Reg
       ++marca;
       const double xdet = z.x_min - (j % 2 == 1 ? 3.0 : 3.5);
       const double largo = t.hasta - t.desde;
-      const std::string rotulo = cuenta + lineas[j].texto;
+      const std::string rotulo = cuenta + lineas[t.linea].texto;
       acota_barra_vertical_pilas(f, atrib, marca, xdet, t.hasta, largo, rotulo, t.hasta, t.x, true);
       fija_color_pilas(atrib, 6);
       atrib.Radio = kRadioPuntoFuste;

@@ -3,6 +3,9 @@
 // the longitudinal bars (starter bars anchored in the footing, then each height stretch lapped
 // over its anchorage length) and the hoops of each stretch. Every family is drawn once at the
 // shaft's axis and once as a bending detail left of the footing, with its designation and mark.
+// A stretch longer than a 12 m stock bar is cut into stock bars lapped over the same anchorage,
+// the last one up to the stretch's top; each piece is drawn, numbered, registered and listed as a
+// stretch of its own (so "stretch j" below counts pieces).
 //
 // Marks: the front view starts from the last mark of "Ultdespi.txt", numbers each family (every
 // shaft shows the same marks) and registers them for the last shaft: the starter bars under

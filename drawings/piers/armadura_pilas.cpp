@@ -15,6 +15,7 @@
 #include "drawings/piers/archivos_pilas.hpp"
 #include "drawings/piers/armadura_pilotes_pilas.hpp"
 #include "drawings/piers/cdl_pilas.hpp"
+#include "drawings/piers/comprobacion_datos_pilas.hpp"
 #include "drawings/piers/cuadro_despiece_pilas.hpp"
 #include "drawings/piers/despiece_pilas.hpp"
 #include "drawings/piers/dibujo_3d_pilas.hpp"
@@ -124,14 +125,22 @@ void dibuja_despiece_armpil(TArchivoTexto& cdl, int i, int s, Reg_AtribDXF& atri
   escribe_rem_cdl(cdl, "FINAL_PILA-" + std::to_string(s - 1));
 }
 
-// Drawing i of the list into BaseObra + "A" + p + ".cdl" and the bar data file. A pier refused
-// for going past the model's or a list's tables adds its memo line to the result.
+// Drawing i of the list into BaseObra + "A" + p + ".cdl" and the bar data file. A pier whose data
+// cannot make a drawing is refused before any file is written; one refused on the way, for going
+// past the model's or a list's tables, gets its former script and quantities back. Both add their
+// memo line to the result.
 void dibuja_pila_armpil(int opcion, int i, Reg_AtribDXF& atrib, ResultadoPilas& resultado) {
   borra_memo_menu();
   escribe_mensaje_menu("Dibujando plano: " + std::to_string(i));
   const int s = lee_pila_dibujo(i);
+  if (const std::string defecto = defecto_datos_armadura_pila(s, i); !defecto.empty()) {
+    resultado.anota_rechazada(s, texto_rechazo_pilas(s, defecto));
+    return;
+  }
+  const std::string base = BaseObra + "A" + std::to_string(s - 1);
+  const SalidasAnterioresPilas anteriores({base + ".cdl", base + ".Med"});
   TArchivoTexto cdl;
-  abre_archivo_cdl_pilas(BaseObra + "A" + std::to_string(s - 1), cdl);
+  abre_archivo_cdl_pilas(base, cdl);
   escribe_rem_cdl(cdl, "PILA-" + std::to_string(s));
   TArchivoTexto des;
   crea_archivo_des_pilas(des);
@@ -148,12 +157,14 @@ void dibuja_pila_armpil(int opcion, int i, Reg_AtribDXF& atrib, ResultadoPilas& 
     rechazo = e.what();
   }
   if (des.abierto()) des.cierra();
-  if (!rechazo.empty())
-    resultado.anota_rechazada(s, texto_rechazo_pilas(s, rechazo));
-  else
-    resultado.anota_dibujada(s);
   Lib_pila_3d(s, tabla);
   cierra_archivo_cdl_pilas(cdl);
+  if (!rechazo.empty()) {
+    anteriores.restaura();
+    resultado.anota_rechazada(s, texto_rechazo_pilas(s, rechazo));
+  } else {
+    resultado.anota_dibujada(s);
+  }
 }
 
 }  // namespace

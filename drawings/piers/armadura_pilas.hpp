@@ -39,10 +39,13 @@
 // the pile's section.
 //
 // Failures: a script or bar data file that cannot be created or written ends the run with the
-// I/O error (ErrorES); files closed before stay. A pier whose model goes past its tables
-// (ErrorRango), or whose bar lists go past the schedule's, gets a memo line naming it and the
-// limit, its files are closed where it stopped, and the run goes on with the next pier; the
-// run's end then names the piers drawn and refused.
+// I/O error (ErrorES); files closed before stay. A pier whose data cannot make a drawing
+// (defecto_datos_armadura_pila: a size out of bounds, a cover that leaves no concrete, a footing
+// thinner than its layers, starters above the shaft...) is refused before any of its files is
+// written. A pier whose model goes past its tables (ErrorRango), or whose bar lists go past the
+// schedule's, is refused where it stopped and its script and quantities are put back as they were
+// before the run. Both get a memo line naming the pier and the datum, and the run goes on with the
+// next pier; the run's end then names the piers drawn and refused and does not say it finished.
 
 #include "drawings/piers/programa_pilas.hpp"
 #include "dxf/entidades_dxf.hpp"

@@ -9,6 +9,7 @@
 #include "common/numeros.hpp"
 #include "drawings/piers/archivos_cimentacion_pilas.hpp"
 #include "drawings/piers/cdl_pilas.hpp"
+#include "drawings/piers/cercos_seccion_pilas.hpp"
 #include "drawings/piers/despiece_pilas.hpp"
 #include "drawings/piers/lectura_armadura_pilas.hpp"
 #include "drawings/piers/lectura_pilas.hpp"
@@ -32,7 +33,7 @@ constexpr const char* kArchivoCercosPilotes = "CERPILOT.TMP";  // in the current
 constexpr const char* kArchivoUltimoPilotes = "Ultdespi.txt";  // the run's last mark
 // Field of the pile cap's reinforcement record holding the pile bars (reachable as text 14) and
 // the one after it, the pile hoops.
-constexpr int kTextoBarrasPilotes = 14;
+constexpr int kTextoBarrasPilotes = kTextoBarrasPilotePilas;
 constexpr int kTextoCercosPilotes = 10;
 
 std::string dos_decimales_pilotes(double x) { return formatea_fijo(x, 2, 0, Empate::AlPar); }
@@ -87,9 +88,10 @@ std::int32_t pilote_dibujado(int s, const Reg_PilaDibujo& modelo, bool frontal, 
 
 // The lap dimension, the dot and the bending detail of one piece at footing left x - 3.0 (odd
 // pieces) or - 3.5 (even ones), its label led to the piece in elevation at x2.
+// `rotulo_des` is the text of its ".DES" record, written when `anota` (empty: none).
 void detalle_pieza_pilotes(TArchivoTexto& f, Reg_AtribDXF& atrib, const DatosPilotesPilas& d,
                            int pieza, int marca, double x2, double y, double largo,
-                           TArchivoTexto& des) {
+                           TArchivoTexto& des, const std::string& rotulo_des) {
   const double xd = d.zapata.x_min - (pieza % 2 == 1 ? 3.0 : 3.5);
   const double arriba = y + largo;
   acota_barra_vertical_pilas(f, atrib, marca, xd, arriba, largo, d.texto_barras, arriba, x2, true);
@@ -101,8 +103,16 @@ void detalle_pieza_pilotes(TArchivoTexto& f, Reg_AtribDXF& atrib, const DatosPil
     acota_vertical_pilas(f, atrib, std::numbers::pi / 2.0, 2, y, y + 2.0 * d.la,
                          d.zapata.x_min - 2.5);
   }
-  if (d.frontal)
-    escribe_posicion_des_pilas(des, d.texto_barras, marca, largo, xd, arriba, xd, y, 'I');
+  if (!rotulo_des.empty())
+    escribe_posicion_des_pilas(des, rotulo_des, marca, largo, xd, arriba, xd, y, 'I');
+}
+
+// The ".DES" text of the full pieces of a bar cut into `piezas` of them: the text's bar count
+// times the pieces (a text without a count is kept).
+std::string rotulo_piezas_pilotes(const std::string& texto, int piezas) {
+  const int barras = barras_texto_pilote_pilas(texto);
+  if (barras <= 0 || piezas <= 1) return texto;
+  return std::to_string(barras * piezas) + texto.substr(texto.find("í"));
 }
 
 // Middle x of a pile's outline between its extremes less the cover; the extremes themselves.
@@ -115,6 +125,16 @@ void eje_pilote(std::int32_t h, double r, double& xm, double& xi, double& xd) {
 }
 
 }  // namespace
+
+int barras_texto_pilote_pilas(const std::string& texto) {
+  const std::size_t signo = texto.find("í");
+  if (signo == std::string::npos) return 0;
+  try {
+    return std::stoi(texto.substr(0, signo));
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
 
 CortePilotePilas corta_barra_pilote_pilas(double lt, double solape, double r, int stock) {
   CortePilotePilas c;
@@ -132,6 +152,13 @@ CortePilotePilas corta_barra_pilote_pilas(double lt, double solape, double r, in
   c.piezas = static_cast<int>(piezas);
   c.inicio_ultima = c.piezas * (largo - solape);
   c.longitud_ultima = lt - c.inicio_ultima;
+  // No piece longer than the stock: a last piece still above it takes as many more full pieces
+  // as leave it within the stock.
+  if (c.longitud_ultima > largo + 1e-9 && largo > solape) {
+    c.piezas = static_cast<int>(std::ceil((lt - largo) / (largo - solape) - 1e-9));
+    c.inicio_ultima = c.piezas * (largo - solape);
+    c.longitud_ultima = lt - c.inicio_ultima;
+  }
   return c;
 }
 
@@ -181,7 +208,11 @@ void dibuja_armadura_pilotes_pilas(TArchivoTexto& f, int s, const Reg_PilaDibujo
     const int marca = ultima ? d.marcas.ultima : d.marcas.piezas;
     const double largo = ultima ? d.corte.longitud_ultima : kLargoBarraPilotes;
     const double x = xm_ultimo + (i % 2 == 1 ? kDesvioBarraPilotes : -kDesvioBarraPilotes);
-    detalle_pieza_pilotes(f, atrib, d, i, marca, x, y, largo, des);
+    // The front view records the last piece and, once, the full pieces with all their count.
+    std::string rotulo_des;
+    if (d.frontal && (ultima || i == 1))
+      rotulo_des = ultima ? d.texto_barras : rotulo_piezas_pilotes(d.texto_barras, n);
+    detalle_pieza_pilotes(f, atrib, d, i, marca, x, y, largo, des, rotulo_des);
     if (d.frontal) anota_marca_registro_pilas("**Z" + std::to_string(i + 1), marca);
     y += paso;
   }
@@ -250,17 +281,6 @@ BandasEncepadoPilas bandas_encepado_pilas(double x_min, double y_min, double x_m
 
 namespace {
 
-// The bar count of a pile bar text ("16í25"): the integer before the diameter sign, 0 without one.
-int barras_texto_pilote(const std::string& texto) {
-  const std::size_t signo = texto.find("í");
-  if (signo == std::string::npos) return 0;
-  try {
-    return std::stoi(texto.substr(0, signo));
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
-
 // The plan of one pile's bar ring: its centre, the hoop's radius (half the pile's width less the
 // cover) and the bars' circle, two covers inside the hoop.
 struct AnilloPilotePilas {
@@ -298,7 +318,7 @@ void dibuja_armadura_pilotes_planta_pilas(TArchivoTexto& f, int s, const Reg_Pil
   comprueba_limite_pila(s, "pilotes", modelo.num_pilotes, kMaxPilotesPila);
   if (modelo.num_pilotes < 1) return;
   const double r = lee_recubrimiento_armadura_pilas();
-  const int u = barras_texto_pilote(texto_armadura_cimentacion(kTextoBarrasPilotes,
+  const int u = barras_texto_pilote_pilas(texto_armadura_cimentacion(kTextoBarrasPilotes,
                                                                registro_gsc_pilotes(s)));
   if (u <= 0) return;
   fija_color_pilas(atrib, 6);
@@ -451,7 +471,7 @@ void dibuja_seccion_pilote_pilas(TArchivoTexto& f, int s, const Reg_PilaDibujo& 
   atrib.Entero4 = 1;
   atrib.Radio = radio;
   escribe_circulo_cdl_pilas(f, atrib, cx, cy, 0.0);
-  const int u = barras_texto_pilote(texto_barras);
+  const int u = barras_texto_pilote_pilas(texto_barras);
   const double h = atrib.AlturaTexto;
   if (u > 0) {
     const double rb = anillo.radio_barras;
@@ -485,4 +505,17 @@ void dibuja_seccion_pilote_pilas(TArchivoTexto& f, int s, const Reg_PilaDibujo& 
   escribe_texto_cdl_pilas(f, texto_cercos, atrib, xc, yt);
   double mx = 0.0, my = 0.0;
   dibuja_marca_barra_pilas(f, atrib, marca_cerco, xc, yt, mx, my);
+  // The hoop in the schedule, as the shaft's round hoops: its two hooks and its round, of the
+  // pile's diameter less two covers (the section's outline is a polygon inside the circle), with
+  // the text the elevations give it (one hoop a level).
+  if (texto_cercos.empty()) return;
+  const std::string rotulo = "1c" + texto_cercos;
+  const double patilla = lee_patilla_esperas_pilas();
+  const double radio_cerco = registro_pilotcim(s).diametro / 2.0 - r;
+  // A hoop longer than a stock bar is cut as the shaft's stirrups are.
+  escribe_cerco_des_pilas(
+      des, texto_cercos, rotulo, marca_cerco,
+      {{patilla, cx - 0.05, cy - radio + radio / 4.0, cx - 0.05, cy - radio + radio / 8.0, 'Z'},
+       {patilla, cx + 0.05, cy - radio + radio / 4.0, cx + 0.05, cy - radio + radio / 8.0, 'Z'},
+       {2.0 * std::numbers::pi * radio_cerco, cx, cy + radio, cx, cy - radio, 'X'}});
 }

@@ -14,6 +14,9 @@
 // depth h are extension_zapata_alzado's (vistas_pilas.hpp): its top at the foundation level, its
 // bottom at the piles' heads; the bars start a cover above the tip, at footing top + r - (Lp + h).
 // Bending details and their ".DES" records (front view only) are drawn once, led to the last pile.
+// The full pieces of a cut bar share one mark and one ".DES" record, whose text carries the bar
+// count times the number of full pieces ("16í25" cut into three full pieces: "48í25"), so the
+// schedule counts every piece of stock length once.
 //
 // Marks continue the shaft's numbering, one mark per family so the schedule never merges two
 // different bars: with c the shaft's last hoop mark (register key
@@ -40,7 +43,9 @@
 // `solape` (twice the anchorage), r the cover. A bar not above the stock length is one bar of
 // lt - 2 r. Otherwise the number of full pieces is int((lt + solape int(lt / S)) / S); piece i
 // starts (i - 1) (S - solape) above the first and the last piece runs from n (S - solape) up to
-// the bar's top, so its length is lt - n (S - solape) (for one full piece: lt - S + solape).
+// the bar's top, so its length is lt - n (S - solape) (for one full piece: lt - S + solape). When
+// that last piece would still be longer than the stock, n is the fewest full pieces that leave it
+// within: ceil((lt - S) / (S - solape)).
 struct CortePilotePilas {
   int piezas = 0;              // full pieces (0 when lt is not above the stock length)
   double longitud_ultima = 0;  // the last piece (or the single bar)
@@ -106,6 +111,16 @@ BandasEncepadoPilas bandas_encepado_pilas(double x_min, double y_min, double x_m
 void dibuja_armadura_pilotes_planta_pilas(TArchivoTexto& f, int s, const Reg_PilaDibujo& modelo,
                                           Reg_AtribDXF& atrib);
 
-// One pile's cross-section with its hoop and bars; writes "**PILOTES" to the ".DES" file.
+// The field of the pile cap's reinforcement record that holds the pile bars
+// (texto_armadura_cimentacion), and the bar count of such a text ("16í25": 16): the integer before
+// the diameter sign, 0 without one or when it does not read.
+inline constexpr int kTextoBarrasPilotePilas = 14;
+int barras_texto_pilote_pilas(const std::string& texto);
+
+// One pile's cross-section with its hoop and bars; writes "**PILOTES" to the ".DES" file and, after
+// it, the hoop drawn there: its two hooks (lee_patilla_esperas_pilas) and its round of 2 pi R, R
+// the hoop's radius (half the pile's diameter less the cover), under its mark and text, which the
+// schedule counts over the hoops' zone of "CERPILOT.TMP"; a hoop longer than a stock bar is cut
+// into lapped pieces (escribe_cerco_des_pilas, cercos_seccion_pilas.hpp).
 void dibuja_seccion_pilote_pilas(TArchivoTexto& f, int s, const Reg_PilaDibujo& modelo,
                                  TArchivoTexto& des, int posicion, Reg_AtribDXF& atrib);

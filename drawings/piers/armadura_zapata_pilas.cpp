@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "common/texto.hpp"
 #include "drawings/piers/cdl_pilas.hpp"
@@ -152,52 +153,74 @@ void dibuja_barra_zapata_pilas(TArchivoTexto& cdl, Reg_AtribDXF& atrib,
   const std::string clave_1 = inferior ? "**F1" : "**D1";
   const std::string clave_2 = inferior ? "**F2" : "**D2";
 
-  PiezaZapata piezas[2];
-  int n_piezas = 1;
+  std::vector<PiezaZapata> piezas;
   if (largo + 2.0 * patilla <= kLongitudComercialBarraPilas + kTolZapata) {
     // Case A: one bar with its two hooks.
     if (frontal && despiece) {
       m = m + 1;
       anota_marca_registro_pilas(clave_1, m);
     }
-    piezas[0] = {m, x, x + largo, y, true, true};
+    piezas.push_back({m, x, x + largo, y, true, true});
     patilla_zapata(cdl, atrib, x, y, patilla, inferior);
     acota_barra_horizontal_pilas(cdl, atrib, m, x, y, largo, designacion, y0, r, sentido, vista,
                                  despiece);
     patilla_zapata(cdl, atrib, x + largo, y, patilla, inferior);
   } else {
-    // Cases B and C: two lapped pieces, the second drawn 0.3 higher from the right end.
-    const bool caso_b = largo + patilla > kLongitudComercialBarraPilas + kTolZapata;
-    const double recto_1 = caso_b ? tramo_1 : largo;
-    const double recto_2 = caso_b ? largo - tramo_1 + solape : solape;
-    int m1 = m;
-    int m2 = m;
-    if (frontal) {
-      m1 = m + 1;
-      m2 = m + 2;
-      m = m2;
-      anota_marca_registro_pilas(clave_1, m1);
-      anota_marca_registro_pilas(clave_2, m2);
-    }
-    const double y2 = y + 0.3;
+    // Lapped pieces of stock length, each drawn 0.3 above or back to the level of the one before.
+    // Case C (the straight part fits a stock bar with one hook): the whole straight part with the
+    // left hook, and a piece of the lap's length with the right hook. Otherwise (case B and
+    // longer bars) the first piece is a stock bar with the left hook, the middle ones whole stock
+    // bars, and the last one runs from a lap before the previous end to the right hook.
     const double x_fin = x + largo;
-    piezas[0] = {m1, x, x + recto_1, y, true, false};
-    piezas[1] = {m2, x_fin - recto_2, x_fin, y2, false, true};
-    n_piezas = 2;
+    const bool caso_b = largo + patilla > kLongitudComercialBarraPilas + kTolZapata;
+    const double fin_1 = caso_b ? x + tramo_1 : x_fin;
+    piezas.push_back({m, x, fin_1, y, true, false});
+    double fin = fin_1;
+    // A lap as long as the stock would never advance; the data checks keep it far shorter.
+    const bool avanza = kLongitudComercialBarraPilas - solape > kTolZapata;
+    while (avanza &&
+           (x_fin - (fin - solape)) + patilla > kLongitudComercialBarraPilas + kTolZapata) {
+      const double inicio = fin - solape;
+      fin = inicio + kLongitudComercialBarraPilas;
+      const double nivel = piezas.size() % 2 == 1 ? y + 0.3 : y;
+      piezas.push_back({m, inicio, fin, nivel, false, false});
+    }
+    const double nivel_ultima = piezas.size() % 2 == 1 ? y + 0.3 : y;
+    piezas.push_back({m, fin - solape, x_fin, nivel_ultima, false, true});
+    // Marks: in the front view one per piece, the first and the last registered; in the side view
+    // the first piece quotes the front view's mark and the others take the next free ones.
+    if (frontal) {
+      for (PiezaZapata& p : piezas) p.marca = ++m;
+      anota_marca_registro_pilas(clave_1, piezas.front().marca);
+      anota_marca_registro_pilas(clave_2, piezas.back().marca);
+    } else if (despiece) {
+      int libre = lee_ultimo_despiece_pilas();
+      for (std::size_t k = 1; k < piezas.size(); ++k) piezas[k].marca = ++libre;
+      escribe_ultimo_despiece_pilas(libre);
+    }
 
     patilla_zapata(cdl, atrib, x, y, patilla, inferior);
-    acota_barra_horizontal_pilas(cdl, atrib, m1, x, y, recto_1, designacion, y0, r, sentido,
-                                 vista, despiece);
-    acota_barra_horizontal_izquierda_pilas(cdl, atrib, m2, x_fin, y2, recto_2, designacion, y0, r,
-                                           sentido, x_fin - recto_2 / 2.0, despiece);
-    patilla_zapata(cdl, atrib, x_fin, y2, patilla, inferior);
-    if (caso_b) {
+    for (std::size_t k = 0; k < piezas.size(); ++k) {
+      const PiezaZapata& p = piezas[k];
+      const double recto = p.x2 - p.x1;
+      if (k + 1 < piezas.size())
+        acota_barra_horizontal_pilas(cdl, atrib, p.marca, p.x1, p.y, recto, designacion, y0, r,
+                                     sentido, vista, despiece);
+      else
+        acota_barra_horizontal_izquierda_pilas(cdl, atrib, p.marca, x_fin, p.y, recto,
+                                               designacion, y0, r, sentido, x_fin - recto / 2.0,
+                                               despiece);
+    }
+    patilla_zapata(cdl, atrib, x_fin, piezas.back().y, patilla, inferior);
+    // The laps, between each piece's start and the previous piece's end (case C: none).
+    for (std::size_t k = 1; caso_b && k < piezas.size(); ++k) {
       colores_texto_zapata(atrib);
-      const double y_cota = inferior ? y2 - 0.7 : y2 + 0.8;
-      acota_horizontal_pilas(cdl, atrib, std::numbers::pi / 2.0, 1, x_fin - recto_2,
-                             x + tramo_1, y_cota);
+      const double y_cota = inferior ? piezas[k].y - 0.7 : piezas[k].y + 0.8;
+      acota_horizontal_pilas(cdl, atrib, std::numbers::pi / 2.0, 1, piezas[k].x1,
+                             piezas[k - 1].x2, y_cota);
     }
   }
+  const int n_piezas = static_cast<int>(piezas.size());
 
   if (despiece) {
     for (int i = 0; i < n_piezas; ++i)

@@ -3,16 +3,21 @@
 // ("LATERAL") elevations: the bars that run along the view (drawn inside the footing and again,
 // detached below it, as a bending detail with hooks and lengths), the bars that run across the
 // view (two end dots with a label) and the side-face bars seen end-on (a column of dots at each
-// side). Bars longer than the 12 m stock length are cut into two lapped pieces.
+// side). Bars longer than the 12 m stock length are cut into as many lapped pieces as they need,
+// none longer than the stock: the first with the left hook, whole stock bars between, the last
+// with the right hook (a straight part that fits a stock bar with one hook keeps it whole and
+// laps a short piece with the right hook).
 //
 // Units and axes: metres, x to the right and y up in the elevation; the footing's bounding box is
 // left x, bottom y, right x, top y; h is the footing depth, r the reinforcement cover. Derived:
 // hook length H = 0.75 h; straight length of a bar along the view L = (right x - left x) - 2 r.
 //
 // Bar marks: the front view takes new marks (Ultdespi.txt's last mark + 1) and files them in the
-// bar-number register under keys ("**D1"/"**D2" top-layer pieces, "**F1"/"**F2" bottom-layer
-// pieces, "**C" top family across, "**E" bottom family across); the side view takes no new mark
-// and quotes the front view's keys, so each family shows one mark in both views. A key that is
+// bar-number register under keys ("**D1"/"**D2" the first and last top-layer pieces, "**F1"/"**F2"
+// the bottom-layer ones, pieces between them taking the marks between; "**C" top family across,
+// "**E" bottom family across); the side view quotes the front view's keys, so each family shows
+// one mark in both views, and gives the pieces after the first of a cut bar the next free marks
+// (each piece is a row of its own in the schedule). A key that is
 // not registered gives mark 0: the side view then writes no schedule record for a bar along the
 // view and draws no bubble.
 //

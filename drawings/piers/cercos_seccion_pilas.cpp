@@ -15,6 +15,7 @@
 // upwards too, so a family is new exactly when its mark is above the last one recorded; a mark
 // at or below it has been recorded already (by this or an earlier section) and is only labelled.
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <numbers>
@@ -27,11 +28,13 @@
 #include "common/numeros.hpp"
 #include "common/numericos.hpp"
 #include "drawings/piers/archivos_pilas.hpp"
+#include "drawings/piers/armadura_zapata_pilas.hpp"
 #include "drawings/piers/cdl_pilas.hpp"
 #include "drawings/piers/despiece_pilas.hpp"
 #include "drawings/piers/lectura_armadura_pilas.hpp"
 #include "drawings/piers/ocultos_pilas.hpp"
 #include "drawings/piers/simbolos_pilas.hpp"
+#include "drawings/shell/anclajes_planos.hpp"
 #include "drawings/shell/menu_planos.hpp"
 
 namespace {
@@ -137,6 +140,7 @@ struct PuntoCercos {
   double x = 0.0, y = 0.0;
 };
 
+
 // The values shared by the two kinds of section.
 struct DatosCercos {
   TArchivoTexto* cdl = nullptr;
@@ -209,11 +213,12 @@ double cercos_circulares(DatosCercos& d, double recubrimiento, int tramo, int& m
       linea_cercos(f, atrib, xs + 0.05, ys - R, xs + 0.05, ys - R + 0.07);
       linea_cercos(f, atrib, xs - 0.05, ys - R, xs - 0.05, ys - R + 0.07);
     }
+    std::vector<TramoCercoDespiece> tramos_cerco;
     if (registra) {
-      escribe_posicion_des_pilas(*d.des, d.texto, marca, d.patilla, xs - 0.05, ys - R + R / 4.0,
-                                 xs - 0.05, ys - R + R / 8.0, 'Z');
-      escribe_posicion_des_pilas(*d.des, d.texto, marca, d.patilla, xs + 0.05, ys - R + R / 4.0,
-                                 xs + 0.05, ys - R + R / 8.0, 'Z');
+      tramos_cerco.push_back(
+          {d.patilla, xs - 0.05, ys - R + R / 4.0, xs - 0.05, ys - R + R / 8.0, 'Z'});
+      tramos_cerco.push_back(
+          {d.patilla, xs + 0.05, ys - R + R / 4.0, xs + 0.05, ys - R + R / 8.0, 'Z'});
     }
 
     fija_color_pilas(atrib, 1);
@@ -225,8 +230,8 @@ double cercos_circulares(DatosCercos& d, double recubrimiento, int tramo, int& m
       dibuja_marca_barra_pilas(f, atrib, marca, xt, yt, cx, cy);
     }
     if (registra) {
-      escribe_posicion_des_pilas(*d.des, d.texto, marca, 2.0 * std::numbers::pi * R, xs, ys + R,
-                                 xs, ys - R, 'X');
+      tramos_cerco.push_back({2.0 * std::numbers::pi * R, xs, ys + R, xs, ys - R, 'X'});
+      escribe_cerco_des_pilas(*d.des, d.texto, d.texto, marca, tramos_cerco);
       d.registrada(marca, marca_registrada);
     }
     xs += w + R;
@@ -367,6 +372,7 @@ double cercos_poligonales(DatosCercos& d, const SeccionCercos& s, int tipo, int 
     y_base = s.cara->puntos[ultimo_lado].y;
 
     double x_menor = q[0].x, x_mayor = q[0].x, y_menor = q[0].y;
+    std::vector<TramoCercoDespiece> patas;
     for (std::size_t i = 1; i < q.size(); ++i) {
       const PuntoCercos& a = q[i - 1];
       const PuntoCercos& b = q[i];
@@ -395,8 +401,8 @@ double cercos_poligonales(DatosCercos& d, const SeccionCercos& s, int tipo, int 
       }
       if (registra) {
         const double x1 = a.x + tx, y1 = a.y + ty, x2 = b.x + tx, y2 = b.y + ty;
-        escribe_posicion_des_pilas(*d.des, d.texto, marca, distancia_puntos(x1, y1, x2, y2), x1,
-                                   y1, x2, y2, letra_direccion_tramo(x2, y2, x1, y1));
+        patas.push_back({distancia_puntos(x1, y1, x2, y2), x1, y1, x2, y2,
+                         letra_direccion_tramo(x2, y2, x1, y1)});
       }
     }
 
@@ -424,12 +430,18 @@ double cercos_poligonales(DatosCercos& d, const SeccionCercos& s, int tipo, int 
     }
 
     if (registra) {
+      // The legs, the two hooks at the closing corner and the closing leg (from the last point to
+      // the first); a tie (two points) is one leg with its hooks: its closing leg would be that
+      // leg again.
       const double xe = primero.x + tx, ye = primero.y + ty;
-      escribe_posicion_des_pilas(*d.des, d.texto, marca, d.patilla, xe, ye, hx1, hy1, 'Z');
-      escribe_posicion_des_pilas(*d.des, d.texto, marca, d.patilla, xe, ye, hx2, hy2, 'Z');
+      std::vector<TramoCercoDespiece> tramos_cerco = patas;
+      tramos_cerco.push_back({d.patilla, xe, ye, hx1, hy1, 'Z'});
+      tramos_cerco.push_back({d.patilla, xe, ye, hx2, hy2, 'Z'});
       const double x1 = ultimo.x + tx, y1 = ultimo.y + ty;
-      escribe_posicion_des_pilas(*d.des, d.texto, marca, distancia_puntos(x1, y1, xe, ye), x1, y1,
-                                 xe, ye, letra_direccion_tramo(xe, ye, x1, y1));
+      if (q.size() > 2)
+        tramos_cerco.push_back({distancia_puntos(x1, y1, xe, ye), x1, y1, xe, ye,
+                                letra_direccion_tramo(xe, ye, x1, y1)});
+      escribe_cerco_des_pilas(*d.des, d.texto, d.texto, marca, tramos_cerco);
       d.registrada(marca, marca_registrada);
     }
   }
@@ -462,6 +474,51 @@ void patillas_cercos(double& x1, double& y1, double& x2, double& y2, double xc, 
 }
 
 }  // namespace
+
+void escribe_cerco_des_pilas(TArchivoTexto& des, const std::string& texto,
+                             const std::string& rotulo_entero, int marca,
+                             const std::vector<TramoCercoDespiece>& tramos) {
+  constexpr double kTol = 1e-9;
+  double total = 0.0;
+  for (const TramoCercoDespiece& t : tramos) total += t.largo;
+  const double solape =
+      2.0 * busca_anclaje_diametro(lee_hormigon_pilas(), diametro_texto_barra(texto), 'I');
+  const double stock = kLongitudComercialBarraPilas;
+  if (total <= stock + kTol || !(stock - solape > kTol)) {
+    for (const TramoCercoDespiece& t : tramos)
+      escribe_posicion_des_pilas(des, rotulo_entero, marca, t.largo, t.x1, t.y1, t.x2, t.y2,
+                                 t.codigo);
+    return;
+  }
+  const int n = static_cast<int>(std::ceil((total - solape) / (stock - solape) - kTol));
+  const double pieza = (total + (n - 1) * solape) / n;
+  const std::string rotulo = std::to_string(n) + texto;
+  for (int k = 0; k < n; ++k) {
+    const double a = k * (pieza - solape);
+    const double b = a + pieza;
+    double inicio = 0.0;
+    for (const TramoCercoDespiece& t : tramos) {
+      const double desde = std::max(a, inicio);
+      const double hasta = std::min(b, inicio + t.largo);
+      if (hasta - desde > kTol) {
+        TramoCercoDespiece q = t;
+        q.largo = hasta - desde;
+        // A straight leg cut by a piece keeps the part the piece holds; hooks and rounds keep
+        // their sketch.
+        if (t.codigo != 'Z' && t.codigo != 'X' && t.largo > 0.0) {
+          const double u1 = (desde - inicio) / t.largo;
+          const double u2 = (hasta - inicio) / t.largo;
+          q.x1 = t.x1 + u1 * (t.x2 - t.x1);
+          q.y1 = t.y1 + u1 * (t.y2 - t.y1);
+          q.x2 = t.x1 + u2 * (t.x2 - t.x1);
+          q.y2 = t.y1 + u2 * (t.y2 - t.y1);
+        }
+        escribe_posicion_des_pilas(des, rotulo, marca, q.largo, q.x1, q.y1, q.x2, q.y2, q.codigo);
+      }
+      inicio += t.largo;
+    }
+  }
+}
 
 char letra_direccion_tramo(double x2, double y2, double x1, double y1) {
   double angulo = calcula_angulo_vector(x2 - x1, y2 - y1);

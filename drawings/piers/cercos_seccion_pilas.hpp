@@ -8,7 +8,8 @@
 // elevations): after the line "**DESPIECE_CERCO_TRAMO_" + stretch, one line per stirrup of each
 // type of the stretch, its first value the family's mark; the type drawn is the stretch's last,
 // whose stirrups are the block's last lines. A family is recorded (".DES": hooks with code 'Z',
-// a whole circular stirrup with code 'X', a straight leg with its direction letter) only when
+// a whole circular stirrup with code 'X', a straight leg with its direction letter; a stirrup of
+// two points is a tie, one leg and its hooks, with no closing leg) only when
 // its mark is above the last one recorded (`marca_registrada`, carried from section to section
 // within a view; the marks ascend with the stretches), so a family several sections show is
 // recorded once.
@@ -34,10 +35,29 @@
 // schedule: `registra_cercos_tramo` writes the records a section through it would write.
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "common/archivo_texto.hpp"
 #include "drawings/piers/modelo_pilas.hpp"
 #include "dxf/entidades_dxf.hpp"
+
+// One record of a stirrup or hoop for the schedule: its length, its ends in the sketch and its
+// code.
+struct TramoCercoDespiece {
+  double largo = 0.0;
+  double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
+  char codigo = 'A';
+};
+// Writes a stirrup's records (in the order given: the legs, the hooks, the closing leg, or the
+// hooks and the round) under its mark and the text `rotulo_entero`. A stirrup longer than a stock
+// bar (12 m) is cut into n equal pieces, the fewest that fit, each lapping the next over twice the
+// anchorage of its diameter (`texto`: "í" + diameter + "a" + spacing) in the shaft and pile
+// concrete; the pieces' records go in turn, a leg cut between two pieces split at the cut, under
+// the text n + `texto` ("2í12a0.15"), so that the schedule lists one piece and counts n a stirrup.
+void escribe_cerco_des_pilas(TArchivoTexto& des, const std::string& texto,
+                             const std::string& rotulo_entero, int marca,
+                             const std::vector<TramoCercoDespiece>& tramos);
 
 // Direction letter of the segment from (x1, y1) to (x2, y2): 'A' when its direction angle is
 // exactly 0 (a null segment too); otherwise by the angle rounded to whole degrees (halves to

@@ -4,8 +4,8 @@
 #include <numbers>
 #include <string>
 
-#include "common/numeros.hpp"
 #include "drawings/piers/cdl_pilas.hpp"
+#include "drawings/piers/despiece_pilas.hpp"
 
 namespace {
 
@@ -103,7 +103,7 @@ void dibuja_tramo_croquis_pilas(TArchivoTexto& f, Reg_AtribDXF& atrib, double ca
   const double dy = by - ay;
   const double grados = dx == 0.0 ? 90.0 : std::atan(std::abs(dy / dx)) * 180.0 / std::numbers::pi;
   atrib.AnguloTexto = grados;
-  const std::string texto = formatea_fijo(std::abs(longitud), 2, 0, Empate::AlPar);
+  const std::string texto = texto_longitud_despiece_pilas(std::abs(longitud));
   const double w = ancho_texto_pilas(atrib, texto);
   const double h = kAlturaTextoCroquis;
   double xt = mx - w / 2.0;

@@ -285,6 +285,8 @@ int cuenta_barras_cuadro(ElementoCuadroPila e, const DatosCuadroPila& d,
           e == ElementoCuadroPila::Cerco ? "DESCERCO.TMP" : "CERPILOT.TMP", k);
       c = acota(redondea_cuenta_barras(tramo / sp)) + 1;
       if (e == ElementoCuadroPila::Cerco) c = acota(c) * d.fustes;
+      // A stirrup or hoop cut into pieces: every piece of every one.
+      if (r.cantidad > 1) c = acota(c * r.cantidad);
     } else if (e == ElementoCuadroPila::Zapata) {
       const double libre = 2.0 * d.recubrimiento;
       if (cabecera == kGrupoAnilloCuadro) {
@@ -606,15 +608,27 @@ void dibuja_cuadro_despiece_pila(TArchivoTexto& f, Reg_AtribDXF& atrib, double& 
                                        ? cabecera_des_posicion_cuadro(k)
                                        : std::string();
       const int c = cuenta_barras_cuadro(e.tipo, d, r, k, lb, cabecera);
-      // A ring family of several equal bars a layer: its pieces are those of every bar in turn;
-      // the row gives one bar's length and sketches the first bar.
+      // A ring family of several equal bars a layer, or a stirrup cut into several equal pieces:
+      // its records are those of every bar or piece in turn; the row gives one bar's length and
+      // sketches the first bar (a stirrup's first piece: the records that make its length).
       const bool anillo = cabecera == kGrupoAnilloCuadro;
-      const int barras = anillo && r.cantidad > 1 ? r.cantidad : 1;
+      const bool cerco_en_piezas =
+          (e.tipo == ElementoCuadroPila::Cerco || e.tipo == ElementoCuadroPila::Pilotes) &&
+          r.espaciado && r.cantidad > 1;
+      const int barras = (anillo || cerco_en_piezas) && r.cantidad > 1 ? r.cantidad : 1;
       std::size_t tramos = pos.tramos.size();
       if (barras > 1) {
         lb /= barras;
         tramos = std::max<std::size_t>(1, tramos / static_cast<std::size_t>(barras));
+        if (cerco_en_piezas) {
+          double suma = 0.0;
+          tramos = 0;
+          while (tramos < pos.tramos.size() && suma < lb - 1e-6)
+            suma += pos.tramos[tramos++].longitud;
+        }
       }
+      // The piece: its segments summed, rounded once.
+      lb = redondea_longitud_despiece_pilas(lb);
       const std::string t_pos = std::to_string(k);
       const std::string t_cant = std::to_string(c);
       const std::string t_diam = fijo_cuadro(r.diametro, 0);

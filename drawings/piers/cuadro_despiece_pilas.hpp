@@ -14,8 +14,11 @@
 // are round((footing depth - 2 covers) / sp) - 1, times the bars of its family in a layer (the
 // count before "í" of a spaced label, planta_armadura_pilas.hpp), each row the length of one bar
 // and its sketch; its remarks say when the bar is a whole stock bar and the lap of the ring.
-// Counts are multiplied by the piers of the drawing, shaft bars by the shafts, pile bars by the
-// piles. Rounding of halves to even.
+// A stirrup or pile hoop cut into n lapped pieces (a spaced label with n before "í") lists one
+// piece, sketched from its own records, and counts n a stirrup. Each row's length is its
+// segments' sum rounded once (texto_longitud_despiece_pilas, despiece_pilas.hpp). Counts are
+// multiplied by the piers of the drawing, shaft bars by the shafts, pile bars by the piles.
+// Rounding of halves to even.
 //
 // Texts are 0.1 high with width factor 1; everything is drawn on layer 5. Refused with a memo line
 // naming the pier ("Pila " + p): a group file announcing more positions than a group holds

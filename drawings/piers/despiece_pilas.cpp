@@ -1,6 +1,7 @@
 #include "drawings/piers/despiece_pilas.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
 #include "drawings/piers/lectura_pilas.hpp"
+#include "drawings/shell/ayudas_planos.hpp"
 #include "drawings/shell/menu_planos.hpp"
 
 namespace {
@@ -27,6 +29,7 @@ constexpr GrupoDespiecePilas kGruposDespiecePilas[] = {
     {"**ZA", "ZAPATA"}, {"**FU", "FUSTE"}, {"**CE", "CERCO"}, {"**PI", "PILOTES"}};
 
 std::string dos_decimales_pilas(double x) { return formatea_fijo(x, 2, 0, Empate::AlPar); }
+
 
 // The path of a group file in the project folder.
 std::string ruta_grupo_despiece_pilas(const std::string& nombre, const std::string& sufijo) {
@@ -140,7 +143,8 @@ void escribe_grupo_despiece_pilas(const std::vector<std::string>& des,
     char* fin = nullptr;
     const double longitud = std::strtod(l.c_str(), &fin);
     if (fin == l.c_str()) escribe_error_formato_menu(106, BaseObra + ".DES");
-    f.escribe_linea("L " + dos_decimales_pilas(fin == l.c_str() ? 0.0 : longitud) + " //LONG.");
+    f.escribe_linea("L " + texto_longitud_despiece_pilas(fin == l.c_str() ? 0.0 : longitud) +
+                    " //LONG.");
     const std::string coordenadas = i + 1 < grupo.size() ? grupo[++i] : std::string();
     f.escribe_linea(linea_p_despiece_pilas(coordenadas));
   }
@@ -199,6 +203,19 @@ void ordena_grupo_despiece_pilas(const GrupoDespiecePilas& g, const std::string&
 
 }  // namespace
 
+std::string texto_longitud_despiece_pilas(double longitud) {
+  if (!std::isfinite(longitud) || !(std::fabs(longitud) < 1.0e12))
+    return dos_decimales_pilas(longitud);
+  const long long milimetros = redondea_cuenta_barras(longitud * 1000.0);
+  if (milimetros % 10 == 0) return dos_decimales_pilas(static_cast<double>(milimetros) / 1000.0);
+  return formatea_fijo(static_cast<double>(milimetros) / 1000.0, 3, 0, Empate::AlPar);
+}
+
+double redondea_longitud_despiece_pilas(double longitud) {
+  if (!std::isfinite(longitud) || !(std::fabs(longitud) < 1.0e12)) return longitud;
+  return static_cast<double>(redondea_cuenta_barras(longitud * 100.0)) / 100.0;
+}
+
 void crea_archivo_des_pilas(TArchivoTexto& f) {
   crea_texto_despiece_pilas(f, BaseObra + ".DES");
   f.escribe_linea("DATOS PARA LA TABLA DE DESPIECE DE LAS PILAS(" +
@@ -209,7 +226,7 @@ void escribe_posicion_des_pilas(TArchivoTexto& f, const std::string& descripcion
                                 double longitud, double x1, double y1, double x2, double y2,
                                 char sentido) {
   f.escribe_linea(std::to_string(numero) + " " + descripcion);
-  f.escribe_linea(dos_decimales_pilas(longitud));
+  f.escribe_linea(texto_longitud_despiece_pilas(longitud));
   f.escribe_linea(dos_decimales_pilas(x1) + " " + dos_decimales_pilas(y1) + " " +
                   dos_decimales_pilas(x2) + " " + dos_decimales_pilas(y2) + " " + sentido);
 }

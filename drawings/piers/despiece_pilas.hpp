@@ -4,7 +4,8 @@
 // While a pier's bars are drawn, each bar is also written to the job's bar data file
 // BaseObra + ".DES": a title line, then groups opened by a "**" line ("**ZA..." footing,
 // "**FU..." shaft, "**CE..." hoops, "**PI..." piles), each entry three lines: number, a blank
-// and the description (holding the diameter sign "í"); the length (2 decimals); x1 y1 x2 y2
+// and the description (holding the diameter sign "í"); the length (texto_longitud_despiece_pilas);
+// x1 y1 x2 y2
 // (2 decimals) and the sense character. After the pier's views the driver turns the file into
 // one group file CarpetaProyecto + group + ".Ale" per group (ZAPATA, FUSTE, CERCO and, on piles,
 // PILOTES) and sorts each into a ".sor" file by bar number, removing the ".Ale" file.
@@ -17,6 +18,16 @@
 #include "common/archivo_texto.hpp"
 
 constexpr int kMaxDespiecesGrupoPilas = 30;
+
+// Lengths of the schedule. A segment (a straight part, a hook at its design length, a round) is
+// written to ".DES" and to the ".sor" files to the millimetre, with 2 decimals when that is a
+// whole centimetre and 3 otherwise (a hook of 0.75 x 1.50 = 1.125 is listed as such); a piece's
+// segments are summed and the sum is rounded once to the centimetre, so the segments the schedule
+// lists add up to its piece. An exact tie (a length of x.xx5, however the job's levels made it) is
+// decided as the bar counts decide theirs (redondea_cuenta_barras: to the even neighbour, within
+// its tolerance).
+std::string texto_longitud_despiece_pilas(double longitud);
+double redondea_longitud_despiece_pilas(double longitud);
 
 // Creates BaseObra + ".DES" (left open in `f`) and writes its title line, which names the file in
 // the host's form (ruta_pantalla).

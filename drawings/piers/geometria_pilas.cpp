@@ -13,6 +13,7 @@
 #include "drawings/piers/archivos_cimentacion_pilas.hpp"
 #include "drawings/piers/archivos_pilas.hpp"
 #include "drawings/piers/cdl_pilas.hpp"
+#include "drawings/piers/comprobacion_datos_pilas.hpp"
 #include "drawings/piers/cotas_vistas_pilas.hpp"
 #include "drawings/piers/cuadro_pilas.hpp"
 #include "drawings/piers/cuadros_apoyos_pilas.hpp"
@@ -143,16 +144,25 @@ void dibuja_cuadros_geopil(TArchivoTexto& cdl, int i, Reg_AtribDXF& atrib) {
   escribe_rem_cdl(cdl, "FINAL_CUADRO-APOYOS");
 }
 
-// Pier i of the drawing list into BaseObra + "P" + i + ".cdl". A pier refused for going past the
-// model's tables adds its memo line to the result.
+// Pier i of the drawing list into BaseObra + "P" + i + ".cdl". A pier whose data cannot make a
+// drawing is refused before its script is touched; one refused for going past the model's tables
+// gets the script of an earlier run back. Both add their memo line to the result.
 void dibuja_pila_geopil(int opcion, int i, Reg_AtribDXF& atrib, ResultadoPilas& resultado) {
   borra_memo_menu();
   escribe_mensaje_menu("Dibujando plano: " + std::to_string(i));
-  escribe_mensaje_menu("CREANDO CDL");
-  TArchivoTexto cdl;
-  abre_archivo_cdl_pilas(BaseObra + "P" + std::to_string(i), cdl);
-  escribe_mensaje_menu("DIBUJO PILAS");
   const int s = lee_pila_dibujo(i);
+  if (const std::string defecto = defecto_datos_geometria_pila(s); !defecto.empty()) {
+    const std::string rechazo = texto_rechazo_pilas(s, defecto);
+    escribe_seguimiento(rechazo);
+    resultado.anota_rechazada(s, rechazo);
+    return;
+  }
+  escribe_mensaje_menu("CREANDO CDL");
+  const std::string base = BaseObra + "P" + std::to_string(i);
+  const SalidasAnterioresPilas anteriores({base + ".cdl"});
+  TArchivoTexto cdl;
+  abre_archivo_cdl_pilas(base, cdl);
+  escribe_mensaje_menu("DIBUJO PILAS");
   escribe_rem_cdl(cdl, "PILA-" + std::to_string(s));
   Reg_PilaDibujo tabla;
   // A model past its tables ends this pier's drawing (its builder has told it on the memo);
@@ -177,6 +187,8 @@ void dibuja_pila_geopil(int opcion, int i, Reg_AtribDXF& atrib, ResultadoPilas& 
   }
   Lib_pila_3d(s, tabla);
   cierra_archivo_cdl_pilas(cdl);
+  // A pier refused on the way leaves the script of an earlier run as it was.
+  if (!rechazo.empty()) anteriores.restaura();
 }
 
 }  // namespace

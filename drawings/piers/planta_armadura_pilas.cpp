@@ -245,6 +245,62 @@ std::vector<FamiliaPlanta> familias_planta(int k, const AnilloPlanta& z, double&
   return fam;
 }
 
+// A splice bar longer than a stock bar (the middle bars of a long side) becomes n equal pieces, the
+// fewest that fit the stock, each lapping the next over L and labelled as the bar was, laid along
+// the bar's line from its start; the laps between them are dimensioned 0.6 off the line, inside
+// the sketch, as the laps at its ends. A family's pieces all being of one length, the schedule
+// still lists one bar of the family's length and counts every piece (barras_capa_planta).
+void corta_empalmes_planta(std::vector<FamiliaPlanta>& familias, double L) {
+  constexpr double kStock = kLongitudComercialBarraPilas;
+  if (!(kStock - L > kTolLadosPlanta)) return;
+  for (FamiliaPlanta& familia : familias) {
+    std::vector<PiezaPlanta> nuevas;
+    std::vector<PiezaPlanta> cotas;
+    for (const PiezaPlanta& p : familia.piezas) {
+      const bool barra = p.trazo != TrazoPlanta::CotaH && p.trazo != TrazoPlanta::CotaV;
+      if (!barra || p.largo <= kStock + kTolLadosPlanta) {
+        nuevas.push_back(p);
+        continue;
+      }
+      const int n = static_cast<int>(std::ceil((p.largo - L) / (kStock - L) - kTolLadosPlanta));
+      const double lp = (p.largo + (n - 1) * L) / n;
+      for (int k = 0; k < n; ++k) {
+        const double avance = k * (lp - L);
+        PiezaPlanta q = p;
+        q.largo = lp;
+        switch (p.trazo) {
+          case TrazoPlanta::AbajoIzquierda:
+          case TrazoPlanta::AbajoDerecha: {
+            q.y = p.y - avance;
+            q.py = p.py + p.largo / 2.0 - (avance + lp / 2.0);
+            const double xc = p.x + (p.trazo == TrazoPlanta::AbajoIzquierda ? 0.6 : -0.6);
+            if (k > 0) cotas.push_back(cota_v(xc, q.y - L, q.y));
+            break;
+          }
+          case TrazoPlanta::Derecha: {
+            q.x = p.x + avance;
+            const double yc = p.y + (p.lado == 'S' ? -0.6 : 0.6);
+            if (k > 0) cotas.push_back(cota_h(yc, q.x, q.x + L));
+            break;
+          }
+          case TrazoPlanta::Izquierda: {
+            q.x = p.x - avance;
+            q.px = q.x - lp / 2.0;
+            const double yc = p.y + (p.lado == 'S' ? -0.6 : 0.6);
+            if (k > 0) cotas.push_back(cota_h(yc, q.x - L, q.x));
+            break;
+          }
+          default:
+            break;
+        }
+        nuevas.push_back(q);
+      }
+    }
+    nuevas.insert(nuevas.end(), cotas.begin(), cotas.end());
+    familia.piezas = std::move(nuevas);
+  }
+}
+
 // Draws one piece or lap dimension of family n; a bar's .DES record when `registra`, with the
 // description `d_des` (the drawing's labels show `d`).
 void dibuja_pieza_planta(TArchivoTexto& f, Reg_AtribDXF& atrib, TArchivoTexto& des,
@@ -327,7 +383,8 @@ void Armadura_Planta(TArchivoTexto& f, int s, const Reg_PilaDibujo& tabla, TArch
   des.escribe_linea("**ZAPATA_PLANTA");
 
   double y_croquis = z.f0;
-  const auto familias = familias_planta(k, z, y_croquis);
+  auto familias = familias_planta(k, z, y_croquis);
+  corta_empalmes_planta(familias, z.L);
   int n = 0;
   for (const auto& familia : familias) {
     ++n;

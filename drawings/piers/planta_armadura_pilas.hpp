@@ -7,7 +7,8 @@
 //
 // Arrangements (k, tipo_barra_perimetral_zapata_pilas): 1 and 2 when the ring with two laps fits
 // two stock bars (24 m), 3 and 4 when it does not; each has its families ("**A", "**B", "**B1"),
-// numbered 1, 2 (3) within the call.
+// numbered 1, 2 (3) within the call. A splice bar of a long side that a stock bar cannot hold is
+// cut into the fewest equal pieces that fit, each lapping the next (corta_empalmes_planta).
 //
 // The sketch column starts 2.5 below the footing (on piles, the piles' length below it); the
 // title block follows the sketches. A .DES record per piece: its family number, the description,

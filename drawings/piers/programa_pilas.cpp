@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "common/ruta.hpp"
+#include "common/archivo_texto.hpp"
+#include "common/archivos.hpp"
 #include "common/avisos.hpp"
 #include "common/errores.hpp"
+#include "common/ruta.hpp"
 #include "drawings/shell/menu_planos.hpp"
 
 namespace {
@@ -28,6 +30,32 @@ void entra_carpeta_obra_pilas() {
   if (CarpetaObraElegida.empty()) return;
   if (!existe_carpeta(CarpetaObraElegida)) throw ErrorES(3, CarpetaObraElegida);
   fija_carpeta_actual(CarpetaObraElegida);
+}
+
+SalidasAnterioresPilas::SalidasAnterioresPilas(const std::vector<std::string>& rutas) {
+  for (const std::string& ruta : rutas) {
+    Salida a;
+    a.ruta = ruta;
+    TArchivoTexto f;
+    f.asigna(ruta);
+    if (f.abre_lectura()) {
+      a.existia = true;
+      while (!f.fin_archivo()) a.lineas.push_back(f.lee_linea());
+      f.cierra();
+    } else {
+      resultado_es();
+    }
+    salidas_.push_back(std::move(a));
+  }
+}
+
+void SalidasAnterioresPilas::restaura() const {
+  for (const Salida& a : salidas_) {
+    if (a.existia)
+      escribe_archivo_completo(a.ruta, a.lineas);
+    else
+      borra_fichero(a.ruta);
+  }
 }
 
 std::string nombre_pila(int s) { return "Pila " + std::to_string(s - 1); }

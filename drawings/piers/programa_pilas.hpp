@@ -62,6 +62,24 @@ std::string nombre_pila(int s);
 // reader's refusal names its file only, and gets nombre_pila(s) + ": " before it.
 std::string texto_rechazo_pilas(int s, const std::string& texto);
 
+// The former outputs of a pier (its script, its quantities), kept while it is drawn, so that a
+// pier refused on the way puts them back as they were (restaura: the lines kept, or the file
+// removed when there was none). The suite writes them as Windows-1252 lines ended by CR LF, which
+// the lines kept give back byte for byte.
+class SalidasAnterioresPilas {
+ public:
+  explicit SalidasAnterioresPilas(const std::vector<std::string>& rutas);
+  void restaura() const;
+
+ private:
+  struct Salida {
+    std::string ruta;
+    bool existia = false;
+    std::vector<std::string> lineas;
+  };
+  std::vector<Salida> salidas_;
+};
+
 // The piers of one run of either program: the memo lines of the refusals and the pier numbers
 // (support - 1) drawn and refused, in drawing order; a pier listed twice is named once.
 struct ResultadoPilas {

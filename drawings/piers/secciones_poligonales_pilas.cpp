@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/avisos.hpp"
+#include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
 

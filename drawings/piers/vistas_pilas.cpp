@@ -234,10 +234,22 @@ void arma_zapata(int s, std::int32_t& zapata, VistaPila v, const std::string& vi
   // Colour 6 in every view of the geometry program and in the reinforcement program's 3D model;
   // the reinforcement program's plan and elevations draw it in colour 1.
   const bool color_6 = es_geometria_pilas() || v == VistaPila::Tres_D;
-  fija_atributos(e, k, 1, color_6 ? 6 : 1, capa_vista(v));
+  // In elevation the footing is its section: each step a face at its top and one at its bottom,
+  // the first step's top at the foundation level (0), each next step below the one before; its
+  // edges join them. The plan and the 3D model keep one face a step.
+  const bool alzado = v == VistaPila::Frontal || v == VistaPila::Lateral;
+  fija_atributos(e, alzado ? 2 * k : k, 1, color_6 ? 6 : 1, capa_vista(v));
+  double techo = 0.0;
   for (int j = 1; j <= k; ++j) {
     PuntosContornoPilas p;
     contorno_zapata_tipo(tipo_escalon_zapata(s, j), p);
+    if (alzado) {
+      const double fondo = techo + profundidad_escalon_zapata(s, j);
+      fija_cara(e, 2 * j - 1, p, 4, false, techo);
+      fija_cara(e, 2 * j, p, 4, false, fondo);
+      techo = fondo;
+      continue;
+    }
     const double z = v == VistaPila::Planta ? 0.0 : profundidad_escalon_zapata(s, j);
     fija_cara(e, j, p, 4, false, z);
   }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -122,16 +123,25 @@ TEST_F(PruebaArmaduraFustePilas, UnaLineaDibujaEsperasYTramoSuperior) {
   for (const auto& x : l)
     if (x.rfind("LINE 0.0500,-0.8000,0.0000,0.0500,", 0) == 0) ++superiores;
   EXPECT_EQ(superiores, 1);
-  // Two families, marks 6 and 7, registered once; the bar data of shaft 1 only: the starter
-  // bars' straight part (2.50 - 0.05 + 1.60) and hook (0.30), then the top stretch.
-  EXPECT_EQ(marcas_guion_pilas(l), std::set<int>({6, 7}));
+  // The top stretch runs from -0.80 to a cover below the lowest bearing, 102.35 + 2.00 - 0.05
+  // above the footing's top: 105.10 m, cut into 12 m stock bars lapped over 0.80, each 11.20
+  // above the one before: 9 of 12.00 and the last of 105.10 - 9 x 11.20 = 4.30.
+  const double tramo = 0.80 + 102.35 + 2.00 - 0.05;
+  const int enteras = static_cast<int>(std::ceil((tramo - 12.0) / (12.0 - 0.80)));
+  ASSERT_EQ(enteras, 9);
+  // One family for the starters (mark 6) and one a piece (7 to 16), registered once; the bar data
+  // of shaft 1 only: the starter bars' straight part (2.50 - 0.05 + 1.60) and hook (0.30), then
+  // the pieces.
+  std::set<int> marcas;
+  for (int m = 6; m <= 7 + enteras; ++m) marcas.insert(m);
+  EXPECT_EQ(marcas_guion_pilas(l), marcas);
   EXPECT_EQ(busca_marca_registro_pilas("**Z1"), 6);
   EXPECT_EQ(busca_marca_registro_pilas("**Z2"), 7);
-  EXPECT_EQ(busca_marca_registro_pilas("**Z3"), 0);
-  EXPECT_EQ(busca_marca_registro_pilas("**ARMADURA_FUSTE_FRON"), 7);
-  EXPECT_EQ(lee_ultimo_despiece_pilas(), 7);
+  EXPECT_EQ(busca_marca_registro_pilas("**Z3"), 8);
+  EXPECT_EQ(busca_marca_registro_pilas("**ARMADURA_FUSTE_FRON"), 7 + enteras);
+  EXPECT_EQ(lee_ultimo_despiece_pilas(), 7 + enteras);
   const auto des = des_utf8();
-  ASSERT_EQ(des.size(), 10u);
+  ASSERT_EQ(des.size(), 1u + 3u * (2u + enteras + 1u));
   EXPECT_EQ(des[1], "6 24í20");
   EXPECT_EQ(des[2], "4.05");
   EXPECT_EQ(des[3].back(), 'D');
@@ -139,6 +149,10 @@ TEST_F(PruebaArmaduraFustePilas, UnaLineaDibujaEsperasYTramoSuperior) {
   EXPECT_EQ(des[6].back(), 'A');
   EXPECT_EQ(des[7], "7 24í20");
   EXPECT_EQ(des[9].back(), 'I');
+  for (int k = 0; k <= enteras; ++k) {
+    EXPECT_EQ(des[7 + 3 * k], std::to_string(7 + k) + " 24í20");
+    EXPECT_DOUBLE_EQ(std::stod(des[8 + 3 * k]), k < enteras ? 12.00 : 4.30) << k;
+  }
 }
 
 // Drawing 1 (support 2, shaft 105.40 above the foundation): a first stretch of 120 m leaves no
@@ -151,22 +165,32 @@ TEST_F(PruebaArmaduraFustePilas, TramosMasAltosQueElFusteNoDanBarrasNegativas) {
   const auto l = longitudinal(2, 1, "FRONTAL");
   EXPECT_TRUE(memo_tiene_pilas(
       "Pila 1: la armadura longitudinal supera la altura del fuste; no se dibuja su último tramo"));
+  // The starter bars (straight part, hook), then stretch 1, 120.00 + its anchorage 1.00 in
+  // stock bars lapped over 1.00: 11 pieces (10 of 12.00 and 121.00 - 10 x 11.00 = 11.00).
   const auto des = des_utf8();
-  ASSERT_EQ(des.size(), 1u + 3u * 3u);  // the starter bars (straight part, hook), stretch 1
-  for (std::size_t k = 2; k < des.size(); k += 3) EXPECT_GT(std::stod(des[k]), 0.0) << des[k];
-  EXPECT_EQ(busca_marca_registro_pilas("**Z3"), 0);
+  ASSERT_EQ(des.size(), 1u + 3u * (2u + 11u));
+  for (std::size_t k = 2; k < des.size(); k += 3) {
+    EXPECT_GT(std::stod(des[k]), 0.0) << des[k];
+    EXPECT_LE(std::stod(des[k]), 12.0) << des[k];
+  }
 }
 
 TEST_F(PruebaArmaduraFustePilas, VistaLateralMuestraLasMarcasDeLaFrontal) {
   // Drawn alone the side view follows the footing's "**F1" and takes no mark.
   anota_marca_registro_pilas("**F1", 3);
-  EXPECT_EQ(marcas_guion_pilas(longitudinal(1, 2, "LATERAL")), std::set<int>({4, 5}));
+  // The starters and the ten pieces of the top stretch (see above).
+  const auto desde = [](int m) {
+    std::set<int> marcas;
+    for (int k = m; k <= m + 10; ++k) marcas.insert(k);
+    return marcas;
+  };
+  EXPECT_EQ(marcas_guion_pilas(longitudinal(1, 2, "LATERAL")), desde(4));
   EXPECT_EQ(lee_ultimo_despiece_pilas(), 5);
   EXPECT_EQ(busca_marca_registro_pilas("**Z1"), 0);
   EXPECT_EQ(des_utf8().size(), 1u);
   // After the front view (whose footing took marks past "**F1") both views agree.
-  EXPECT_EQ(marcas_guion_pilas(longitudinal(1, 2, "FRONTAL")), std::set<int>({6, 7}));
-  EXPECT_EQ(marcas_guion_pilas(longitudinal(1, 2, "LATERAL")), std::set<int>({6, 7}));
+  EXPECT_EQ(marcas_guion_pilas(longitudinal(1, 2, "FRONTAL")), desde(6));
+  EXPECT_EQ(marcas_guion_pilas(longitudinal(1, 2, "LATERAL")), desde(6));
 }
 
 TEST_F(PruebaArmaduraFustePilas, CercosPorTramoYArchivoDescerco) {

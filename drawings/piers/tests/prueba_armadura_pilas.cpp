@@ -423,9 +423,13 @@ TEST_F(ArmaduraPilas, SinPilasQueDibujarSoloSeCreanYBorranLosIntermedios) {
 }
 
 // A pier whose model goes past its tables (support 2 on 2 x 3 piles, the model holds 5) is
-// refused with a memo line and its files closed; the next pier is drawn whole.
+// refused with a memo line, and the script it had begun goes (there was none before); the next
+// pier is drawn whole. Run again over a script and quantities of an earlier run, the refused pier
+// leaves them with their bytes.
 TEST_F(ArmaduraPilas, UnaPilaQueExcedeElModeloSeRechazaYSigueLaSiguiente) {
   escribe_lineas_pilas("obra", lineas_datos_pilas());
+  escribe_bytes("anterior/obraA1.cdl", "PROMPT \"Obra anterior\"\r\nREM PILA-2\r\nAUTO\r\n");
+  escribe_bytes("anterior/obraA1.Med", "AEH500        ,    1,    4,12.00 ,     3.000,\r\n");
   ejecuta_armpil(21);
   const bool avisado =
       std::any_of(todo_armpil.begin(), todo_armpil.end(), [](const std::string& l) {
@@ -436,15 +440,19 @@ TEST_F(ArmaduraPilas, UnaPilaQueExcedeElModeloSeRechazaYSigueLaSiguiente) {
   // the pier drawn and the one refused by the numbers of their scripts (A0 and A1).
   EXPECT_EQ(memo_pilas, (std::vector<std::string>{"Pila 1: pilotes (6) supera el máximo de 5",
                                                   "fin: dibujada la pila 0; rechazada la pila 1"}));
-  const auto l = lineas_utf8_pilas("obraA1.cdl");
-  EXPECT_EQ(rem_armpil("obraA1.cdl"), std::vector<std::string>{"REM PILA-2"});
-  EXPECT_EQ(l.back(), "REDRAW");
+  EXPECT_FALSE(std::filesystem::exists(host("obraA1.cdl")));
+  EXPECT_FALSE(std::filesystem::exists(host("obraA1.Med")));
   EXPECT_EQ(rem_armpil("obraA0.cdl"), secciones_armpil(0, false));
   EXPECT_EQ(avisos_registrados().avisos,
             (std::vector<Aviso>{{TipoAviso::ErrorOk,
                                  "Creación de ficheros de armadura de pilas incompleta: dibujada "
                                  "la pila 0; rechazada la pila 1 (ver los mensajes)"}}));
   EXPECT_EQ(solidos_pila_vivos(), 0);
+  for (const char* n : {"obraA1.cdl", "obraA1.Med"})
+    std::filesystem::copy_file(host(std::string("anterior/") + n), host(n));
+  ejecuta_armpil(21);
+  for (const char* n : {"obraA1.cdl", "obraA1.Med"})
+    EXPECT_EQ(lee_bytes(n), lee_bytes(std::string("anterior/") + n)) << n;
 }
 
 // The plan view drawn on its own in a fresh session still has a register to start; each pier's
@@ -605,14 +613,17 @@ TEST_F(ArmaduraPilas, LosFustesRectangularesLleganAlDespieceConTodosSusCercos) {
     const char* barras;   // exterior bars along the width and along the depth
     bool completo;        // every stirrup point is a bar of the section
     const char* cerco;    // length of the four-corner stirrup, by hand
+    const char* rechazo = nullptr;  // the memo line refusing pier 0, when its data make no drawing
   };
   const Caso casos[] = {
       // Bars 0.05 inside, the stirrup halfway: 1.95 + 0.01, 1.15, 1.95, 1.14, hooks 2 x 0.30.
       {"2.00 1.20", "10 6", true, "6.800"},
       // Turned: the width along y.
       {"1.20 2.00", "6 10", true, "6.800"},
-      // A wall thinner than twice the cover, one bar on each short side.
-      {"3.00 0.08", "4 1", true, nullptr},
+      // A wall thinner than twice the cover leaves no concrete for its bars: refused.
+      {"3.00 0.08", "4 1", true, nullptr,
+       "Pila 0: fuste, sección 1: canto 0.080 m; debe ser mayor que dos recubrimientos "
+       "(0.100 m) y no mayor que 100.000 m (**PILAS_SECCIONES_TIPO)"},
       // No bar along the depth: the corners are the rows' ends.
       {"2.00 1.20", "3 0", false, nullptr},
       // A single bar a side.
@@ -627,6 +638,14 @@ TEST_F(ArmaduraPilas, LosFustesRectangularesLleganAlDespieceConTodosSusCercos) {
     todo_armpil.clear();
     avisos_registrados().limpia();
     ASSERT_NO_THROW(ejecuta_armpil(21));
+    if (c.rechazo != nullptr) {
+      EXPECT_NE(std::find(todo_armpil.begin(), todo_armpil.end(), c.rechazo), todo_armpil.end());
+      EXPECT_EQ(avisos_registrados().textos(),
+                std::vector<std::string>{"Creación de ficheros de armadura de pilas incompleta: "
+                                         "dibujada la pila 1; rechazada la pila 0 (ver los "
+                                         "mensajes)"});
+      continue;
+    }
     EXPECT_EQ(avisos_registrados().textos(), std::vector<std::string>{kDialogoFinArmpil});
     EXPECT_EQ(rem_armpil("obraA0.cdl"), secciones_armpil(0, false));
     // Pier 0 is drawing 2.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <set>
 #include <string>
 #include <vector>
@@ -161,7 +162,20 @@ TEST_F(PruebaArmaduraPilotesPilas, SeccionDelPilote) {
     dibuja_seccion_pilote_pilas(f, 2, modelo, des, 1, atrib);
   });
   des.cierra();
-  EXPECT_EQ(lineas_host(host("obra.DES")).back(), "**PILOTES");
+  // After "**PILOTES" the hoop drawn, for the schedule: mark 10 (after the last pile bar's), its
+  // two hooks of 0.30 (**PATILLA_ESPERAS) and its round of 2 pi 0.45 = 2.827, with the text the
+  // elevations give it.
+  auto des_utf8 = lineas_host(host("obra.DES"));
+  for (auto& x : des_utf8) x = cp1252_a_utf8(x);
+  const auto pilotes = std::find(des_utf8.begin(), des_utf8.end(), "**PILOTES");
+  ASSERT_NE(pilotes, des_utf8.end());
+  const std::vector<std::string> cerco(pilotes + 1, des_utf8.end());
+  ASSERT_EQ(cerco.size(), 9u);
+  for (const int k : {0, 3, 6}) EXPECT_EQ(cerco[k], "10 1cí8a0.30");
+  EXPECT_EQ(cerco[1], "0.30");
+  EXPECT_EQ(cerco[4], "0.30");
+  EXPECT_EQ(cerco[7], "2.827");
+  EXPECT_EQ(cerco[8].back(), 'X');
   // The hoop of radius 0.45 and 16 bars on a circle of 0.35: bar 1 at (0.35, y), bar 5 at
   // (0, y + 0.35) with y the section's middle (-9.7).
   int barras = 0;
@@ -297,6 +311,43 @@ TEST_F(PruebaEncepadoPlantaPilotes, SinMarcaPreviaNiCapasNiPilotes) {
   EXPECT_EQ(lineas_host(host("obra.DES")).size(), 1u);
 }
 
+// Piles of 4.00: the hoop's round 2 pi (2.00 - 0.05) = 12.252 and its hooks, 12.852 m in all,
+// longer than a stock bar: two pieces lapped over twice the anchorage of Ø8 in concrete 250
+// (0.40): (12.852 + 0.80) / 2 = 6.826 each, the first the hooks and 6.226 of the round, the second
+// the round's rest; both under "2í8a0.30" (two pieces a hoop).
+TEST_F(PruebaArmaduraPilotesPilas, UnCercoDePiloteMasLargoQueUnaBarraSeCortaEnPiezas) {
+  cambia_datos_pilas({{"2 3                      NPY NPZ", "2 2"},
+                      {"0.75", "20.00"},
+                      {"í10a0.25", "í10a0.25 zapata"},
+                      {"í10a0.25", "16í10"},
+                      {"1.00                     diametro", "4.00"}});
+  crea_intermedios_pilas();
+  anota_marca_registro_pilas("**ARMADURA_PILOTE_FRON", 9);
+  TArchivoTexto des;
+  crea_archivo_des_pilas(des);
+  lineas_guion_pilas(sistema("obra") + "A1", host("obraA1.cdl"), [&](auto& f) {
+    Reg_AtribDXF atrib;
+    inicializa_atributos_pilas(atrib);
+    dibuja_seccion_pilote_pilas(f, 2, modelo, des, 1, atrib);
+  });
+  des.cierra();
+  auto l = lineas_host(host("obra.DES"));
+  for (auto& x : l) x = cp1252_a_utf8(x);
+  const auto pilotes = std::find(l.begin(), l.end(), "**PILOTES");
+  ASSERT_NE(pilotes, l.end());
+  const std::vector<std::string> cerco(pilotes + 1, l.end());
+  ASSERT_EQ(cerco.size(), 12u);
+  const double total = 2 * std::numbers::pi * 1.95 + 0.60;
+  const double pieza = (total + 0.80) / 2;
+  double primera = 0.0, segunda = 0.0;
+  for (std::size_t k = 0; k < cerco.size(); k += 3) {
+    EXPECT_EQ(cerco[k], "10 2í8a0.30");
+    (k < 9 ? primera : segunda) += std::stod(cerco[k + 1]);
+  }
+  EXPECT_NEAR(primera, pieza, 0.0015);
+  EXPECT_NEAR(segunda, pieza, 0.0015);
+}
+
 TEST_F(PruebaArmaduraPilotesPilas, BarrasDeLosPilotesEnPlanta) {
   // The 16 bars of every pile seen end-on on the section's circle (radius 0.35), 4 piles.
   const auto l = lineas_guion_pilas(sistema("obra") + "A1", host("obraA1.cdl"), [&](auto& f) {
@@ -313,5 +364,9 @@ TEST_F(PruebaArmaduraPilotesPilas, BarrasDeLosPilotesEnPlanta) {
 TEST(ArmaduraPilotesPilas, LongitudFueraDeRangoDetiene) {
   for (const double lt : {1.0e308, 1.3e7, std::nan("")})
     EXPECT_THROW(corta_barra_pilote_pilas(lt, 1.2, 0.05), ErrorRango) << lt;
-  EXPECT_EQ(corta_barra_pilote_pilas(1.0e6, 1.2, 0.05).piezas, 91666);
+  // The fewest whole stock bars that leave a last piece within the stock:
+  // ceil((1e6 - 12) / (12 - 1.2)) = 92592, the last one 1e6 - 92592 x 10.8 = 6.4 m.
+  const CortePilotePilas c = corta_barra_pilote_pilas(1.0e6, 1.2, 0.05);
+  EXPECT_EQ(c.piezas, 92592);
+  EXPECT_NEAR(c.longitud_ultima, 1.0e6 - 92592 * 10.8, 1e-6);
 }

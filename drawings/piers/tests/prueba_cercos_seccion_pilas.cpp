@@ -114,12 +114,13 @@ TEST_F(PruebaCercosSeccionPilas, CircularRadioCroquisYRegistrosUnaVez) {
   EXPECT_TRUE(std::any_of(guion.begin(), guion.end(), [](const std::string& l) {
     return l.rfind("TEXT ", 0) == 0 && l.find("12a0.15\"") != std::string::npos;
   }));
-  // Per family: two hooks (the starter hook length 0.30) and the whole stirrup 2 pi 0.55.
+  // Per family: two hooks (the starter hook length 0.30) and the whole stirrup 2 pi 0.55 =
+  // 3.4558, listed to the millimetre so that the segments add up to the piece rounded once.
   ASSERT_EQ(registros.size(), 6u);
   const char codigos[] = {'Z', 'Z', 'X', 'Z', 'Z', 'X'};
   for (int i = 0; i < 6; ++i) {
     EXPECT_EQ(registros[i].marca, i < 3 ? "7 í12a0.15" : "8 í12a0.15");
-    EXPECT_EQ(registros[i].largo, codigos[i] == 'Z' ? "0.30" : "3.46");
+    EXPECT_EQ(registros[i].largo, codigos[i] == 'Z' ? "0.30" : "3.456");
     EXPECT_EQ(codigo_cercos_prueba(registros[i]), codigos[i]);
   }
   EXPECT_EQ(registros[2].tramo.substr(0, 5), "0.00 ");

@@ -130,12 +130,13 @@ TEST_F(PruebaCroquisPilas, BarraEnLConSusLongitudes) {
 
 TEST_F(PruebaCroquisPilas, CercoCircularEnElCentroDeLaCelda) {
   // A round hoop of 0.8 (code X) given by its diameter: a circle of the record's radius at the
-  // cell's middle and its length below, as for code A.
+  // cell's middle and its length below, as for code A, to the millimetre (2 pi 0.4 = 2.5133) as
+  // the schedule lists every segment that is not a whole centimetre.
   atrib.Radio = 0.15;
   const auto l = dibuja(0, 0, 0.8, 0.8, {{'X', 2.51327, 0, 0.4, 0.8, 0.4}});
   ASSERT_EQ(l.size(), 2u);
   EXPECT_EQ(l[0].rfind("CIRCLE 10.8750,20.2500,0.0000,0.1500,", 0), 0u) << l[0];
-  EXPECT_EQ(l[1].rfind("TEXT 10.7150,20.1300,\"2.51\",0.0000,0.0800,", 0), 0u) << l[1];
+  EXPECT_EQ(l[1].rfind("TEXT 10.6750,20.1300,\"2.513\",0.0000,0.0800,", 0), 0u) << l[1];
 }
 
 TEST_F(PruebaCroquisPilas, PosicionDelTextoSegunElCodigo) {

@@ -357,12 +357,9 @@ TEST_F(GeometriaPilas, UnaPilaQueExcedeElModeloSeRechazaYSigueLaSiguiente) {
     EXPECT_EQ(std::vector<std::string>(memo_pilas.end() - 2, memo_pilas.end()),
               (std::vector<std::string>{c.rechazo,
                                         "fin: dibujada la pila 1; rechazada la pila 0"}));
-    // The refused pier's script is closed with its frame; the next pier is drawn whole.
-    const auto l = lineas_utf8_pilas("obraP1.cdl");
-    ASSERT_GE(l.size(), 3u);
-    EXPECT_EQ(rem_geopil("obraP1.cdl"),
-              (std::vector<std::string>{"REM PILA-1", "REM FINAL_PILA-0"}));
-    EXPECT_EQ(l.back(), "REDRAW");
+    // The refused pier's script goes (the job had none before: an earlier one would stay as it
+    // was); the next pier is drawn whole.
+    EXPECT_FALSE(std::filesystem::exists(host("obraP1.cdl")));
     EXPECT_EQ(rem_geopil("obraP2.cdl").size(), 2 + kVistasGeopil.size());
     EXPECT_NE(std::find(todo.begin(), todo.end(), c.rechazo), todo.end());
     const auto seguimiento = lineas_utf8_pilas("Error.err");

@@ -340,8 +340,18 @@ TEST_F(PruebaVistasPilas, ElApoyoConZapataSeArmaEnCadaVista) {
         EXPECT_EQ(e.caras[1].num_puntos, 4);
         EXPECT_EQ(e.caras[2].num_puntos, 4);
       }
+    // The footing's two steps: one face each in plan and in 3D; in elevation its section, a face
+    // at the top and one at the bottom of each step, the first at 0 and each next one a step
+    // deeper (1.50, then 1.00: 0, -1.50, -1.50, -2.50).
     const Reg_SolidoPila& zapata = solido_vistas(tabla.zapata);
-    EXPECT_EQ(zapata.num_caras, 2);
+    const bool alzado = c.capa == 3 || c.capa == 4;
+    EXPECT_EQ(zapata.num_caras, alzado ? 4 : 2);
+    if (alzado) {
+      const double techos[] = {0.0, -1.50, -1.50, -2.50};
+      for (int j = 1; j <= 4; ++j)
+        for (int i = 1; i <= zapata.caras[j].num_puntos; ++i)
+          EXPECT_NEAR(zapata.caras[j].puntos[i].y, techos[j - 1], 1e-12) << j;
+    }
     EXPECT_EQ(zapata.color, c.color_zapata);
     EXPECT_EQ(zapata.capa, c.capa);
     // The reinforcement program's plan writes nothing to the memo.
