@@ -188,7 +188,21 @@ void VisorResultados::crea_menus() {
   }
 }
 
+std::string VisorResultados::obra() const { return BaseObra; }
+
 void VisorResultados::ElementoClick(const FilaVisor& fila) {
+  if (!fila.archivo.empty() && obra().empty()) {
+    // Without a job the file would be the bare suffix: the message says what is missing.
+    const std::string elemento =
+        (fila.menu.empty() ? std::string() : std::string(fila.menu) + " > ") +
+        std::string(fila.elemento);
+    bool abrir = false;
+    for (const FilaVisor& f : filas_) abrir = abrir || f.elemento == kAbrirArchivo;
+    muestra_mensaje("No hay ninguna obra abierta: «" + elemento + "» muestra el archivo <obra>" +
+                    std::string(fila.archivo) + "." +
+                    (abrir ? " Elija el archivo con «Abrir Archivo»." : ""));
+    return;
+  }
   if (fila.archivo.empty()) {
     // A file that could not be read leaves no name in the label.
     if (OpenDialog1->Execute() && !carga_elegido(OpenDialog1->FileName) && Label1 != nullptr)
@@ -224,6 +238,8 @@ TResultadosRUdC::TResultadosRUdC() : VisorResultados(kPilas) {
   Memo1->Font.Name = "Courier New";
   Memo1->Font.Size = 9;
 }
+
+std::string TResultadosRUdC::obra() const { return NombreObra; }
 
 bool TResultadosRUdC::carga(const FilaVisor& fila) {
   return carga_resultado_en_memo(NombreObra + std::string(fila.archivo), *Memo1);
@@ -273,6 +289,8 @@ TResultadpsNumRUd2F::TResultadpsNumRUd2F() : VisorRico(kTablero) {
   Name = "ResultadpsNumRUd2F";
   Caption = "ResultadpsNumRUd2F";
 }
+
+std::string TResultadpsNumRUd2F::obra() const { return TituloObra; }
 
 std::string TResultadpsNumRUd2F::archivo(const FilaVisor& fila) const {
   return TituloObra + std::string(fila.archivo);

@@ -14,7 +14,11 @@
 // windows' label suffix differed from the file's by more than letter case, the label takes the
 // file's suffix. A file that is missing or cannot be read gives the window's message naming it,
 // leaves the box empty and the label without a name. "Abrir Archivo" loads a file chosen in the
-// open dialog and leaves the label as it was (emptied when the file could not be read).
+// open dialog and leaves the label as it was (emptied when the file could not be read). With no job
+// open (the window's job name empty) an item of the table says so, naming the item and the file
+// it shows, "No hay ninguna obra abierta: «<menu > item>» muestra el archivo <obra><suffix>.",
+// followed, where the window has "Abrir Archivo", by " Elija el archivo con «Abrir Archivo»."; the
+// box and the label stay as they were.
 
 #include <span>
 #include <string>
@@ -69,6 +73,8 @@ class VisorResultados : public ui::Form {
   std::string texto_etiqueta(const FilaVisor& fila) const;
   // The file the open dialog chose, loaded; false when it could not be.
   virtual bool carga_elegido(const std::string& archivo) = 0;
+  // The job name the window's files start with (BaseObra unless the window says otherwise).
+  virtual std::string obra() const;
   ui::OpenDialog* OpenDialog1;
 
  private:
@@ -90,6 +96,7 @@ class TResultadosRUdC : public VisorResultados {
   bool carga(const FilaVisor& fila) override;
   std::string prefijo_etiqueta() const override { return "ARCHIVO: "; }
   bool carga_elegido(const std::string& archivo) override;
+  std::string obra() const override;
 };
 
 // The windows with a rich text box.
@@ -116,6 +123,7 @@ class TResultadpsNumRUd2F : public VisorRico {
 
  protected:
   std::string archivo(const FilaVisor& fila) const override;
+  std::string obra() const override;
 };
 
 // Foundations.
