@@ -190,16 +190,22 @@ void VisorResultados::crea_menus() {
 
 std::string VisorResultados::obra() const { return BaseObra; }
 
+std::string VisorResultados::archivo(const FilaVisor& fila) const {
+  return BaseObra + std::string(fila.archivo);
+}
+
 void VisorResultados::ElementoClick(const FilaVisor& fila) {
-  if (!fila.archivo.empty() && obra().empty()) {
-    // Without a job the file would be the bare suffix: the message says what is missing.
+  if (!fila.archivo.empty() && obra().empty() && !existe_archivo_zir(archivo(fila))) {
+    // Without a job the file is the bare suffix; when there is none, the message says what is
+    // missing rather than naming a file without a job.
     const std::string elemento =
         (fila.menu.empty() ? std::string() : std::string(fila.menu) + " > ") +
         std::string(fila.elemento);
     bool abrir = false;
     for (const FilaVisor& f : filas_) abrir = abrir || f.elemento == kAbrirArchivo;
-    muestra_mensaje("No hay ninguna obra abierta: «" + elemento + "» muestra el archivo <obra>" +
-                    std::string(fila.archivo) + "." +
+    muestra_mensaje("No se encontró el archivo " + std::string(fila.archivo) +
+                    ": no hay ninguna obra abierta, y «" + elemento +
+                    "» muestra el archivo <obra>" + std::string(fila.archivo) + " de una obra." +
                     (abrir ? " Elija el archivo con «Abrir Archivo»." : ""));
     return;
   }
@@ -241,6 +247,10 @@ TResultadosRUdC::TResultadosRUdC() : VisorResultados(kPilas) {
 
 std::string TResultadosRUdC::obra() const { return NombreObra; }
 
+std::string TResultadosRUdC::archivo(const FilaVisor& fila) const {
+  return CarpetaProyecto + NombreObra + std::string(fila.archivo);
+}
+
 bool TResultadosRUdC::carga(const FilaVisor& fila) {
   return carga_resultado_en_memo(NombreObra + std::string(fila.archivo), *Memo1);
 }
@@ -270,10 +280,6 @@ bool VisorRico::carga(const FilaVisor& fila) {
 
 bool VisorRico::carga_elegido(const std::string& archivo_elegido) {
   return carga_archivo_richedit(archivo_elegido, *RichEdit1);
-}
-
-std::string VisorRico::archivo(const FilaVisor& fila) const {
-  return BaseObra + std::string(fila.archivo);
 }
 
 void VisorRico::crea_etiqueta_superior(const std::string& texto) {
