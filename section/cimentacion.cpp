@@ -85,6 +85,10 @@ void TCimentacion::CalculaPresiones(double M1, double M2, double N, double& beta
 // y = +-A/2 and |N| (B/2) / |M1| across z = +-B/2. Measured instead along the moment's direction to
 // the farthest corner, the factor grew when a second moment was added.
 double TCimentacion::CoeficienteVuelco(double M1, double M2, double N) {
+  // A load that is no finite number gives no factor: NaN, never a finite value from the other
+  // moment alone (a NaN compares false against the zero test and the minimum would skip it).
+  if (!std::isfinite(M1) || !std::isfinite(M2) || !std::isfinite(N))
+    return std::numeric_limits<double>::quiet_NaN();
   if (std::sqrt(M1 * M1 + M2 * M2) <= 0.0001) return 100.0;
   const double n = std::fabs(N);
   double factor = std::numeric_limits<double>::infinity();

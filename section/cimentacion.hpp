@@ -79,8 +79,8 @@ class TCimentacion {
                         double& vmax, double& sigma_med, double& sigma_min, double& sigma_max);
   // Safety against overturning: the factor by which the moments may grow before the load's point
   // reaches an edge, min(|N| (A/2) / |M2|, |N| (B/2) / |M1|) (a moment that is zero sets no
-  // limit); 100 when sqrt(M1^2 + M2^2) is at most 0.0001. Below 1 the load falls outside the
-  // footing. Neither the outline nor the pressures are computed.
+  // limit); 100 when sqrt(M1^2 + M2^2) is at most 0.0001; NaN when a load is not finite. Below 1
+  // the load falls outside the footing. Neither the outline nor the pressures are computed.
   double CoeficienteVuelco(double M1, double M2, double N);
   // carpeta + "\secciones\" + nombre + ".SEC": the footing's plan centred at (Y0, Z0) and its two
   // elevations beside it, for the sibling section program (section/escritores_zeb.cpp).

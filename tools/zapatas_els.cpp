@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
@@ -51,6 +52,7 @@ class Dimensionado {
   }
 
   void calcula() {
+    exige_esfuerzos_finitos();
     // First estimate.
     fija_A(primera_estimacion_zapata(c_.N, p_.tension_admisible, r_));
     double e = excentricidad();
@@ -79,8 +81,19 @@ class Dimensionado {
     fija_A(redondea_005(A_));
     evalua();
 
-    // Pressures: edge and mean limits (the mean one with the column's N alone).
+    // Pressures: edge and mean limits (the mean one with the column's N alone). A footing still
+    // above them after every growth cannot meet them (its own weight grows faster than its area:
+    // soft ground) and is not sized.
     for (int k = 0; k < kMaxCrecimientosZapata && !presiones_admisibles(); ++k) crece();
+    if (!presiones_admisibles())
+      throw ZapataDetenida{
+          texto_combinacion(c_) + ": no se alcanzan las tensiones admisibles del terreno tras " +
+          entero_a_texto(kMaxCrecimientosZapata) + " aumentos de dimensiones (A = " +
+          formatea_fijo(A_, 2) + " m: tensión máxima " + formatea_fijo(c_.sigma_max, 2) +
+          " kN/m2 frente a " + formatea_fijo(p_.factor_punta * p_.tension_admisible * f_, 2) +
+          ", tensión media sin el peso de la zapata " +
+          formatea_fijo(std::fabs(c_.N) / (A_ * B_), 2) + " frente a " +
+          formatea_fijo(p_.tension_admisible * f_, 2) + "). No se dimensiona la zapata."};
 
     const double seg_d = c_.accidental() ? p_.seg_deslizamiento_a : p_.seg_deslizamiento_p;
     int pasos = 0;
@@ -118,9 +131,22 @@ class Dimensionado {
     A_ = B_ * r_;
     H_ = canto_zapata(A_, B_);
   }
-  // Total axial force at the current size; a footing that is not compressed stops here.
+  // Loads that are no finite numbers would size a footing of no finite dimensions.
+  void exige_esfuerzos_finitos() const {
+    const std::pair<const char*, double> esfuerzos[] = {
+        {"N", c_.N}, {"Vy", c_.Vy}, {"Vz", c_.Vz}, {"My", c_.My}, {"Mz", c_.Mz}};
+    for (const auto& [nombre, valor] : esfuerzos)
+      if (!std::isfinite(valor))
+        throw ZapataDetenida{texto_combinacion(c_) + ": el esfuerzo " + nombre +
+                             " no es un número finito. No se dimensiona la zapata."};
+  }
+  // Total axial force at the current size; a footing that is not compressed stops here, and so
+  // does one whose loads are too large for any finite footing (1e300 kN).
   double axil_total() const {
     const double Ntot = c_.N - kPesoEspecificoZapata * A_ * B_ * H_;
+    if (!std::isfinite(Ntot))
+      throw ZapataDetenida{texto_combinacion(c_) + ": sus esfuerzos no dan una zapata de "
+                           "dimensiones finitas. No se dimensiona la zapata."};
     if (!(Ntot < 0.0))
       throw ZapataDetenida{texto_combinacion(c_) + ": el axil total no es de compresión. No se "
                            "dimensiona la zapata."};
@@ -143,6 +169,11 @@ class Dimensionado {
                              c_.sigma_min, c_.sigma_max);
     c_.gamma_d = zapata_.CoeficienteDeslizamiento(c_.Ntot, c_.Vy, c_.Vz);
     c_.gamma_v = zapata_.CoeficienteVuelco(c_.My_inf, c_.Mz_inf, c_.Ntot);
+    for (double v : {c_.My_inf, c_.Mz_inf, c_.sigma_max, c_.sigma_min, c_.sigma_med, c_.gamma_d,
+                     c_.gamma_v})
+      if (!std::isfinite(v))
+        throw ZapataDetenida{texto_combinacion(c_) + ": sus esfuerzos no dan presiones ni "
+                             "seguridades finitas. No se dimensiona la zapata."};
   }
   bool presiones_admisibles() const {
     return p_.factor_punta * p_.tension_admisible * f_ > c_.sigma_max &&
@@ -228,6 +259,29 @@ namespace {
 
 std::string f92(double x) { return formatea_fijo(x, 2, 9); }
 
+// The mean pressure is checked with the column's N alone; Smed, with the footing's weight, may
+// pass the allowable pressure. The listing says so, after a blank line that ends the table (the
+// read-back stops there), for every combination where it does.
+void escribe_nota_tension_media(TArchivoTexto& f, const ParametrosELS& p,
+                                const std::vector<CombinacionELS>& cs) {
+  bool nota = false;
+  for (const CombinacionELS& c : cs) {
+    const double limite = p.tension_admisible * (c.accidental() ? p.factor_accidental : 1.0);
+    if (!c.calculada || !(c.sigma_med > limite)) continue;
+    if (!nota) {
+      f.escribe_linea();
+      f.escribe_linea("Nota: la tensión media admisible se comprueba con el axil del pilar sin el "
+                      "peso propio de la zapata (|Nk| / (A x B)); Smed incluye ese peso y supera "
+                      "la tensión admisible en:");
+      nota = true;
+    }
+    f.escribe_linea("  Zapata " + entero_a_texto(c.zapata) + ", combinación " +
+                    entero_a_texto(c.combinacion) + ": Smed = " + formatea_fijo(c.sigma_med, 2) +
+                    " kN/m2 > " + formatea_fijo(limite, 2) + " kN/m2 (sin el peso: " +
+                    formatea_fijo(std::fabs(c.N) / (c.dim.A * c.dim.B), 2) + " kN/m2)");
+  }
+}
+
 }  // namespace
 
 bool escribe_resultados_els(const std::string& ruta, const ParametrosELS& p,
@@ -277,6 +331,7 @@ bool escribe_resultados_els(const std::string& ruta, const ParametrosELS& p,
         l2 += " " + f92(x);
       f.escribe_linea(l2);
     }
+    escribe_nota_tension_media(f, p, cs);
     f.cierra();
   });
   return true;

@@ -13,9 +13,12 @@
 // B until the eccentricity of the head load is at most a third of the side, A rounded to 0.05 m,
 // then growth steps of 0.05 m on A (B = A / r, H by the depth rule) until the pressures, then the
 // sliding safety, then the overturning safety pass; each of the three loops takes at most
-// kMaxCrecimientosZapata steps. A footing whose allowable pressure is at most 12.5 kN/m2, or whose
-// total axial force is not a compression, is not sized: its message is shown and its rows are left
-// without results (calculada false); the other footings go on.
+// kMaxCrecimientosZapata steps. A footing whose allowable pressure is at most 12.5 kN/m2, whose
+// total axial force is not a compression, whose loads are no finite numbers or too large for a
+// footing of finite size, or that still exceeds the allowable pressures after every growth step
+// of the pressure loop (soft ground, where the footing's weight grows faster than its area), is
+// not sized: its message names it ("Zapata n, combinación c: ...") and its rows are left without
+// results (calculada false); the other footings go on.
 
 #include <array>
 #include <string>
@@ -94,7 +97,11 @@ std::vector<ResumenZapata> dimensiona_zapatas_els(const ParametrosELS& p,
 //   per sized combination two lines:
 //     "%8d %s" footing and letter, then N Vy Vz My Mz A B H as " %9.2f";
 //     11 blanks, then Ntot My,inf Mz,inf σmax σmin σmed γd γv as "%9.2f" joined by one blank.
-// Combinations without results are not written. A file that cannot be created is reported by the
+// Combinations without results are not written. The mean pressure is checked with the column's
+// N alone (|N| / (A B) against σadm, times fa when accidental); where Smed, which counts the
+// footing's weight, passes that limit, a note follows the table after a blank line: its heading,
+// then one line per such combination, "  Zapata n, combinación c: Smed = x kN/m2 > y kN/m2 (sin
+// el peso: z kN/m2)". A file that cannot be created is reported by the
 // general opener and gives false.
 bool escribe_resultados_els(const std::string& ruta, const ParametrosELS& p,
                             const std::vector<CombinacionELS>& combinaciones);

@@ -34,7 +34,6 @@ const std::string kCapaSingulares = "PUNTOS SINGULARES EJES PLANTA";
 constexpr double kSinCota = -1000.0;
 // Stations closer than this to the one before them get no labels (the last one always does).
 constexpr double kSeparacionRotulos = 0.75;
-constexpr double kAlturaRotulos = 0.5;
 constexpr double kPasoRotulos = 50.0 / 7.0;
 constexpr int kJustificacionH = 1;
 constexpr int kJustificacionV = 2;
@@ -119,7 +118,9 @@ std::string rotulo_pk(double pk) {
 }
 
 void dibuja_alzado_muro(int n, TArchivoTexto& dxf, const std::string& /*archivo_datos*/,
-                        const AvisoTexto& registro, bool escalonado, bool eje_superior) {
+                        const AvisoTexto& registro, bool escalonado, bool eje_superior,
+                        const OpcionesDibujoMuros& opciones) {
+  const int hormigon = opciones.color_hormigon;
   const std::vector<Fila> estaciones =
       lee_filas(nombre_archivo_muro(n, escalonado ? "M.EM1" : "M.LM1"), ".", 7);
   // Fields: pk and level on the upper axis, pk and level on the lower axis, crest, toe, height.
@@ -128,15 +129,17 @@ void dibuja_alzado_muro(int n, TArchivoTexto& dxf, const std::string& /*archivo_
   if (!estaciones.empty()) {
     polilinea(
         dxf, estaciones,
-        [&](const Fila& f, double& x, double& y, double& z) { x = pk(f), y = f[4], z = 0.0; }, 1,
+        [&](const Fila& f, double& x, double& y, double& z) { x = pk(f), y = f[4], z = 0.0; },
+        hormigon,
         kCapaAlzado, handle);
     polilinea(
         dxf, estaciones,
-        [&](const Fila& f, double& x, double& y, double& z) { x = pk(f), y = f[5], z = 0.0; }, 1,
+        [&](const Fila& f, double& x, double& y, double& z) { x = pk(f), y = f[5], z = 0.0; },
+        hormigon,
         kCapaAlzado, handle);
     for (const Fila* f : {&estaciones.front(), &estaciones.back()}) {
-      escribe_linea_dxf_acdb(dxf, 1, 1, pk(*f), (*f)[4], 0.0, pk(*f), (*f)[5], 0.0, kCapaAlzado,
-                             handle);
+      escribe_linea_dxf_acdb(dxf, hormigon, 1, pk(*f), (*f)[4], 0.0, pk(*f), (*f)[5], 0.0,
+                             kCapaAlzado, handle);
     }
 
     const std::string nombre_lm2 = nombre_archivo_muro(n, "M.LM2");
@@ -151,22 +154,23 @@ void dibuja_alzado_muro(int n, TArchivoTexto& dxf, const std::string& /*archivo_
       if (!separada && i != ultima) continue;
       const double valores[6] = {pk(e), cara[i][0], cara[i][1], e[4], e[5], e[6]};
       for (int k = 0; k < 6; ++k) {
-        texto(dxf, formatea_fijo(valores[k], 3), 2, pk(e), base - k * kPasoRotulos, 270.0,
-              kAlturaRotulos, kCapaTextosAlzado, handle);
+        texto(dxf, formatea_fijo(valores[k], 3), opciones.color_textos, pk(e),
+              base - k * kPasoRotulos, 270.0, opciones.altura_textos, kCapaTextosAlzado, handle);
       }
     }
   }
   avisa(registro, "Final generación DXF");
 }
 
-void dibuja_planta_muro(int n, TArchivoTexto& dxf, const std::string& /*archivo_datos*/) {
+void dibuja_planta_muro(int n, TArchivoTexto& dxf, const std::string& /*archivo_datos*/,
+                        const OpcionesDibujoMuros& opciones) {
   const std::vector<Fila> cara = lee_filas(nombre_archivo_muro(n, "M.LM2"), ".", 2);
   if (cara.empty()) return;
   int handle = kHandlePlantaMuro;
   polilinea(
       dxf, cara,
-      [](const Fila& f, double& x, double& y, double& z) { x = f[0], y = f[1], z = 0.0; }, 1,
-      kCapaPlanta, handle);
+      [](const Fila& f, double& x, double& y, double& z) { x = f[0], y = f[1], z = 0.0; },
+      opciones.color_hormigon, kCapaPlanta, handle);
 }
 
 void dibuja_ejes_muros(TArchivoTexto& dxf, const std::string& base_obra,

@@ -20,14 +20,32 @@
 namespace walls {
 
 constexpr int kHandleAlzadoMuro = 10000;
+
+// The options of the wall drawings ("Ver opciones"): the height of the station labels under the
+// elevation (the setting-out table), the colour of the wall's concrete (elevation and plan lines)
+// and the colour of those labels, as DXF colour numbers.
+struct OpcionesDibujoMuros {
+  double altura_textos = 0.5;
+  int color_hormigon = 1;
+  int color_textos = 2;
+};
+// Their ranges: a label from 0.01 to 100 m high, a colour of the DXF palette (1 to 255; 0 and 256
+// are "by block" and "by layer", which these drawings do not use).
+constexpr double kAlturaTextosMinimaMuros = 0.01;
+constexpr double kAlturaTextosMaximaMuros = 100.0;
+constexpr int kColorMinimoMuros = 1;
+constexpr int kColorMaximoMuros = 255;
 constexpr int kHandlePlantaMuro = 100000;
 constexpr int kHandleEjes = 200000;
 
-// Wall elevation: both polylines, the end lines and the station labels.
+// Wall elevation: both polylines and the end lines in the concrete colour, and the station labels
+// in the labels' colour and height.
 void dibuja_alzado_muro(int n, TArchivoTexto& dxf, const std::string& archivo_datos,
-                        const AvisoTexto& registro, bool escalonado, bool eje_superior);
-// Wall plan: the earth face of "M.LM2" as one 3D polyline.
-void dibuja_planta_muro(int n, TArchivoTexto& dxf, const std::string& archivo_datos);
+                        const AvisoTexto& registro, bool escalonado, bool eje_superior,
+                        const OpcionesDibujoMuros& opciones = {});
+// Wall plan: the earth face of "M.LM2" as one 3D polyline in the concrete colour.
+void dibuja_planta_muro(int n, TArchivoTexto& dxf, const std::string& archivo_datos,
+                        const OpcionesDibujoMuros& opciones = {});
 
 // The road axes of both groups (upper group first in each step), handles from kHandleEjes: the
 // associated axes read back from their listings, the chainage ticks and labels, then the marks at

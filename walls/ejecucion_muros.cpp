@@ -11,6 +11,7 @@
 
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
+#include "common/avisos.hpp"
 #include "common/cpa_generales.hpp"
 #include "common/cpa_terreno.hpp"
 #include "common/errores.hpp"
@@ -84,13 +85,36 @@ void encaja_muros_obra(const std::string& descripcion, const RegistroProgreso& r
   }
 }
 
+void exige_encaje_muros() {
+  std::vector<std::string> faltan;
+  for (int n = 1; n <= ObraMuros.numero_muros; ++n) {
+    lee_tipo_muro(n);
+    std::vector<const char*> sufijos{"M.LM1", "M.LM2"};
+    // A stepped wall's stations are those of its foundation.
+    if (Muro.escalonado == 1) sufijos.insert(sufijos.begin(), "M.EM1");
+    for (const char* sufijo : sufijos) {
+      const std::string archivo = nombre_archivo_muro(n, sufijo);
+      if (!existe_archivo(archivo)) faltan.push_back(ruta_pantalla(archivo));
+    }
+  }
+  if (faltan.empty()) return;
+  std::string lista;
+  for (std::size_t i = 0; i < faltan.size(); ++i)
+    lista += (i == 0 ? "" : (i + 1 == faltan.size() ? " y " : ", ")) + faltan[i];
+  muestra_mensaje((faltan.size() == 1 ? "Falta el archivo " : "Faltan los archivos ") + lista +
+                  ", que escribe la opción «Encaje muros»: ejecute antes «Encaje muros».");
+  throw Detencion();
+}
+
 void genera_dxf_muros_obra(const std::string& descripcion, const AvisoTexto& registro,
-                           const AvisoTexto& estado) {
+                           const AvisoTexto& estado, const OpcionesDibujoMuros& opciones) {
   lee_numero_muros();
+  exige_encaje_muros();
   for (int n = 1; n <= ObraMuros.numero_muros; ++n) {
     lee_tipo_muro(n);
     lee_identificacion_ejes(n);
-    genera_dxf_muro(n, Muro.sup == 1, registro, estado, Muro.escalonado == 1, descripcion);
+    genera_dxf_muro(n, Muro.sup == 1, registro, estado, Muro.escalonado == 1, descripcion,
+                    opciones);
   }
 }
 
@@ -232,6 +256,7 @@ void calcula_muros_obra(const std::string& descripcion, std::vector<int>& deteni
   lee_coeficientes_materiales_muros();
   lee_unidades_medicion(BaseObra, CarpetaListado, c->unidades);
   lee_excavacion_uni(c->sobreancho, c->talud_excavacion);
+  exige_encaje_muros();
   for (int n = 1; n <= ObraMuros.numero_muros; ++n) {
     // A wall stopped leaves none of the files it had begun.
     const ArchivosCalculo antes = archivos_resultado_muros();

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/archivos_calculo.hpp"
+#include "walls/dxf_muros.hpp"
 #include "walls/encaje_muros.hpp"
 #include "walls/listados_ejes_muros.hpp"
 
@@ -36,9 +37,16 @@ ArchivosCalculo archivos_resultado_muros();
 void encaja_muros_obra(const std::string& descripcion, const RegistroProgreso& registro,
                        const AvisoTexto& estado);
 
-// The drawing of every wall.
+// The placement files of every wall (M.LM1 and M.LM2, and M.EM1 for a stepped foundation), which
+// the drawings and the design read: when any is missing, the message "Falta el archivo <file>,
+// que escribe la opción «Encaje muros»: ejecute antes «Encaje muros»." (every missing file named,
+// "Faltan los archivos a, b y c, ...") and the halt, before anything is written. Needs the number
+// of walls read.
+void exige_encaje_muros();
+
+// The drawing of every wall, with the options of the drawings.
 void genera_dxf_muros_obra(const std::string& descripcion, const AvisoTexto& registro,
-                           const AvisoTexto& estado);
+                           const AvisoTexto& estado, const OpcionesDibujoMuros& opciones = {});
 
 // The design of every wall; `detenidos` is emptied, then gets the walls stopped, in their order.
 void calcula_muros_obra(const std::string& descripcion, std::vector<int>& detenidos);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "walls/aviso_texto_muros.hpp"
+#include "walls/dxf_muros.hpp"
 
 namespace walls {
 
@@ -13,8 +14,9 @@ namespace walls {
 // elevation's abscissa is the chainage on the upper axis, else on the lower one); `escalonado`:
 // stepped wall (stations from "M.EM1" instead of "M.LM1"). `registro` is the run's progress log,
 // `estado` its status line; `descripcion_obra` heads the associated-axis listings rewritten for
-// the axes drawing.
+// the axes drawing; `opciones` the concrete's and the labels' colours and the labels' height.
 void genera_dxf_muro(int n, bool eje_superior, const AvisoTexto& registro, const AvisoTexto& estado,
-                     bool escalonado, const std::string& descripcion_obra);
+                     bool escalonado, const std::string& descripcion_obra,
+                     const OpcionesDibujoMuros& opciones = {});
 
 }  // namespace walls

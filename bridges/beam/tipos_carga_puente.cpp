@@ -12,11 +12,6 @@ namespace bridges::beam {
 
 namespace {
 
-// The factor columns, in the order of TCoeficientesCarga.
-constexpr std::array<const char*, 10> CamposFactores = {
-    "GammaFavELU", "GammaDesfELU", "Psi0",         "Psi1",        "Psi2",
-    "FactAdd",     "GammaFavELS",  "GammaDesfELS", "GammaFavACC", "GammaDesfACC"};
-
 constexpr const char* LogCargas = "RUd.LOG";
 
 }  // namespace

@@ -40,6 +40,11 @@ inline constexpr std::array<TipoCargaPuente, 16> TiposCargaPuente = {{
     {16, "**TIERRAS", "Tierras"},
 }};
 
+// The factor columns of the factors table, in the order of TCoeficientesCarga.
+inline constexpr std::array<const char*, 10> CamposFactores = {
+    "GammaFavELU", "GammaDesfELU", "Psi0",         "Psi1",        "Psi2",
+    "FactAdd",     "GammaFavELS",  "GammaDesfELS", "GammaFavACC", "GammaDesfACC"};
+
 // Field definitions of the load-case factors table, then CreateDataSet: "IdNum" (integer, the
 // kind's number, typed from 1 to 16), "NombreHip" (text 40), "Caracter", "GammaFavELU",
 // "GammaDesfELU", "Psi0", "Psi1", "Psi2", "FactAdd", "GammaFavELS", "GammaDesfELS",

@@ -188,7 +188,27 @@ void VisorResultados::crea_menus() {
   }
 }
 
+std::string VisorResultados::obra() const { return BaseObra; }
+
+std::string VisorResultados::archivo(const FilaVisor& fila) const {
+  return BaseObra + std::string(fila.archivo);
+}
+
 void VisorResultados::ElementoClick(const FilaVisor& fila) {
+  if (!fila.archivo.empty() && obra().empty() && !existe_archivo_zir(archivo(fila))) {
+    // Without a job the file is the bare suffix; when there is none, the message says what is
+    // missing rather than naming a file without a job.
+    const std::string elemento =
+        (fila.menu.empty() ? std::string() : std::string(fila.menu) + " > ") +
+        std::string(fila.elemento);
+    bool abrir = false;
+    for (const FilaVisor& f : filas_) abrir = abrir || f.elemento == kAbrirArchivo;
+    muestra_mensaje("No se encontró el archivo " + std::string(fila.archivo) +
+                    ": no hay ninguna obra abierta, y «" + elemento +
+                    "» muestra el archivo <obra>" + std::string(fila.archivo) + " de una obra." +
+                    (abrir ? " Elija el archivo con «Abrir Archivo»." : ""));
+    return;
+  }
   if (fila.archivo.empty()) {
     // A file that could not be read leaves no name in the label.
     if (OpenDialog1->Execute() && !carga_elegido(OpenDialog1->FileName) && Label1 != nullptr)
@@ -225,6 +245,12 @@ TResultadosRUdC::TResultadosRUdC() : VisorResultados(kPilas) {
   Memo1->Font.Size = 9;
 }
 
+std::string TResultadosRUdC::obra() const { return NombreObra; }
+
+std::string TResultadosRUdC::archivo(const FilaVisor& fila) const {
+  return CarpetaProyecto + NombreObra + std::string(fila.archivo);
+}
+
 bool TResultadosRUdC::carga(const FilaVisor& fila) {
   return carga_resultado_en_memo(NombreObra + std::string(fila.archivo), *Memo1);
 }
@@ -256,10 +282,6 @@ bool VisorRico::carga_elegido(const std::string& archivo_elegido) {
   return carga_archivo_richedit(archivo_elegido, *RichEdit1);
 }
 
-std::string VisorRico::archivo(const FilaVisor& fila) const {
-  return BaseObra + std::string(fila.archivo);
-}
-
 void VisorRico::crea_etiqueta_superior(const std::string& texto) {
   Label1 = crea<ui::Label>("Label1", nullptr, 0, 0, 800, 24);
   Label1->Align = ui::Alineacion::alTop;
@@ -273,6 +295,8 @@ TResultadpsNumRUd2F::TResultadpsNumRUd2F() : VisorRico(kTablero) {
   Name = "ResultadpsNumRUd2F";
   Caption = "ResultadpsNumRUd2F";
 }
+
+std::string TResultadpsNumRUd2F::obra() const { return TituloObra; }
 
 std::string TResultadpsNumRUd2F::archivo(const FilaVisor& fila) const {
   return TituloObra + std::string(fila.archivo);

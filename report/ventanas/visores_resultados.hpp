@@ -14,7 +14,12 @@
 // windows' label suffix differed from the file's by more than letter case, the label takes the
 // file's suffix. A file that is missing or cannot be read gives the window's message naming it,
 // leaves the box empty and the label without a name. "Abrir Archivo" loads a file chosen in the
-// open dialog and leaves the label as it was (emptied when the file could not be read).
+// open dialog and leaves the label as it was (emptied when the file could not be read). With no job
+// open (the window's job name empty) an item loads the file named by its suffix alone, as in a
+// folder of such files; when there is none it says what is missing, naming the item and the file
+// of a job it shows: "No se encontró el archivo <suffix>: no hay ninguna obra abierta, y «<menu >
+// item>» muestra el archivo <obra><suffix> de una obra.", followed, where the window has "Abrir
+// Archivo", by " Elija el archivo con «Abrir Archivo»."; the box and the label stay as they were.
 
 #include <span>
 #include <string>
@@ -69,6 +74,10 @@ class VisorResultados : public ui::Form {
   std::string texto_etiqueta(const FilaVisor& fila) const;
   // The file the open dialog chose, loaded; false when it could not be.
   virtual bool carga_elegido(const std::string& archivo) = 0;
+  // The job name the window's files start with (BaseObra unless the window says otherwise).
+  virtual std::string obra() const;
+  // The file of a row: the job's base name followed by the row's suffix.
+  virtual std::string archivo(const FilaVisor& fila) const;
   ui::OpenDialog* OpenDialog1;
 
  private:
@@ -90,6 +99,8 @@ class TResultadosRUdC : public VisorResultados {
   bool carga(const FilaVisor& fila) override;
   std::string prefijo_etiqueta() const override { return "ARCHIVO: "; }
   bool carga_elegido(const std::string& archivo) override;
+  std::string obra() const override;
+  std::string archivo(const FilaVisor& fila) const override;
 };
 
 // The windows with a rich text box.
@@ -102,8 +113,6 @@ class VisorRico : public VisorResultados {
   explicit VisorRico(std::span<const FilaVisor> filas);
   bool carga(const FilaVisor& fila) override;
   bool carga_elegido(const std::string& archivo) override;
-  // The file of a row: the job's base name followed by the row's suffix.
-  virtual std::string archivo(const FilaVisor& fila) const;
   // Label1 across the top of the window, showing `texto`.
   void crea_etiqueta_superior(const std::string& texto);
 };
@@ -116,6 +125,7 @@ class TResultadpsNumRUd2F : public VisorRico {
 
  protected:
   std::string archivo(const FilaVisor& fila) const override;
+  std::string obra() const override;
 };
 
 // Foundations.

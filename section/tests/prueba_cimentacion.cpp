@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -90,6 +91,13 @@ TEST_F(Cimentacion, CoeficienteVuelco) {
   EXPECT_NEAR(c.CoeficienteVuelco(100.0, 0.0, -1000.0), 15.0, 1e-9);
   // A load beyond the edge: a safety below 1 (no division by zero), and no pressures sought.
   EXPECT_NEAR(c.CoeficienteVuelco(0.0, 1200.0, -1000.0), 1.0 / 1.2, 1e-9);
+  // A load that is no number gives no factor: not the 15 of the finite moment beside it.
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const double cargas[][3] = {{100.0, nan, -1000.0}, {nan, 100.0, -1000.0},
+                              {100.0, 0.0, nan},     {100.0, -inf, -1000.0}};
+  for (const auto& m : cargas)
+    EXPECT_TRUE(std::isnan(c.CoeficienteVuelco(m[0], m[1], m[2]))) << m[0] << " " << m[1];
   EXPECT_TRUE(avisos().avisos.empty());
 }
 

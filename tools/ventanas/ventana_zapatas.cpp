@@ -248,6 +248,11 @@ TQVCimF::TQVCimF() {
   TabSheet2 = pagina("TabSheet2", "Resultados Numéricos ASCII");
   TabSheet1->Enabled = false;
   TabSheet1->OnEnter = [this] { TabSheet1Enter(); };
+  // Choosing the page by its tab draws the footing of the slider with the results there are,
+  // whether or not the page takes the focus (a tab click changes the page without entering it).
+  PageControl1->OnChange = [this] {
+    if (PageControl1->ActivePage() == TabSheet1) TabSheet1Enter();
+  };
 
   // Page 1.
   Label1 = crea<ui::Label>("Label1", InspArchDat, 8, 8, 600, 16);
@@ -523,6 +528,14 @@ void TQVCimF::DUVorRES1Click() {
   const std::optional<std::string> elegido = ui::servicios().dialogo_abrir(o);
   if (!elegido) return;
   const std::string ruta = *elegido;
+  // The file is read before anything changes. A file without the SLS loads (the ULS listing, any
+  // other file) has said "No se cargan estos valores": the grids, their results and the job stay
+  // as they were, and so do the parameters when their block is missing.
+  const LecturaResultadosELS l = lee_resultados_els(ruta);
+  if (l.parametros_leidos)
+    for (int i = 0; i < 8; ++i) ValueListEditor2->SetCell(1, i + 1, l.parametros[i]);
+  if (!l.cargas_leidas) return;
+
   RichEditELS->borra();
   limpia_resultados_elu();
   for (ui::StringGrid* g : {TensionesELS, DimEluZap2})
@@ -530,25 +543,13 @@ void TQVCimF::DUVorRES1Click() {
       for (int c = 0; c < g->ColCount(); ++c) g->SetCell(c, f, " ");
   disposicion_zapatas();
   DatosELSCargados = true;
-
-  const LecturaResultadosELS l = lee_resultados_els(ruta);
-  if (l.parametros_leidos) {
-    for (int i = 0; i < 8; ++i) ValueListEditor2->SetCell(1, i + 1, l.parametros[i]);
-  } else {
-    DatosELSCargados = false;
-  }
-  if (l.cargas_leidas) {
-    DatosELSCargados = true;
-    TensionesELS->SetRowCount(2);
-    for (const FilaLeidaELS& r : l.filas) {
-      const int f = TensionesELS->RowCount();
-      TensionesELS->SetRowCount(f + 1);
-      const std::string t[9] = {r.zapata, entero_a_texto(r.combinacion), r.situacion, r.N, r.Vy,
-                                r.Vz,     r.My,                          r.Mz,        r.relacion};
-      for (int k = 0; k < 9; ++k) TensionesELS->SetCell(k, f, t[k]);
-    }
-  } else {
-    DatosELSCargados = false;
+  TensionesELS->SetRowCount(2);
+  for (const FilaLeidaELS& r : l.filas) {
+    const int f = TensionesELS->RowCount();
+    TensionesELS->SetRowCount(f + 1);
+    const std::string t[9] = {r.zapata, entero_a_texto(r.combinacion), r.situacion, r.N, r.Vy,
+                              r.Vz,     r.My,                          r.Mz,        r.relacion};
+    for (int k = 0; k < 9; ++k) TensionesELS->SetCell(k, f, t[k]);
   }
 
   const std::string ruta_elu = ruta_res_elu(ruta);

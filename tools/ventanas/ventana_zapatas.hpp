@@ -152,6 +152,9 @@ class TQVCimF : public ui::Form {
   void TabSheet1Enter();
   void TrackBar1Change();
   void BitBtn2Click();
+  // "Leer Datos *.RES.ELS": the file chosen is read first; without its load block (the ULS
+  // listing, another file) nothing but a parameter block it holds changes, the messages of the
+  // blocks missing said.
   void DUVorRES1Click();
   void DimELUZapClick();
   // Batch mode: the layout, the loading of the section list and the run over its rows.

@@ -13,6 +13,7 @@
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "common/texto.hpp"
+#include "ui/campos_numericos.hpp"
 #include "ventanas_comunes/mensajes_progreso.hpp"
 #include "walls/datos_muros.hpp"
 #include "walls/ejecucion_muros.hpp"
@@ -135,9 +136,13 @@ void TQVpMurosForm1::Button1Click() {
         encaja_muros_obra(descripcion, registro, linea_estado(*StatusBar2));
         break;
       }
-      case 1:
-        genera_dxf_muros_obra(descripcion, linea_registro(*RichEdit1), linea_estado(*StatusBar2));
+      case 1: {
+        const OpcionesDibujoMuros dibujo =
+            QVpMurosForm2 != nullptr ? QVpMurosForm2->LeeOpcionesDibujo() : OpcionesDibujoMuros{};
+        genera_dxf_muros_obra(descripcion, linea_registro(*RichEdit1), linea_estado(*StatusBar2),
+                              dibujo);
         break;
+      }
       case 2:
         calcula_muros_obra(descripcion, MurosDetenidos);
         break;
@@ -193,6 +198,22 @@ TQVpMurosForm2::TQVpMurosForm2() {
   Edit3 = crea<ui::Edit>("Edit3", nullptr, 282, 148, 120, 22);
   Edit3->Text = "2";
   RichEdit1 = crea<ui::RichEdit>("RichEdit1", nullptr, 8, 184, 394, 130);
+}
+
+OpcionesDibujoMuros TQVpMurosForm2::LeeOpcionesDibujo() {
+  OpcionesDibujoMuros o;
+  try {
+    o.altura_textos =
+        ui::lee_campo(*Edit4, "Altura textos guitarra de replanteo",
+                      ui::Admite::entre(kAlturaTextosMinimaMuros, kAlturaTextosMaximaMuros));
+    const ui::Admite color = ui::Admite::entero_entre(kColorMinimoMuros, kColorMaximoMuros);
+    o.color_hormigon = ui::lee_campo_entero(*Edit2, "Color Hormigón Muro", color);
+    o.color_textos = ui::lee_campo_entero(*Edit3, "Color Textos Guitarra de replanteo", color);
+  } catch (const ui::CampoRechazado&) {
+    Show();  // the refused field is marked on this window
+    throw;
+  }
+  return o;
 }
 
 }  // namespace walls

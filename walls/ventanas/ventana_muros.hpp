@@ -8,7 +8,7 @@
 //   1 "Genera DXF": the drawing M.DXF of each wall, from the files of option 0;
 //   2 "Cálculo muros": for each wall its stretches (M.TRM), the design listings of each stretch,
 //     the reinforcement and quantity files and the Quarn work file;
-//   3 "Ver opciones": shows the options window.
+//   3 "Ver opciones": shows the options window, whose drawing options "Genera DXF" reads first.
 // Progress lines go to RichEdit1, status messages to StatusBar2. A wall that its design or its
 // division into stretches refuses is stopped with its message; the other walls go on. Each option
 // ends with a line in StatusBar2 that says it finished and where its files are, or why it
@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "ui/controles.hpp"
+#include "walls/dxf_muros.hpp"
 #include "ui/form.hpp"
 
 namespace walls {
@@ -48,10 +49,17 @@ class TQVpMurosForm1 : public ui::Form {
   std::vector<int> MurosDetenidos;
 };
 
-// The options window: displays its fields only; nothing of the program reads them.
+// The options window. "Genera DXF" reads its drawing options before it writes anything: the height
+// of the station labels (Edit4) and the colours of the wall's concrete (Edit2) and of those labels
+// (Edit3), each whole and within its range (walls/dxf_muros.hpp) or refused naming its field;
+// the folder field (Edit1) is shown only.
 class TQVpMurosForm2 : public ui::Form {
  public:
   TQVpMurosForm2();
+
+  // The drawing options as typed; a refused field is marked, the window shown, and the request
+  // ends with the refusal.
+  OpcionesDibujoMuros LeeOpcionesDibujo();
 
   ui::Label* Label1;  // "Directorio OPC"
   ui::Edit* Edit1;

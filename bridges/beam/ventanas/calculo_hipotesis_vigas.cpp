@@ -79,6 +79,14 @@ void selecciona(ui::ComboBox& caja, int i) {
 
 }  // namespace
 
+HipotesisConservada::HipotesisConservada(ui::ComboBox& caja)
+    : caja_(caja), nombre_(hipotesis_elegida(caja)) {}
+
+HipotesisConservada::~HipotesisConservada() {
+  const int i = caja_.Items.IndexOf(nombre_);
+  if (i >= 0) selecciona(caja_, i);
+}
+
 bool TDUdUveasF::HayModeloAbierto() const {
   if (Estructura) return true;
   muestra_mensaje(MensajeSinModelo);
@@ -193,6 +201,7 @@ void TDUdUveasF::ToolButton5Click() {
   const int n = ComboBoxEx1->Items.Count();
   ResultadosHips.Resultados.assign(n, TResultadosHip{});
   const std::string carpeta = carpeta_resultados();
+  const HipotesisConservada elegida(*ComboBoxEx1);
 
   // The run's files are written whole or not at all: a run that stops removes every result file
   // it had written (each was created afresh by this run, so nothing older is lost with it).
@@ -276,6 +285,7 @@ void TDUdUveasF::LeeEsfuerzosHipotesis() {
   const int n = ComboBoxEx1->Items.Count();
   const int num_barras = Estructura->NumBarras;
   ResultadosHips.Resultados.assign(n, TResultadosHip{});
+  const HipotesisConservada elegida(*ComboBoxEx1);
   for (int i = 0; i < n; ++i)
     rellena_resultado_hip(ResultadosHips.Resultados[i], ComboBoxEx1->Items[i], i + 1, num_barras);
   const std::string carpeta = carpeta_resultados();

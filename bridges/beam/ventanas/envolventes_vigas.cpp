@@ -83,8 +83,11 @@ TTablaEnvolFrame1* TDUdUveasF::MarcoTablaEnvolvente(const ui::DataSet& tabla) co
 
 void TDUdUveasF::CalculaEnvolventeEnTabla(int componente, TFrameDefEnvolvente1& definicion,
                                           ui::DataSet& tabla, bool relista, bool exige_subcasos) {
-  // The rows of the definition as they are typed, before anything is read or written.
+  // Factors typed in their grid reach the definitions; then the rows of the definition as they
+  // are typed, before anything is read or written.
+  AplicaCoeficientesTecleados();
   definicion.ExigeDefinicion();
+  const HipotesisConservada elegida(*ComboBoxEx1);
   if (relista) lista_hipotesis_en_combo(Estructura->Carpeta, *ComboBoxEx1, true, "");
   LeeEsfuerzosHipotesis();
   const int num_subcasos = lee_num_subcasos(exige_subcasos);

@@ -1,6 +1,7 @@
 // The beam-bridge window's model: opening it, the structure table, the bar-kind and span filters,
 // the geometry picture and the mouse over it.
 
+#include <cctype>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "common/avisos.hpp"
 #include "common/lectura_numeros.hpp"
 #include "common/lstcondp.hpp"
+#include "common/ruta.hpp"
 
 namespace bridges::beam {
 
@@ -39,6 +41,19 @@ void formatea_rejilla_estructura(ui::DBGrid& rejilla) {
 
 }  // namespace
 
+bool es_modelo_estructura(const std::string& nombre) {
+  const std::string extension = ".edat";
+  if (nombre.size() <= extension.size()) return false;
+  std::string final = nombre.substr(nombre.size() - extension.size());
+  for (char& c : final) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return final == extension;
+}
+
+std::string mensaje_no_es_modelo(const std::string& archivo) {
+  return "El archivo " + ruta_pantalla(archivo) +
+         " no es un modelo de estructura (*.eDAT): no se abre. El modelo abierto no cambia.";
+}
+
 void TDUdUveasF::LeeEstructuraMemoria(const std::string& carpeta, const std::string& nombre,
                                       std::unique_ptr<TEstructura>& modelo) {
   if (modelo) modelo->LiberaModelo();
@@ -55,8 +70,6 @@ void TDUdUveasF::ToolButton1Click() {
   }
   lista_proyectos_en_combo(CarpetaProyecto, *ComboBoxEx2, true, "");
   PageControl1->SetActivePageIndex(0);
-  const bool sin_modelo = !Estructura;
-  if (sin_modelo) Estructura = std::make_unique<TEstructura>();
 
   OpenDialog1->InitialDir = CarpetaProyecto + "DATOS";
   OpenDialog1->FileName = "*.eDAT";
@@ -64,19 +77,30 @@ void TDUdUveasF::ToolButton1Click() {
   if (OpenDialog1->Execute()) {
     std::string nombre, carpeta;
     separa_ruta_archivo(OpenDialog1->FileName, nombre, carpeta);
-    Estructura->NombreArchivo = nombre;
-    Estructura->Carpeta = carpeta;
-    Estructura->LeeEstructura(carpeta + nombre, CarpetaProyecto);
+    if (!es_modelo_estructura(nombre)) {
+      // A hypothesis, a listing or any other file is not read as a model (nor written beside):
+      // the model open stays.
+      muestra_mensaje(mensaje_no_es_modelo(OpenDialog1->FileName));
+    } else {
+      // Read whole before it replaces the model open: a file that cannot be read leaves it.
+      auto modelo = std::make_unique<TEstructura>();
+      modelo->NombreArchivo = nombre;
+      modelo->Carpeta = carpeta;
+      modelo->LeeEstructura(carpeta + nombre, CarpetaProyecto);
+      if (Estructura) Estructura->LiberaModelo();
+      Estructura = std::move(modelo);
 
-    CheckListBox1Click();  // filters the table and draws the picture
-    ClientDataSetProp1->SetFiltered(false);
-    llena_tabla_estructura(*Estructura, *ClientDataSetProp1);
-    formatea_rejilla_estructura(*DBGridProp1);
-    Estructura->EnsamblaMatrizRigidez(true);
+      CheckListBox1Click();  // filters the table and draws the picture
+      ClientDataSetProp1->SetFiltered(false);
+      llena_tabla_estructura(*Estructura, *ClientDataSetProp1);
+      formatea_rejilla_estructura(*DBGridProp1);
+      Estructura->EnsamblaMatrizRigidez(true);
+    }
   }
-  lista_hipotesis_en_combo(Estructura->Carpeta, *ComboBoxEx1, true, "");
-  // A cancelled first opening leaves no model: the operations that need one keep telling so.
-  if (sin_modelo && Estructura->NumBarras == 0) Estructura.reset();
+  // Without a model (a first opening cancelled or refused) the operations that need one keep
+  // telling so; the hypotheses listed are those of the current folder.
+  lista_hipotesis_en_combo(Estructura ? Estructura->Carpeta : std::string(), *ComboBoxEx1, true,
+                           "");
 }
 
 void TDUdUveasF::ToolButton3Click() {

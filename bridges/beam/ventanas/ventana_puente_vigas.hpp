@@ -150,6 +150,16 @@ class TDUdUveasF : public ui::Form {
 
   // --- Basis of design (bases_calculo_vigas.cpp) ---
   void ToolButton8Click();
+  // The seven envelope definitions from their blocks of the project's ".CPA" and the factors
+  // table as it is; notes the factors they were derived from.
+  void AsignaDefinicionesEnvolventes();
+  // When the factors table differs from the one the definitions were derived from (a factor
+  // typed in its grid): every factor read as a number from 0 (a refused cell is named, "<column>,
+  // fila <n>", and changes nothing), then the definitions derived again.
+  void AplicaCoeficientesTecleados();
+  // The factors table as text (number and ten factors a row): what the definitions came from.
+  std::string TextoCoeficientes() const;
+  std::string CoeficientesDefiniciones;
 
   // --- Hypotheses (calculo_hipotesis_vigas.cpp) ---
   void ToolButton2Click();  // compute the selected hypothesis
@@ -242,6 +252,30 @@ class TDUdUveasF : public ui::Form {
 };
 
 extern TDUdUveasF* DUdUveasF;
+
+// Keeps the hypothesis box on the hypothesis it shows when made: the runs that walk the box (every
+// hypothesis into its result file, the read-back of the results, the box listed again for an
+// envelope) put it back when they end, however they end, so that the box names the hypothesis the
+// forces table and its diagram show, not the last one walked. A name no longer listed leaves the
+// box as the run left it.
+class HipotesisConservada {
+ public:
+  explicit HipotesisConservada(ui::ComboBox& caja);
+  ~HipotesisConservada();
+  HipotesisConservada(const HipotesisConservada&) = delete;
+  HipotesisConservada& operator=(const HipotesisConservada&) = delete;
+
+ private:
+  ui::ComboBox& caja_;
+  std::string nombre_;
+};
+
+// Whether a file name is a frame model's (extension ".eDAT", in any case): the model is opened only
+// from such a file.
+bool es_modelo_estructura(const std::string& nombre);
+// Told when the file chosen to open is not a model: "El archivo <file> no es un modelo de
+// estructura (*.eDAT): no se abre. El modelo abierto no cambia."
+std::string mensaje_no_es_modelo(const std::string& archivo);
 
 // Told when an operation that needs a model is asked for before one is opened.
 inline constexpr const char* MensajeSinModelo =

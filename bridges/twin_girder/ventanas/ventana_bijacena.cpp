@@ -1,6 +1,7 @@
 #include "bridges/twin_girder/ventanas/ventana_bijacena.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <exception>
 #include <filesystem>
 
@@ -424,14 +425,37 @@ void TFichaGeneralDIdOD::Abrir1Click() {
   abre_obra(ruta_sistema(ruta_host(OpenDialog1->FileName)));
 }
 
+bool es_archivo_obra_bj(const std::string& archivo) {
+  std::string nombre, carpeta;
+  separa_ruta_archivo(archivo, nombre, carpeta);
+  const std::size_t punto = nombre.rfind('.');
+  if (punto == std::string::npos) return false;
+  std::string extension = nombre.substr(punto + 1);
+  for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return extension == "RUD";
+}
+
 void TFichaGeneralDIdOD::abre_obra(const std::string& archivo) {
+  if (!es_archivo_obra_bj(archivo)) {
+    muestra_mensaje(kNoEsObraBJ + ruta_pantalla(archivo) + kNoEsObraFinBJ);
+    return;
+  }
   Label1->Caption = "Obra: " + ruta_pantalla(archivo);
   Label1->Repaint();
   if (!carga_memo(*Memo1, archivo)) return;
   // The text shown is the file's now: nothing is left to save (edits of another job included).
   habilita_guardar(false);
   abre_obra_bj(archivo);
+  // The messages and files shown were the former job's: the pane starts again for this one.
+  Memo2->Clear();
+  Label2->Caption = kMensajesObraBJ + ruta_pantalla(archivo);
+  Label2->Repaint();
   habilita_pasos();
+  // So does the results window when it is open (closed, "Mostrar resultados" shows it afresh).
+  if (FichaResultados != nullptr && FichaResultados->Visible) {
+    FichaResultados->habilita_elementos_bj();
+    FichaResultados->muestra_primera_vista_bj();
+  }
 }
 
 void TFichaGeneralDIdOD::abre_obra_pendiente() {

@@ -53,6 +53,13 @@ inline constexpr const char* kAtajosGuardarBJ = "Ctrl+G; Ctrl+S";
 // typed before any job asks the other question. Sí saves (a save that fails or is cancelled
 // keeps the window), No drops the edits, Cancelar keeps the window as it was.
 inline constexpr const char* kPreguntaGuardarBJ = "¿Guardar los cambios de ";
+// A file chosen as the job that is not a twin-girder job file (its ".CPA", a listing): its name
+// follows, then kNoEsObraFinBJ; the job open stays.
+inline constexpr const char* kNoEsObraBJ = "El archivo ";
+inline constexpr const char* kNoEsObraFinBJ =
+    " no es un archivo de datos de bijácena (*.RUd): no se abre. La obra abierta no cambia.";
+// The caption of the message pane while it shows the steps of the job open: the job file follows.
+inline constexpr const char* kMensajesObraBJ = "Mensajes de la obra: ";
 inline constexpr const char* kPreguntaGuardarNuevoBJ =
     "¿Guardar el texto escrito? Aún no tiene archivo";
 // "Cuantías" before the section step has written its tables.
@@ -91,6 +98,8 @@ std::string normaliza_carpeta_kalmor_bj(const std::string& carpeta);
 // CarpetaListado; TituloProyecto cleared (the readers count the head lines of the listings by
 // it); then relee_opciones_obra_bj.
 void abre_obra_bj(const std::string& archivo);
+// Whether a file is a job file by its name: extension ".RUd" in any case.
+bool es_archivo_obra_bj(const std::string& archivo);
 // With GOLT_DEPURACION=1, "ZIR.LOG" created anew in the project folder ("Zizizodu RApBJ " and an
 // empty line) and TrazaZir set; then the "**OPC" options of ArchivoDatos (a message when the
 // block is missing), CarpetaKalmor normalised, the working copies ArchivoCpaZir and
@@ -238,6 +247,9 @@ class TFichaGeneralDIdOD : public ui::Form {
   // The window's pictures from the program folder, once.
   void carga_imagenes();
   // Opens `archivo` (system form) as the job: its label, Memo1, the job's globals and the steps.
+  // Only a job file (extension ".RUd", in any case) is opened; another file is refused with
+  // kNoEsObraBJ and changes nothing. The message pane (Memo2) starts empty, captioned
+  // kMensajesObraBJ + the job, and a results window on view shows the new job's first view.
   void abre_obra(const std::string& archivo);
   // Opens the job named on the command line, once (fija_obra_orden_bj).
   void abre_obra_pendiente();

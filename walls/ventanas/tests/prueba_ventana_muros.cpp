@@ -24,6 +24,8 @@
 #include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
 #include "common/tests/ayuda_sin_escritura.hpp"
+#include "common/texto.hpp"
+#include "ui/campos_numericos.hpp"
 #include "walls/datos_muros.hpp"
 #include "walls/tests/ayuda_estatica_muros.hpp"
 #include "walls/ventanas/ventana_muros.hpp"
@@ -553,6 +555,136 @@ TEST_F(VentanaMuros, EjemploEstabilidadYTensionesDeCadaTramoAMano) {
   }
   EXPECT_EQ(comprobados, 25);
   EXPECT_GT(marcados, 0);
+}
+
+// The values of group `codigo` of the entities of `tipo` on layer `capa` of a DXF (pairs of lines:
+// group code, value).
+std::vector<std::string> grupos_dxf(const std::vector<std::string>& l, const std::string& tipo,
+                                    const std::string& capa, const std::string& codigo) {
+  std::vector<std::string> r;
+  std::string entidad, capa_actual;
+  std::vector<std::string> valores;
+  const auto cierra = [&] {
+    if (entidad == tipo && capa_actual == capa) r.insert(r.end(), valores.begin(), valores.end());
+    valores.clear();
+    capa_actual.clear();
+  };
+  for (std::size_t i = 0; i + 1 < l.size(); i += 2) {
+    const std::string c = recorta(l[i]);
+    if (c == "0") {
+      cierra();
+      entidad = l[i + 1];
+    } else if (c == "8") {
+      capa_actual = l[i + 1];
+    } else if (c == codigo) {
+      valores.push_back(l[i + 1]);
+    }
+  }
+  cierra();
+  return r;
+}
+
+// "Genera DXF" draws with the options window's values: the station labels in their colour and
+// height, the wall's lines (elevation and plan) in the concrete's colour. A value out of its
+// range, or no number, is refused naming the field and its bounds before any file changes, with
+// the options window shown.
+TEST_F(VentanaMuros, LasOpcionesDeDibujoSeLeenSeCompruebanYSeUsan) {
+  ejecuta(0);
+  const auto dibujo = [&](const char* altura, const char* hormigon, const char* textos) {
+    opciones->Edit4->Text = altura;
+    opciones->Edit2->Text = hormigon;
+    opciones->Edit3->Text = textos;
+    ejecuta(1);
+    return lineas_host(host("obra1M.DXF"));
+  };
+  const struct {
+    const char *altura, *hormigon, *textos;
+    const char *alt_dxf, *color_hormigon, *color_textos;
+  } usados[] = {{"0.5", "1", "2", "0.50000", "1", "2"},  // the window's defaults
+                {"1.25", "5", "7", "1.25000", "5", "7"},
+                {"0.01", "255", "1", "0.01000", "255", "1"}};
+  for (const auto& u : usados) {
+    SCOPED_TRACE(u.altura);
+    const std::vector<std::string> l = dibujo(u.altura, u.hormigon, u.textos);
+    const std::vector<std::string> alturas = grupos_dxf(l, "TEXT", "TEXTOS ALZADO MURO", "40");
+    ASSERT_FALSE(alturas.empty());
+    for (const std::string& a : alturas) EXPECT_EQ(a, u.alt_dxf);
+    for (const std::string& c : grupos_dxf(l, "TEXT", "TEXTOS ALZADO MURO", "62"))
+      EXPECT_EQ(c, u.color_textos);
+    for (const char* capa : {"HORMIGON ALZADO MURO", "HORMIGON PLANTA MURO"}) {
+      const std::vector<std::string> colores = grupos_dxf(l, "POLYLINE", capa, "62");
+      ASSERT_FALSE(colores.empty()) << capa;
+      for (const std::string& c : colores) EXPECT_EQ(c, u.color_hormigon) << capa;
+    }
+    for (const std::string& c : grupos_dxf(l, "LINE", "HORMIGON ALZADO MURO", "62"))
+      EXPECT_EQ(c, u.color_hormigon);
+  }
+
+  const std::string dxf = lee_bytes("obra1M.DXF");
+  const std::string altura = "Altura textos guitarra de replanteo";
+  const struct {
+    const char *altura, *hormigon, *textos;
+    std::string aviso;
+  } rechazados[] = {
+      {"-1", "1", "2",
+       "El campo \"" + altura + "\" no admite \"-1\": admite un número entre 0.01 y 100."},
+      {"abc", "1", "2",
+       "El campo \"" + altura + "\" no admite \"abc\": admite un número entre 0.01 y 100."},
+      {"0.5", "abc", "2",
+       "El campo \"Color Hormigón Muro\" no admite \"abc\": admite un número entero de 1 a 255."},
+      {"0.5", "-1", "2",
+       "El campo \"Color Hormigón Muro\" no admite \"-1\": admite un número entero de 1 a 255."},
+      {"0.5", "1", "256",
+       "El campo \"Color Textos Guitarra de replanteo\" no admite \"256\": admite un número "
+       "entero de 1 a 255."},
+  };
+  for (const auto& r : rechazados) {
+    SCOPED_TRACE(r.aviso);
+    opciones->Visible = false;
+    opciones->Edit4->Text = r.altura;
+    opciones->Edit2->Text = r.hormigon;
+    opciones->Edit3->Text = r.textos;
+    v->RadioGroup1->ItemIndex = 1;
+    try {
+      v->Button1Click();
+      ADD_FAILURE() << "aceptado";
+    } catch (const ui::CampoRechazado& e) {
+      EXPECT_EQ(std::string(e.what()), r.aviso);
+    }
+    EXPECT_TRUE(opciones->Visible);
+    EXPECT_EQ(lee_bytes("obra1M.DXF"), dxf);
+  }
+}
+
+// The drawings and the design read the placement's files: run before "Encaje muros" they stop
+// before writing anything, naming every missing file and the option that writes them.
+TEST_F(VentanaMuros, DibujoYCalculoAntesDelEncajeNombranElPasoQueFalta) {
+  const std::string faltan = "Faltan los archivos " + host("obra1M.LM1").string() + ", " +
+                             host("obra1M.LM2").string() + ", " + host("obra2M.EM1").string() +
+                             ", " + host("obra2M.LM1").string() + " y " +
+                             host("obra2M.LM2").string() +
+                             ", que escribe la opción «Encaje muros»: ejecute antes «Encaje "
+                             "muros».";
+  const char* const nombres[] = {"", "Generación de DXF", "Cálculo de muros"};
+  for (int opcion : {1, 2}) {
+    SCOPED_TRACE(opcion);
+    v->RadioGroup1->ItemIndex = opcion;
+    EXPECT_THROW(v->Button1Click(), Detencion);
+    EXPECT_EQ(ultimo_aviso(), faltan);
+    EXPECT_TRUE(resultados().empty());
+    EXPECT_EQ(v->StatusBar2->Panels[0].Text.rfind(
+                  "Mensaje: " + std::string(nombres[opcion]) + " detenido (" + faltan + "): ", 0),
+              0u)
+        << v->StatusBar2->Panels[0].Text;
+  }
+  // Once placed, a wall whose one file went is named alone.
+  ejecuta(0);
+  fs::remove(host("obra1M.LM2"));
+  v->RadioGroup1->ItemIndex = 2;
+  EXPECT_THROW(v->Button1Click(), Detencion);
+  EXPECT_EQ(ultimo_aviso(), "Falta el archivo " + host("obra1M.LM2").string() +
+                                ", que escribe la opción «Encaje muros»: ejecute antes «Encaje "
+                                "muros».");
 }
 
 }  // namespace
