@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "ui/campos_numericos.hpp"
 #include "ventanas_comunes/llenado_graficos.hpp"
+#include "ventanas_comunes/series_grafico.hpp"
 #include "ventanas_comunes/pantalla_rud.hpp"
 #include "vasmo/engine/modelo_vasmo.hpp"
 
@@ -55,12 +57,46 @@ void estado_compartido(const std::string& texto) {
   if (PantallaRUd != nullptr) PantallaRUd->BarraEstado->muestra_estado(texto);
 }
 
+namespace {
+// The shared results window whose contents this program put there last (nullptr: none).
+const TPantallaRUd* PantallaDeVasmo = nullptr;
+}  // namespace
+
+std::string titulo_trabajo(const std::string& texto, const std::string& trabajo) {
+  return texto + " - Trabajo " + ruta_pantalla(trabajo);
+}
+
+void muestra_pantalla_compartida(const std::string& tabla, const std::string& trabajo) {
+  if (PantallaRUd == nullptr) return;
+  PantallaRUd->Caption = titulo_trabajo(ruta_pantalla(tabla), trabajo);
+  PantallaDeVasmo = PantallaRUd;
+  muestra_pantalla_compartida();
+}
+
 void muestra_pantalla_compartida() {
   if (PantallaRUd != nullptr) PantallaRUd->Show();
 }
 
+bool pantalla_con_resultados_vasmo() {
+  return PantallaRUd != nullptr && PantallaRUd == PantallaDeVasmo;
+}
+
+void olvida_pantalla_compartida() {
+  if (!pantalla_con_resultados_vasmo()) return;
+  PantallaRUd->RichEditResultados->borra();
+  ui::Chart& g = *PantallaRUd->Grafico;
+  limpia_grafico_series(g);
+  oculta_series_grafico(g);
+  titula_grafico(g, "");
+  PantallaRUd->Caption.clear();
+  PantallaRUd->Hide();
+  PantallaDeVasmo = nullptr;
+}
+
 void muestra_registro_compartido(ui::Form& calculo) {
   if (PantallaRUd == nullptr) return;
+  PantallaRUd->Caption = titulo_trabajo("Cálculo", TituloObra);
+  PantallaDeVasmo = PantallaRUd;
   PantallaRUd->VentanaDeResultados->Visible = true;
   muestra_panel_acoplado(*PantallaRUd->DockInf);
   PantallaRUd->Show();

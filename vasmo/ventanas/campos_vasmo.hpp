@@ -47,12 +47,25 @@ double lee_tiempo(ui::Control& control, const std::string& texto, std::string_vi
 void muestra_tabla_compartida(const std::string& tabla);
 // A progress text in the shared results window's status bar.
 void estado_compartido(const std::string& texto);
+// The caption of a results window: what it shows, then the job whose results they are
+// ("<texto> - Trabajo <job base in the host's form>").
+std::string titulo_trabajo(const std::string& texto, const std::string& trabajo);
 // The shared results window shown and brought to the front, with what a window has just put in
-// it: a history window's table and chart once its button has done its work. The window is
-// created hidden and nothing else shows it. Nothing when the window does not exist.
+// it: a history window's table and chart of the job `trabajo` once its button has done its work,
+// the caption naming both (titulo_trabajo). The window is created hidden and nothing else shows
+// it. Nothing when the window does not exist.
+void muestra_pantalla_compartida(const std::string& tabla, const std::string& trabajo);
+// The same window shown and brought to the front as it is (the log of a run in it).
 void muestra_pantalla_compartida();
+// True while the shared results window shows what a window of this program put in it (a job's
+// results or the log of its run), not another program's.
+bool pantalla_con_resultados_vasmo();
+// The shared results window forgets what it shows of a job (its text, chart and caption) and
+// closes, when it shows this program's results (pantalla_con_resultados_vasmo).
+void olvida_pantalla_compartida();
 // The shared results window shown with its log (the text panel at its bottom) while a
-// calculation writes its progress there; the window that runs the calculation is left in front.
+// calculation of the job in force writes its progress there, its caption naming that job; the
+// window that runs the calculation is left in front.
 // Nothing when the window does not exist.
 void muestra_registro_compartido(ui::Form& calculo);
 // The shared chart emptied, at least n series, every series hidden, blank and

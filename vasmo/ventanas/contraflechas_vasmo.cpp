@@ -127,7 +127,7 @@ void TVasmoCTFf::Button1Click() {
   nombre_en_ficha(tabla);
   muestra_tabla_compartida(tabla);
   Close();
-  muestra_pantalla_compartida();
+  muestra_pantalla_compartida(tabla, BaseModeloNL);
 }
 
 }  // namespace vasmo_ventanas

@@ -20,13 +20,30 @@ void nombre_en_ficha(const std::string& nombre) {
     FichaResultadosVasmo->Label1->Caption = ruta_pantalla(nombre);
 }
 
-void muestra_ficha_resultados() {
-  if (FichaResultadosVasmo != nullptr) FichaResultadosVasmo->Show();
+void muestra_ficha_resultados(const std::string& trabajo) {
+  if (FichaResultadosVasmo == nullptr) return;
+  FichaResultadosVasmo->Caption = titulo_trabajo(TFichaResultadosVasmo::kTitulo, trabajo);
+  FichaResultadosVasmo->Show();
+}
+
+void olvida_resultados_vasmo() {
+  olvida_pantalla_compartida();
+  if (TFichaResultadosVasmo* f = FichaResultadosVasmo) {
+    f->Label1->Caption.clear();
+    f->RichEdit1->borra();
+    for (int i = 0; i < f->Chart1->SeriesCount(); ++i) {
+      f->Chart1->Series(i)->Clear();
+      f->Chart1->Series(i)->Active = false;
+    }
+    titula_grafico(*f->Chart1, "");
+    f->Caption = TFichaResultadosVasmo::kTitulo;
+    f->Hide();
+  }
 }
 
 TFichaResultadosVasmo::TFichaResultadosVasmo() {
   Name = "FichaResultadosVasmo";
-  Caption = "Vasmo V2.01 - Módulo de Resultados";
+  Caption = kTitulo;
   SetBounds(0, 0, 800, 600);
   Visible = false;
   Label1 = crea<ui::Label>("Label1", nullptr, 8, 8, 600, 13);
@@ -75,18 +92,24 @@ TFichaResultadosVasmo::TFichaResultadosVasmo() {
   Estructrura1->OnClick = [this] { Estructrura1Click(); };
 }
 
-void TFichaResultadosVasmo::muestra_archivo(const std::string& nombre) {
+bool TFichaResultadosVasmo::muestra_archivo(const std::string& nombre) {
   if (existe_archivo_vasmo(nombre) == 0) {
     muestra_mensaje("No se encuentra el archivo " + ruta_pantalla(nombre));
-    return;
+    return false;
   }
   Label1->Caption = ruta_pantalla(nombre);
   carga_texto_archivo(*RichEdit1, nombre);
+  return true;
 }
 
-void TFichaResultadosVasmo::odoslosnudos1Click() { muestra_archivo(TituloObra + ".des"); }
+// The job's own files: the caption names the job.
+void TFichaResultadosVasmo::odoslosnudos1Click() {
+  if (muestra_archivo(TituloObra + ".des")) Caption = titulo_trabajo(kTitulo, TituloObra);
+}
 
-void TFichaResultadosVasmo::odoslosnudos2Click() { muestra_archivo(TituloObra + ".sig"); }
+void TFichaResultadosVasmo::odoslosnudos2Click() {
+  if (muestra_archivo(TituloObra + ".sig")) Caption = titulo_trabajo(kTitulo, TituloObra);
+}
 
 void TFichaResultadosVasmo::Abrirarchivo1Click() {
   // A cancelled dialog ends the command: nothing is shown and nothing changes.
@@ -121,6 +144,7 @@ void TFichaResultadosVasmo::Estructrura1Click() {
   Chart1->LeftAxis.Title.Caption = "y [m]";
   Chart1->BottomAxis.Title.Caption = "x [m]";
   titula_grafico(*Chart1, "Estructura");
+  Caption = titulo_trabajo(kTitulo, TituloObra);
   // The bars are drawn, not named: each series shows while it holds its bar, none in the legend.
   for (int i = 0; i < Chart1->SeriesCount(); ++i) {
     ui::Serie& s = *Chart1->Series(i);

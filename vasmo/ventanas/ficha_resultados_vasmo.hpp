@@ -49,9 +49,12 @@ class TFichaResultadosVasmo : public ui::Form {
   void Abrirarchivo1Click();
   void Estructrura1Click();
 
+  // The caption the window is created with.
+  static constexpr const char* kTitulo = "Vasmo V2.01 - Módulo de Resultados";
+
   // Lists the file in RichEdit1 with its name in Label1; a file that does not open shows
-  // "No se encuentra el archivo <name>" and changes nothing.
-  void muestra_archivo(const std::string& nombre);
+  // "No se encuentra el archivo <name>" and changes nothing. True when it was listed.
+  bool muestra_archivo(const std::string& nombre);
 };
 
 // The window's one instance (created with the program's windows; nullptr until then).
@@ -61,8 +64,15 @@ extern TFichaResultadosVasmo* FichaResultadosVasmo;
 // window exists).
 void nombre_en_ficha(const std::string& nombre);
 // The results menu window shown and brought to the front with what a history window has just
-// listed and drawn in it (a window opened by its own name, without the menu window on screen,
-// would otherwise put its results out of sight). Nothing when the window does not exist.
-void muestra_ficha_resultados();
+// listed and drawn in it from the results of the job `trabajo` (a window opened by its own name,
+// without the menu window on screen, would otherwise put its results out of sight), its caption
+// naming the job (titulo_trabajo). Nothing when the window does not exist.
+void muestra_ficha_resultados(const std::string& trabajo);
+
+// A job is about to run: the results menu window and the shared results window forget what they
+// show of the job run before (name, listing, chart, the job in their captions) and close, so that
+// no former result is taken for one of the new run; a history window's button then shows the new
+// run's.
+void olvida_resultados_vasmo();
 
 }  // namespace vasmo_ventanas

@@ -91,13 +91,13 @@ void TVasmoForm3::Button1Click() {
   Close();
   // The listing in the results menu window, the chart in the shared one: both shown, the chart
   // in front.
-  muestra_ficha_resultados();
+  muestra_ficha_resultados(TituloObra);
   ui::Chart* grafico = prepara_grafico_compartido(1, "dx [mm]", "tiempo [miles de días]");
   if (grafico == nullptr) return;
   ui::Chart& g = *grafico;
   muestra_serie_grafico(g, 0, "Despl. Horizontal", ui::clGray);
   llena_grafico(g, tabla, cabecera, 0, {serie}, true, titulo);
-  muestra_pantalla_compartida();
+  muestra_pantalla_compartida(tabla, TituloObra);
 }
 
 // ---- Node history from the plain displacements ----
@@ -130,7 +130,7 @@ void TVasmoForm8::Button1Click() {
   g.LeftAxis.Title.Caption = "dy [m]";
   g.BottomAxis.Title.Caption = "tiempo [días]";
   titula_grafico(g, "Despl. Vert. en Nudo " + entero_a_texto(nudo) + " [m]");
-  muestra_pantalla_compartida();
+  muestra_pantalla_compartida(tabla, TituloObra);
 }
 
 // ---- Deflected shape at one time ----
@@ -217,7 +217,7 @@ void TVasmoForm4::Button1Click() {
   muestra_serie_grafico(g, 0, "Flecha vertical", ui::clGray);
   llena_grafico(g, tabla, "[x \\ flecha m mm]", 0, {{1, 2, ui::clGray, ""}}, false,
                 "Deformada en el Tiempo " + texto_t + " días");
-  muestra_pantalla_compartida();
+  muestra_pantalla_compartida(tabla, TituloObra);
 }
 
 // ---- Items of the results menu window that open these windows ----------------------------------

@@ -195,7 +195,7 @@ void TVasmoForm6::Button1Click() {
                   {{1, 3, ui::clRed, "Curv"}}, true, "EVOLUCION DE LA CURVATURA EN EL TIEMPO");
   }
   Close();
-  muestra_pantalla_compartida();
+  muestra_pantalla_compartida(tabla, TituloObra);
 }
 
 // ---- Stresses along the structure at one time
@@ -300,9 +300,10 @@ void TVasmoForm7::Button1Click() {
     lee_tiempo(*ComboBox1, ComboBox1->Text, ui::nombre_campo(Label3->Caption));
     // The time as typed names the table; blanks around it are no part of it.
     const std::string texto_t = recorta(ComboBox1->Text);
-    dibuja_tensiones_acero_tiempo(extrae_tensiones_acero_tiempo(BaseModeloNL, texto_t), texto_t);
+    const std::string tabla = extrae_tensiones_acero_tiempo(BaseModeloNL, texto_t);
+    dibuja_tensiones_acero_tiempo(tabla, texto_t);
     Close();
-    muestra_pantalla_compartida();
+    muestra_pantalla_compartida(tabla, BaseModeloNL);
     return;
   }
 
@@ -369,7 +370,7 @@ void TVasmoForm7::Button1Click() {
                   false, "Tensiones en el Hormigón Tiempo " + texto_t + " días");
   }
   Close();
-  muestra_ficha_resultados();
+  muestra_ficha_resultados(TituloObra);
 }
 
 // ---- Active-steel stress history
@@ -436,7 +437,7 @@ void TVasmoForm9::Button1Click() {
     llena_grafico(*g, tabla, "[Tiempo, Tensión días,MPa]", 0,
                   {{1, 2, ui::clRed, "Tensión [MPa]"}}, false,
                   "TENSIONES CABLE " + t(familia) + " SECCION: " + t(seccion));
-  muestra_pantalla_compartida();
+  muestra_pantalla_compartida(tabla, TituloObra);
 }
 
 // ---- Concrete stress history of one part, second form
@@ -497,7 +498,7 @@ void TVasmoResTensHormF1::Button1Click() {
         *g, tabla, ".", 0,
         {{1, 2, ui::clGray, "Tensión Fibra Sup."}, {1, 3, ui::clBlue, "Tensión Fibra Inf."}}, true,
         "Tensiones en Barra " + t(b) + " Sección " + t(s) + " Parte " + t(p) + " [MPa]");
-  muestra_pantalla_compartida();
+  muestra_pantalla_compartida(tabla, BaseModeloNL);
 }
 
 // ---- Items of the results menu window that open these windows ----------------------------------

@@ -199,7 +199,7 @@ void TFormaTensionesParte::Button1Click() {
                   true, titulo_grafico_);
   }
   Close();
-  muestra_ficha_resultados();
+  muestra_ficha_resultados(TituloObra);
 }
 
 TForm5::TForm5() : TFormaTensionesParte("Form5", "Tensiones en el Hormigón") {}

@@ -241,6 +241,7 @@ void TVasmoForm1::Button1Click() {
   SalidaEstadoInstalada estado(StatusBar1);
   switch (opcion) {
     case 0: {
+      olvida_resultados_vasmo();
       const ui::EjecucionEnVentana paso(*this, "Cálculo", Detener);
       calcula_vasmo_opcion(Memo1, RichEdit1);
       break;
@@ -265,6 +266,7 @@ void TVasmoForm1::Button1Click() {
 void TVasmoForm1::PteVoladizos1Click() { ejecuta_pte_voladizos(); }
 
 void TVasmoForm1::Vasmo1Click() {
+  olvida_resultados_vasmo();
   SalidaEstadoInstalada estado(StatusBar1);
   const ui::EjecucionEnVentana paso(*this, "Cálculo", Detener);
   if (PantallaRUd == nullptr) {
@@ -280,6 +282,7 @@ void TVasmoForm1::Vasmo1Click() {
 }
 
 void TVasmoForm1::rost1Click() {
+  olvida_resultados_vasmo();
   FactorModulo = 10.0;
   ModoTrost = true;
   SalidaEstadoInstalada estado(StatusBar1);

@@ -7,7 +7,9 @@
 // A calculation (option 0, "Cálculo > Vasmo", "Cálculo > Trost") can be stopped while it runs:
 // "Detener" or the window's close box asks, and the run stops at its next time step as a stopped
 // run does (its files removed, its status line "<run> detenido (a petición del usuario): …"), the
-// window left open (ui/ejecucion_ventana.hpp).
+// window left open (ui/ejecucion_ventana.hpp). As it starts, the result windows forget what they
+// show of the job run before and close (olvida_resultados_vasmo); each says in its caption which
+// job its results are of.
 
 #include <string>
 

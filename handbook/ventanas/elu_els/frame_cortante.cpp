@@ -14,6 +14,7 @@
 #include "common/numeros.hpp"
 #include "common/texto.hpp"
 #include "ventanas_comunes/ayudas_controles.hpp"
+#include "ventanas_comunes/dibujo_imagen.hpp"
 #include "handbook/cortante_elu.hpp"
 #include "estado_prontuario/estado_golt.hpp"
 #include "handbook/proyectos.hpp"
@@ -22,6 +23,7 @@
 #include "handbook/ventanas/ayudas_rejillas.hpp"
 #include "handbook/ventanas/elu_els/frame_elu0.hpp"
 #include "handbook/ventanas/elu_els/frames_elu.hpp"
+#include "handbook/ventanas/elu_els/resultados_elu.hpp"
 #include "handbook/ventanas/golt_f1.hpp"
 #include "handbook/ventanas/informe/piezas_informe.hpp"
 #include "handbook/ventanas/mensajes_golt.hpp"
@@ -135,6 +137,11 @@ TFrame3::TFrame3() {
 ui::DataSet& TFrame3::TablaAlmas() const {
   ui::DataSet* mostrada = DBGrid1->conjunto();
   return mostrada != nullptr ? *mostrada : *ClientDataSet1;
+}
+
+void TFrame3::OlvidaResultados() {
+  olvida_resultados_tabla(*ClientDataSet2, {"MEd [kNm]", "NEd [kN]", "a [m]"});
+  for (ui::Image* imagen : {Image1, Image2, Image3}) pinta_blanco_imagen(*imagen);
 }
 
 void TFrame3::FormateaRejillas() {

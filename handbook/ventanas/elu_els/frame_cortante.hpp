@@ -48,6 +48,10 @@ class TFrame3 : public ui::Frame {
   // The web table the grid shows and the check walks (the data module's when there is one).
   ui::DataSet& TablaAlmas() const;
 
+  // Forgets what the frame shows of the section it last ran on (another one is active now): the
+  // resistances of the result row blanked, the forces and panel length typed there kept, the
+  // pictures white.
+  void OlvidaResultados();
   // Button texts from the messages, picture panels 283 pixels, grid titles, widths and colours.
   void FormateaRejillas();
   // The shear buckling check of SeccionPrincipal for the forces and panel length of the first

@@ -14,8 +14,10 @@
 #include "common/numericos.hpp"
 #include "common/numeros.hpp"
 #include "ventanas_comunes/ayudas_controles.hpp"
+#include "ventanas_comunes/dibujo_imagen.hpp"
 #include "estado_prontuario/estado_golt.hpp"
 #include "handbook/ventanas/ayudas_rejillas.hpp"
+#include "handbook/ventanas/elu_els/resultados_elu.hpp"
 #include "handbook/ventanas/mensajes_golt.hpp"
 #include "handbook/ventanas/modulo_datos1.hpp"
 #include "handbook/ventanas/secciones/clase_seccion.hpp"
@@ -198,6 +200,16 @@ TFrameELU1::TFrameELU1() {
   LabeledEditELU3->OnKeyPress = [this](int& tecla) { LabeledEditELU3KeyPress(tecla); };
 }
 
+void TFrameELU1::OlvidaResultados(std::initializer_list<std::string_view> tecleados) {
+  olvida_resultados_tabla(*ClientDataSetELU2);
+  olvida_resultados_tabla(*ClientDataSetELU3);
+  olvida_resultados_tabla(*ClientDataSetELU4, tecleados);
+  for (ui::Image* imagen : {ImageELUN1, ImageELUN2, ImageELUN3}) pinta_blanco_imagen(*imagen);
+  for (ui::LabeledEdit* lectura : {LabeledEditELU3, LabeledEditELU4, LabeledEditELU5})
+    lectura->Text = "0.00";
+  Curvatura = EjeNeutro = 0.0;
+}
+
 void TFrameELU1::ActualizaTitulosDBGrids() {
   lee_tabla_a_dbgrid(ArchivoTextos, "[DBGridELS1]", *DBGridELU2);
   lee_tabla_a_dbgrid(ArchivoTextos, "[DBGridELU3]", *DBGridELU3);
@@ -300,6 +312,13 @@ TFrameELU_2::TFrameELU_2() {
   // The tables stacked at the top (a hidden one leaves no gap), the chart filling the rest.
   for (ui::Panel* p : {Panel1, Panel2, Panel3}) p->Align = ui::Alineacion::alTop;
   ChartNM1->Align = ui::Alineacion::alClient;
+}
+
+void TFrameELU_2::OlvidaResultados() {
+  for (ui::DataSet* tabla : {ClientDataSetIntNM1, ClientDataSet2, ClientDataSet3})
+    olvida_resultados_tabla(*tabla);
+  olvida_resultados_tabla(*ClientDataSetIntNM2, {"Punto", "NSd [kN]", "My,Sd [kNm]"});
+  for (int i = 0; i < ChartNM1->SeriesCount(); ++i) ChartNM1->Series(i)->Clear();
 }
 
 void TFrameELU_2::EnlazaTablaAlmas(ui::DataSet* tabla) {

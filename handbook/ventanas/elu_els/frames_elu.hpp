@@ -15,7 +15,9 @@
 // Which file holds what: frames_elu.cpp the read-outs, TFrameELU1 and TFrameELU_2 but for
 // TFrameELU_2::CalculaResistenciasCortante, which lives with the shear frame (frame_cortante.cpp).
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "section/ventanas/lecturas_soldadura.hpp"
 #include "ui/form.hpp"
@@ -91,6 +93,11 @@ class TFrameELU1 : public ui::Frame {
   double Curvatura = 0.0;
   double EjeNeutro = 0.0;
 
+  // Forgets what the frame shows of the section it last ran on (another one is active now): the
+  // strain and effective-width tables (with their buckling choices) emptied, the result row
+  // blanked but for the fields named in `tecleados` (the forces the SLS analysis takes from it),
+  // the pictures white, the read-outs and the strain plane 0.
+  void OlvidaResultados(std::initializer_list<std::string_view> tecleados = {});
   // Titles of DBGridELU2 ("[DBGridELS1]") and DBGridELU3 ("[DBGridELU3]") from ArchivoTextos;
   // hides columns 5 to 7 of DBGridELU4; colours the columns of DBGridELU3.
   void ActualizaTitulosDBGrids();
@@ -147,6 +154,10 @@ class TFrameELU_2 : public ui::Frame {
   ui::DataSet* ClientDataSet3;
   // Nine line series: 0 the diagram, 2 the load points inside it, 3 those outside.
   ui::Chart* ChartNM1;
+
+  // Forgets what the frame shows of the section it last ran on: the diagram, the shear-bending and
+  // buckling tables emptied, the chart's series emptied, the load points kept without their gamma.
+  void OlvidaResultados();
 
   // Shows `tabla` (the web table) in DBGrid1.
   void EnlazaTablaAlmas(ui::DataSet* tabla);

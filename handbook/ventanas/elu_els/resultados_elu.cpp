@@ -231,6 +231,27 @@ void aplica_posible_abolladura_tabla(TSeccion& s, ui::DataSet& anchos) {
 void recorta_tabla_partes(int n, ui::DataSet& tabla) { recorta_tabla(n, tabla); }
 void recorta_tabla_filas(int n, ui::DataSet& tabla) { recorta_tabla(n, tabla); }
 
+void olvida_resultados_tabla(ui::DataSet& tabla,
+                             std::initializer_list<std::string_view> conservados) {
+  if (!tabla.Active()) return;
+  tabla.CheckBrowseMode();
+  if (conservados.size() == 0) {
+    tabla.EmptyDataSet();
+    return;
+  }
+  for (tabla.First(); !tabla.Eof(); tabla.Next()) {
+    tabla.Edit();
+    for (int i = 0; i < tabla.FieldCount(); ++i) {
+      ui::Campo& c = tabla.Fields[i];
+      bool conserva = false;
+      for (std::string_view n : conservados) conserva = conserva || c.FieldName() == n;
+      if (!conserva) c.Clear();
+    }
+    tabla.Post();
+  }
+  tabla.First();
+}
+
 bool lee_primer_real(ui::DataSet& tabla, const char* campo, double& valor) {
   if (!tabla.Active() || tabla.RecordCount() == 0 || tabla.FindField(campo) == nullptr)
     return false;

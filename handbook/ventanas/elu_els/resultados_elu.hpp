@@ -11,6 +11,9 @@
 // Parts are numbered from 1; inactive parts are left to the caller (every check skips them).
 // Text fields are 20 characters; "Parte" and "Clase" are integers.
 
+#include <initializer_list>
+#include <string_view>
+
 #include "common/tabla.hpp"
 #include "ui/dataset.hpp"
 
@@ -79,6 +82,13 @@ void aplica_posible_abolladura_tabla(TSeccion& seccion, ui::DataSet& anchos);
 // Delete every record after the first n (the table unfiltered first).
 void recorta_tabla_partes(int n, ui::DataSet& tabla);
 void recorta_tabla_filas(int n, ui::DataSet& tabla);
+
+// What a result table says of the section it was computed for, forgotten: with no field to keep
+// the table is emptied; else every record keeps only the fields named in `conservados` (what the
+// user typed there, the forces of a check) and the others become null. A table that is not open
+// is left alone.
+void olvida_resultados_tabla(ui::DataSet& tabla,
+                             std::initializer_list<std::string_view> conservados = {});
 
 // The real in `campo` of the first record of `tabla` (a result row); false when the table is
 // empty, has no such field, or the text is not a finite number.

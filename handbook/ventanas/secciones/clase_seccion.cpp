@@ -24,6 +24,7 @@
 #include "handbook/proyectos.hpp"
 #include "handbook/ventanas/ayudas_dialogos.hpp"
 #include "handbook/ventanas/golt_f1.hpp"
+#include "handbook/ventanas/secciones/secciones_golt.hpp"
 #include "handbook/ventanas/secciones/seccion_generica.hpp"
 #include "section/clasificacion.hpp"
 #include "section/dibujo_seccion.hpp"
@@ -245,6 +246,13 @@ void muestra_aviso_abolladura(TGOLTF1& v, const ui::CheckBox& casilla, const TSe
   aviso->Width = aviso->Caption.empty() ? 0 : std::max(derecha - aviso->Left, 0);
 }
 
+void borra_aviso_abolladura(TGOLTF1& v, const ui::CheckBox& casilla) {
+  if (auto* aviso = dynamic_cast<ui::Label*>(v.FindControl("Aviso" + casilla.Name))) {
+    aviso->Caption.clear();
+    aviso->Width = 0;
+  }
+}
+
 PaginaELUOculta::PaginaELUOculta() { MostrarPaginaELU = false; }
 PaginaELUOculta::~PaginaELUOculta() { MostrarPaginaELU = true; }
 
@@ -380,6 +388,10 @@ void TGOLTF1::DisenaPaginaClaseSeccion() {
   }
 
   ClasedelaSeccion1->OnClick = [this] { ClasedelaSeccion1Click(); };
+  // Another load case chosen classifies the active section again, as the menu item does.
+  RadioGroupELU1->OnClick = [this] {
+    if (SeccionCargada && SeccionPrincipal != nullptr) ClasedelaSeccion1Click();
+  };
 }
 
 void TGOLTF1::ClasedelaSeccion1Click() {

@@ -110,6 +110,8 @@ std::string aviso_abolladura(const TSeccion& seccion);
 void crea_aviso_abolladura(TGOLTF1& ventana, const ui::CheckBox& casilla, bool debajo = false);
 void muestra_aviso_abolladura(TGOLTF1& ventana, const ui::CheckBox& casilla,
                               const TSeccion& seccion);
+// The notice emptied: the result it spoke of is no longer shown.
+void borra_aviso_abolladura(TGOLTF1& ventana, const ui::CheckBox& casilla);
 
 // MostrarPaginaELU off while a check runs as a step of another (its page stays behind), on again
 // however the step ends.

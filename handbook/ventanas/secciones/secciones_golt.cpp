@@ -289,6 +289,8 @@ void TGOLTF1::AbreSeccionVerSec1Click() { Abrir1Click(); }
 void TGOLTF1::MuestraSeccionActiva() {
   if (SeccionPrincipal == nullptr) return;
   TSeccion& s = *SeccionPrincipal;
+  // The check pages show nothing of the section that was active before.
+  OlvidaResultadosSeccion();
   // "Ver Sección": name, part stepping, materials, part 1 and the properties.
   LabeledEditVerSec3->Text = s.datos.nombre;
   ParteSiguienteVerSec1->Enabled = s.datos.num_partes != 1;

@@ -247,7 +247,8 @@ TEST_F(FichaResultadosPrueba, HistoriaDeUnNudoSinCorregirEnLaVentanaCompartida) 
   EXPECT_EQ(lee_bytes("DesNudo2.DES"),
             crlf({"Desplazamiento en Nudo 2 [m]", "            28.00        -0.003000",
                   "            60.00        -0.006000"}));
-  EXPECT_EQ(PantallaRUd->Caption, "DesNudo2.DES");
+  // The table and the job whose results it holds.
+  EXPECT_EQ(PantallaRUd->Caption, "DesNudo2.DES - Trabajo " + host("obra").string());
   EXPECT_EQ(PantallaRUd->RichEditResultados->Lines.Count(), 3);
   EXPECT_EQ(puntos_serie(compartido(), 0), (Puntos{{28, -0.003}, {60, -0.006}}));
   EXPECT_TRUE(compartido().BottomAxis.Logarithmic);

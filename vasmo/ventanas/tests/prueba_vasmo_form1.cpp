@@ -411,7 +411,7 @@ TEST_F(VasmoForm1Prueba, LasVentanasDeResultadosSeMuestranConLosDelCalculo) {
   EXPECT_FALSE(nudo.Visible);
   EXPECT_TRUE(pantalla->Visible);
   EXPECT_EQ(ui::Application().ActiveForm(), pantalla.get());
-  EXPECT_EQ(pantalla->Caption, "DesNudo2.DES");
+  EXPECT_EQ(pantalla->Caption, "DesNudo2.DES - Trabajo " + host("obra").string());
   EXPECT_EQ(pantalla->RichEditResultados->Lines.Count(), static_cast<int>(del_calculo.size()) + 1);
   const auto puntos = pantalla->Grafico->Series(0)->puntos();
   ASSERT_EQ(puntos.size(), del_calculo.size());
