@@ -168,7 +168,7 @@ std::optional<std::string> Servicios::dialogo_guardar(const OpcionesArchivo& opc
     std::string ruta = *elegido;
     if (!extension.empty() && nombre_en_ruta(ruta).find('.') == std::string::npos)
       ruta += "." + extension;
-    if (!existe_fichero(ruta)) return ruta;
+    if (!o.pregunta_reemplazo || !existe_fichero(ruta)) return ruta;
     // The host finds the file without regard to case: the question names it as it is on disk.
     const std::string en_disco = nombre_en_ruta(ruta_sistema(ruta_host(ruta)));
     const int r = pregunta_si_no(titulo_dialogo_mensaje(TipoMensaje::mtConfirmation, mbYesNo),

@@ -58,6 +58,7 @@ struct OpcionesArchivo {
   std::string extension_defecto;  // without the point, added to a name typed without one
   std::string nombre;             // the name proposed ("*.eDAT" proposes a mask)
   bool varios = false;            // an open dialog that lets several files be chosen at once
+  bool pregunta_reemplazo = true;  // a save dialog asks before replacing a file (dialogo_guardar)
 };
 
 // The extension (without the point) that a name chosen in a save dialog without one gets: the
@@ -108,7 +109,8 @@ class Servicios : public ServicioAvisos {
   // The save dialog of every program: the file chosen with the extension it will have (a name
   // chosen without one gets extension_guardar's), and, when that file exists already under any
   // letter case, replaced only after Yes to "«<name on disk>» ya existe. ¿Desea reemplazarlo?"
-  // (a question, No the default); No shows the dialog again, proposing the name.
+  // (a question, No the default); No shows the dialog again, proposing the name. A caller that
+  // asks in words of its own (opciones.pregunta_reemplazo false) gets the name completed alone.
   std::optional<std::string> dialogo_guardar(const OpcionesArchivo& opciones);
   // The dialog itself, as the platform shows it (the name as chosen, nothing asked).
   virtual std::optional<std::string> pide_archivo_guardar(const OpcionesArchivo& opciones) = 0;

@@ -158,6 +158,15 @@ TEST_F(Servicios, GuardarPreguntaAntesDeReemplazarComoSeaQueSeTecleeElNombre) {
     }
   }
   EXPECT_EQ(lee_bytes("DATOS/MiPortico.eDAT"), "x");
+
+  // A caller that asks in words of its own gets the name completed and no question.
+  registro.limpia();
+  OpcionesArchivo propia;
+  propia.nombre = "*.eDAT";
+  propia.pregunta_reemplazo = false;
+  registro.archivos.push_back(sistema("DATOS\\MiPortico"));
+  EXPECT_EQ(servicios().dialogo_guardar(propia), sistema(mi));
+  EXPECT_TRUE(registro.de_clase(ClasePedido::CajaMensaje).empty());
 }
 
 // A message dialog's caption by its type; a question (Yes offered) is titled as one.
