@@ -276,7 +276,8 @@ void TGOLTF1::ToolButton18Click() {
     // The page's working file, in the project's auxiliary folder, starts as the section opened.
     const std::string trabajo =
         carpeta_trabajo_proyecto() + std::string(kSeccionTrabajoGenerica) + ".SEC";
-    if (ruta_host(carpeta + archivo) != ruta_host(trabajo)) copia_archivo(carpeta + archivo, trabajo);
+    if (ruta_host(carpeta + archivo) != ruta_host(trabajo))
+      copia_archivo(carpeta + archivo, trabajo);
     LabeledEdit4->Text = nombre;
     if (perfil) ReconstruirTablaChapas = 1;
 

@@ -363,8 +363,8 @@ class PruebaEjemploProntuarioAbierto : public PruebaEjemploProntuario {
 
 // The fixture of the tests that write laws: the program folder of tests/data/normas (national
 // parameters, steel grades) as CarpetaPrograma, a current project raiz/obra with its MATERIALES
-// and Secciones/Auxiliar folders, and 300 numbered language texts ("T0" ...), so that a message shows its number. The
-// logs of the header searches go to the current folder.
+// and Secciones/Auxiliar folders, and 300 numbered language texts ("T0" ...), so that a message
+// shows its number. The logs of the header searches go to the current folder.
 class PruebaAppObra : public PruebaApp {
  protected:
   void SetUp() override {

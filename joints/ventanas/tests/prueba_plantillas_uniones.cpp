@@ -257,7 +257,7 @@ TEST_F(PlantillasUniones, ElRepartoDeEsfuerzosDelEmpalmeMarcaUnaSolaOpcion) {
 // A force typed in "Solicitaciones" is the one the joint takes, and the grid beside it shows it
 // derived; the grids of derived values (that one, the bolt's properties, the reinforcement's and
 // the slab's data) take nothing typed, which would be shown and used by nothing.
-TEST_F(PlantillasUniones, LoTecleadoEnSolicitacionesEsLoQueSeUsaYLasRejillasDerivadasNoAdmitenNada) {
+TEST_F(PlantillasUniones, LoTecleadoEnSolicitacionesSeUsaYLasRejillasDerivadasNoAdmitenNada) {
   elige("L00B1");
   ASSERT_TRUE(dm->UnionCargada);
   const auto columna_valor = [](const ui::DBGrid& g) {
