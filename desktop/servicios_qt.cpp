@@ -169,19 +169,9 @@ int muestra_caja(const QString& titulo, const QString& texto, ui::BotonesMensaje
   return al_cancelar;
 }
 
-QString titulo_tipo(ui::TipoMensaje t) {
-  switch (t) {
-    case ui::TipoMensaje::mtWarning:
-      return QStringLiteral("Advertencia");
-    case ui::TipoMensaje::mtError:
-      return QStringLiteral("Error");
-    case ui::TipoMensaje::mtInformation:
-      return QString::fromUtf8("Información");
-    case ui::TipoMensaje::mtConfirmation:
-      return QStringLiteral("Confirmar");
-    case ui::TipoMensaje::mtCustom:
-      break;
-  }
+QString titulo_tipo(ui::TipoMensaje t, ui::BotonesMensaje botones) {
+  const std::string titulo = ui::titulo_dialogo_mensaje(t, botones);
+  if (!titulo.empty()) return qs(titulo);
   return titulo_aplicacion();
 }
 
@@ -202,6 +192,9 @@ std::vector<std::string> dialogo_archivos(const ui::OpcionesArchivo& o, bool gua
     d.selectNameFilter(partes.filtros[partes.filtro_elegido]);
   }
   if (!o.extension_defecto.empty()) d.setDefaultSuffix(qs(o.extension_defecto));
+  // The question before replacing a file is the services' own (Servicios::dialogo_guardar), which
+  // finds the file under any letter case and with the extension the name will get.
+  if (guardar) d.setOption(QFileDialog::DontConfirmOverwrite);
   if (!partes.archivo.isEmpty()) d.selectFile(partes.archivo);
   const bool aceptado = d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty();
   en_curso.termina();
@@ -311,7 +304,7 @@ int ServiciosQt::caja_mensaje(const std::string& titulo, const std::string& text
 
 int ServiciosQt::dialogo_mensaje(const std::string& texto, ui::TipoMensaje tipo,
                                  ui::BotonesMensaje botones) {
-  return muestra_caja(titulo_tipo(tipo), qs(texto), botones, tipo, ui::mrNone);
+  return muestra_caja(titulo_tipo(tipo, botones), qs(texto), botones, tipo, ui::mrNone);
 }
 
 std::optional<std::string> ServiciosQt::dialogo_abrir(const ui::OpcionesArchivo& o) {
@@ -322,7 +315,7 @@ std::vector<std::string> ServiciosQt::dialogo_abrir_varios(const ui::OpcionesArc
   return dialogo_archivos(o, false);
 }
 
-std::optional<std::string> ServiciosQt::dialogo_guardar(const ui::OpcionesArchivo& o) {
+std::optional<std::string> ServiciosQt::pide_archivo_guardar(const ui::OpcionesArchivo& o) {
   return dialogo_archivo(o, true);
 }
 

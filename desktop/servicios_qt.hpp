@@ -25,7 +25,7 @@ class ServiciosQt : public ui::Servicios {
                       ui::BotonesMensaje botones) override;
   std::optional<std::string> dialogo_abrir(const ui::OpcionesArchivo& opciones) override;
   std::vector<std::string> dialogo_abrir_varios(const ui::OpcionesArchivo& opciones) override;
-  std::optional<std::string> dialogo_guardar(const ui::OpcionesArchivo& opciones) override;
+  std::optional<std::string> pide_archivo_guardar(const ui::OpcionesArchivo& opciones) override;
   std::optional<std::string> entrada(const std::string& titulo, const std::string& indicacion,
                                      const std::string& valor) override;
   void copia_texto(const std::string& texto) override;

@@ -92,7 +92,9 @@ std::vector<std::string> OpenDialog::pide_varios(const OpcionesArchivo& opciones
 }
 
 std::optional<std::string> SaveDialog::pide(const OpcionesArchivo& opciones) {
-  return servicios().dialogo_guardar(opciones);
+  OpcionesArchivo o = opciones;
+  o.pregunta_reemplazo = ofOverwritePrompt;
+  return servicios().dialogo_guardar(o);
 }
 
 bool PrinterSetupDialog::Execute() { return servicios().configura_impresora(); }

@@ -90,6 +90,11 @@ class OpenDialog : public DialogoArchivo {
 };
 
 class SaveDialog : public DialogoArchivo {
+ public:
+  // Asks before a file is replaced (Servicios::dialogo_guardar); off for a caller that asks
+  // itself.
+  bool ofOverwritePrompt = true;
+
  protected:
   std::optional<std::string> pide(const OpcionesArchivo& opciones) override;
 };

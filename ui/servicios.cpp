@@ -1,6 +1,7 @@
 #include "ui/servicios.hpp"
 
 #include "common/errores.hpp"
+#include "common/ruta.hpp"
 
 namespace ui {
 
@@ -23,6 +24,18 @@ int resultado_cancelar(BotonesMensaje botones) {
   if ((botones & mbNo) != 0) return mrNo;
   if ((botones & mbOK) != 0) return mrOk;
   return mrCancel;
+}
+
+std::string titulo_dialogo_mensaje(TipoMensaje tipo, BotonesMensaje botones) {
+  if ((botones & mbYes) != 0) return "Confirmar";
+  switch (tipo) {
+    case TipoMensaje::mtWarning: return "Advertencia";
+    case TipoMensaje::mtError: return "Error";
+    case TipoMensaje::mtInformation: return "Información";
+    case TipoMensaje::mtConfirmation: return "Confirmar";
+    case TipoMensaje::mtCustom: break;
+  }
+  return {};
 }
 
 int boton_por_defecto(BotonesMensaje botones) {
@@ -78,6 +91,7 @@ int ServiciosRegistrados::dialogo_mensaje(const std::string& texto, TipoMensaje 
                                           BotonesMensaje botones) {
   Pedido p;
   p.clase = ClasePedido::DialogoMensaje;
+  p.titulo = titulo_dialogo_mensaje(tipo, botones);
   p.texto = texto;
   p.botones = botones;
   p.tipo = tipo;
@@ -121,8 +135,48 @@ std::vector<std::string> ServiciosRegistrados::dialogo_abrir_varios(
   return elegidos;
 }
 
-std::optional<std::string> ServiciosRegistrados::dialogo_guardar(const OpcionesArchivo& opciones) {
+std::optional<std::string> ServiciosRegistrados::pide_archivo_guardar(
+    const OpcionesArchivo& opciones) {
   return archivo(ClasePedido::Guardar, opciones);
+}
+
+namespace {
+
+// The last "\"-separated piece of a path.
+std::string nombre_en_ruta(const std::string& ruta) {
+  const std::size_t barra = ruta.find_last_of('\\');
+  return barra == std::string::npos ? ruta : ruta.substr(barra + 1);
+}
+
+}  // namespace
+
+std::string extension_guardar(const OpcionesArchivo& o) {
+  if (!o.extension_defecto.empty()) return o.extension_defecto;
+  const std::string mascara = nombre_en_ruta(o.nombre);
+  if (mascara.size() > 2 && mascara.starts_with("*.") &&
+      mascara.find_first_of("*?.", 2) == std::string::npos)
+    return mascara.substr(2);
+  return {};
+}
+
+std::optional<std::string> Servicios::dialogo_guardar(const OpcionesArchivo& opciones) {
+  const std::string extension = extension_guardar(opciones);
+  OpcionesArchivo o = opciones;
+  for (;;) {
+    std::optional<std::string> elegido = pide_archivo_guardar(o);
+    if (!elegido || elegido->empty()) return elegido;
+    std::string ruta = *elegido;
+    if (!extension.empty() && nombre_en_ruta(ruta).find('.') == std::string::npos)
+      ruta += "." + extension;
+    if (!o.pregunta_reemplazo || !existe_fichero(ruta)) return ruta;
+    // The host finds the file without regard to case: the question names it as it is on disk.
+    const std::string en_disco = nombre_en_ruta(ruta_sistema(ruta_host(ruta)));
+    const int r = pregunta_si_no(titulo_dialogo_mensaje(TipoMensaje::mtConfirmation, mbYesNo),
+                                 "«" + en_disco + "» ya existe. ¿Desea reemplazarlo?", mrNo);
+    if (r == mrYes) return ruta;
+    if (r != mrNo) return std::nullopt;
+    o.nombre = ruta;
+  }
 }
 
 std::optional<std::string> ServiciosRegistrados::entrada(const std::string& titulo,

@@ -41,6 +41,10 @@ int resultado_boton(BotonesMensaje boton);
 // The button a dialog answers when it is dismissed (Escape, the close box): Cancel when offered,
 // else No, else OK; mrCancel when none of them is.
 int resultado_cancelar(BotonesMensaje botones);
+// The caption of a message dialog by its type: "Advertencia", "Error", "Información",
+// "Confirmar"; a question (a dialog that offers Yes) is "Confirmar" whatever its icon; "" for
+// mtCustom (the application's title).
+std::string titulo_dialogo_mensaje(TipoMensaje tipo, BotonesMensaje botones);
 // The default button of a message dialog that names none: OK when offered, else Yes, else the
 // first button offered.
 int boton_por_defecto(BotonesMensaje botones);
@@ -54,7 +58,13 @@ struct OpcionesArchivo {
   std::string extension_defecto;  // without the point, added to a name typed without one
   std::string nombre;             // the name proposed ("*.eDAT" proposes a mask)
   bool varios = false;            // an open dialog that lets several files be chosen at once
+  bool pregunta_reemplazo = true;  // a save dialog asks before replacing a file (dialogo_guardar)
 };
+
+// The extension (without the point) that a name chosen in a save dialog without one gets: the
+// default extension, else that of a mask proposed as the name ("*.eDAT" gives "eDAT"); "" when
+// neither gives one.
+std::string extension_guardar(const OpcionesArchivo& opciones);
 
 // A picture handed to the clipboard or the printer: the drawing of a canvas or bitmap (a display
 // list over a base picture), or another object the desktop knows how to render (a chart), with
@@ -96,7 +106,14 @@ class Servicios : public ServicioAvisos {
 
   // File dialogs: the chosen file in the system's form, nothing when cancelled.
   virtual std::optional<std::string> dialogo_abrir(const OpcionesArchivo& opciones) = 0;
-  virtual std::optional<std::string> dialogo_guardar(const OpcionesArchivo& opciones) = 0;
+  // The save dialog of every program: the file chosen with the extension it will have (a name
+  // chosen without one gets extension_guardar's), and, when that file exists already under any
+  // letter case, replaced only after Yes to "«<name on disk>» ya existe. ¿Desea reemplazarlo?"
+  // (a question, No the default); No shows the dialog again, proposing the name. A caller that
+  // asks in words of its own (opciones.pregunta_reemplazo false) gets the name completed alone.
+  std::optional<std::string> dialogo_guardar(const OpcionesArchivo& opciones);
+  // The dialog itself, as the platform shows it (the name as chosen, nothing asked).
+  virtual std::optional<std::string> pide_archivo_guardar(const OpcionesArchivo& opciones) = 0;
   // The open dialog with several files chosen at once (opciones.varios): every file chosen, in
   // the system's form and the order given; none when cancelled. Services without it choose one.
   virtual std::vector<std::string> dialogo_abrir_varios(const OpcionesArchivo& opciones) {
@@ -190,7 +207,7 @@ class ServiciosRegistrados : public Servicios {
   int dialogo_mensaje(const std::string& texto, TipoMensaje tipo,
                       BotonesMensaje botones) override;
   std::optional<std::string> dialogo_abrir(const OpcionesArchivo& opciones) override;
-  std::optional<std::string> dialogo_guardar(const OpcionesArchivo& opciones) override;
+  std::optional<std::string> pide_archivo_guardar(const OpcionesArchivo& opciones) override;
   std::vector<std::string> dialogo_abrir_varios(const OpcionesArchivo& opciones) override;
   std::optional<std::string> entrada(const std::string& titulo, const std::string& indicacion,
                                      const std::string& valor) override;

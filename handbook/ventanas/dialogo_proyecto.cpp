@@ -4,12 +4,14 @@
 
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
+#include "common/texto.hpp"
 #include "estado_prontuario/estado_golt.hpp"
 #include "handbook/proyectos.hpp"
 #include "handbook/ventanas/ayudas_dialogos.hpp"
 #include "handbook/ventanas/golt_f1.hpp"
 #include "handbook/ventanas/mensajes_golt.hpp"
 #include "handbook/ventanas/proyectos_golt.hpp"
+#include "ui/campos_numericos.hpp"
 
 namespace app {
 
@@ -48,6 +50,14 @@ void TGOLTProjectDialog1::Edit1KeyPress(int& tecla) {
 void TGOLTProjectDialog1::ToolButton1Click() { Close(); }
 
 void TGOLTProjectDialog1::ToolButton3Click() {
+  // A project is shown by its title: one without it is refused before its folder is asked for.
+  if (recorta(Edit1->Text).empty()) {
+    const std::string campo = ui::nombre_campo(Label1->Caption);
+    ui::rechaza_campo(*Edit1, campo,
+                      ui::mensaje_rechazo(campo, Edit1->Text,
+                                          "admite el título del proyecto, que no puede quedar "
+                                          "en blanco"));
+  }
   if (!SaveDialog1->Execute()) {
     Close();
     return;

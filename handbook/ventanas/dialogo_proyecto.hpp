@@ -22,7 +22,8 @@ class TGOLTProjectDialog1 : public ui::Form {
   // Enter in the title creates the project.
   void Edit1KeyPress(int& tecla);
   void ToolButton1Click();
-  // Asks for the project folder and creates the project there; the dialog then closes.
+  // Asks for the project folder and creates the project there; the dialog then closes. An empty
+  // (or blank) title is refused, naming the field, before the folder is asked for.
   void ToolButton3Click();
 };
 

@@ -171,6 +171,11 @@ TGOLTF1::TGOLTF1() {
   AnlisisTensional1 = opcion(*ELS1, "AnlisisTensional1", "Análisis Tensional");
   ProcesoConstructivo1 = opcion(*ELS1, "ProcesoConstructivo1", "Proceso Constructivo");
   LimEsbeltez1 = opcion(*ELS1, "LimEsbeltez1", "Límite de Esbeltez");
+  // Checks whose pages the handbook does not build: their entries stay in the menu's tree (the
+  // language files name them in order) but are not offered.
+  for (ui::MenuItem* m : {CortanteVy1, FlexioncompuestaMz1, InteraccinMyVz1, InteraccinMzVy1,
+                          InteraccinMzVyN1, ProcesoConstructivo1})
+    m->Visible = false;
 
   Uniones1 = opcion(barra, "Uniones1", "Uniones");
   Atornilladas1 = opcion(*Uniones1, "Atornilladas1", "Atornilladas");

@@ -36,6 +36,7 @@
 #include "ui/menu.hpp"
 
 struct seccion;
+class TSeccion;
 
 namespace app {
 

@@ -227,6 +227,11 @@ void TFrGoltUniones::construye_geometria() {
   DBGrid14 = rejilla("DBGrid14", JvRollOut11, 4, fila, 340, 50, fuente(&TMiDM1::sSolicitaciones));
   DBGrid15 = rejilla("DBGrid15", JvRollOut11, 4, fila + 54, 340, 60,
                      fuente(&TMiDM1::sSolicitacionesDetalle));
+  // The grids of what the joint works out (the bolt's properties, the reinforcement's and the
+  // slab's resistances, the design forces derived from "Solicitaciones"): a value typed there
+  // would be shown and used by nothing, so they take none; the data are typed in the grids above
+  // them.
+  for (ui::DBGrid* g : {DBGrid4, DBGrid12, DBGrid15, DBGrid16}) g->ReadOnly = true;
 
   // The joint's picture with its tables, and the side roll-outs.
   Panel4 = crea<ui::Panel>("Panel4", TabSheet1, 380, 0, 580, 632);

@@ -130,6 +130,8 @@ TMainForm::TMainForm() {
       "(*.HAD)|*.HAD|MED (*.MED)|*.MED|DES (*.DES)|*.DES|PTOS (*.PTO)|*.PTO|PTO (*.)|*.";
   SaveDialog = crea_componente<ui::SaveDialog>("SaveDialog");
   SaveDialog->Filter = "Rich Text Files (*.RTF)|*.RTF|Text Files (*.TXT)|*.TXT|All Files (*.*)|*.*";
+  // "Guardar como" asks itself before replacing a file, warning of the format change.
+  SaveDialog->ofOverwritePrompt = false;
 
   OnCreate = [this] { FormCreate(); };
   OnShow = [this] { FormShow(); };

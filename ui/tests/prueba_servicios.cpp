@@ -107,6 +107,78 @@ TEST_F(Servicios, DialogosDeArchivoDejanElNombreYCambianLaCarpetaActual) {
   EXPECT_EQ(f.FindComponent("savedialog1"), guardar);
 }
 
+// Every save asks before it replaces a file, however the name was typed: without the extension
+// the dialog adds (its default one, or the mask's proposed as the name), in another letter case.
+// No shows the dialog again (here nothing more is queued: cancelled), Yes takes the file.
+TEST_F(Servicios, GuardarPreguntaAntesDeReemplazarComoSeaQueSeTecleeElNombre) {
+  escribe_bytes("DATOS/MiPortico.eDAT", "x");
+  struct Caso {
+    const char* tecleado;
+    const char* extension;  // the default extension ("": none)
+    const char* propuesto;  // the name proposed
+    std::optional<int> respuesta;
+    std::optional<std::string> elegido;  // what the dialog gives
+    bool pregunta;
+  };
+  const std::string mi = "DATOS\\MiPortico.eDAT";
+  const Caso casos[] = {
+      {"MiPortico", "", "*.eDAT", mrNo, std::nullopt, true},
+      {"MiPortico", "", "*.eDAT", mrYes, mi, true},
+      {"miportico", "eDAT", "", mrYes, "DATOS\\miportico.eDAT", true},
+      {"MIPORTICO.EDAT", "", "", mrCancel, std::nullopt, true},
+      {"MiPortico.eDAT", "eDAT", "*.eDAT", mrYes, mi, true},
+      {"Otro", "", "*.eDAT", std::nullopt, "DATOS\\Otro.eDAT", false},
+      {"MiPortico", "", "", std::nullopt, "DATOS\\MiPortico", false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tecleado);
+    registro.limpia();
+    OpcionesArchivo o;
+    o.extension_defecto = c.extension;
+    o.nombre = c.propuesto;
+    registro.archivos.push_back(sistema(std::string("DATOS\\") + c.tecleado));
+    if (c.respuesta) registro.respuestas.push_back(*c.respuesta);
+    const std::optional<std::string> elegido = servicios().dialogo_guardar(o);
+    EXPECT_EQ(elegido, c.elegido ? std::optional<std::string>(sistema(*c.elegido))
+                                 : std::optional<std::string>());
+    const auto preguntas = registro.de_clase(ClasePedido::CajaMensaje);
+    ASSERT_EQ(preguntas.size(), c.pregunta ? 1u : 0u);
+    if (c.pregunta) {
+      // Named as on disk, a question's title, No the default.
+      EXPECT_EQ(preguntas[0].texto, "«MiPortico.eDAT» ya existe. ¿Desea reemplazarlo?");
+      EXPECT_EQ(preguntas[0].titulo, "Confirmar");
+      EXPECT_EQ(preguntas[0].botones, mbYesNo);
+      EXPECT_EQ(preguntas[0].por_defecto, mrNo);
+    }
+    // No shows the dialog again, proposing the name.
+    const auto dialogos = registro.de_clase(ClasePedido::Guardar);
+    ASSERT_EQ(dialogos.size(), c.respuesta == mrNo ? 2u : 1u);
+    if (c.respuesta == mrNo) {
+      EXPECT_EQ(dialogos[1].archivo.nombre, sistema(mi));
+    }
+  }
+  EXPECT_EQ(lee_bytes("DATOS/MiPortico.eDAT"), "x");
+
+  // A caller that asks in words of its own gets the name completed and no question.
+  registro.limpia();
+  OpcionesArchivo propia;
+  propia.nombre = "*.eDAT";
+  propia.pregunta_reemplazo = false;
+  registro.archivos.push_back(sistema("DATOS\\MiPortico"));
+  EXPECT_EQ(servicios().dialogo_guardar(propia), sistema(mi));
+  EXPECT_TRUE(registro.de_clase(ClasePedido::CajaMensaje).empty());
+}
+
+// A message dialog's caption by its type; a question (Yes offered) is titled as one.
+TEST_F(Servicios, UnaPreguntaLlevaTituloDePregunta) {
+  EXPECT_EQ(titulo_dialogo_mensaje(TipoMensaje::mtInformation, mbOK), "Información");
+  EXPECT_EQ(titulo_dialogo_mensaje(TipoMensaje::mtInformation, mbYesNoCancel), "Confirmar");
+  EXPECT_EQ(titulo_dialogo_mensaje(TipoMensaje::mtWarning, mbOKCancel), "Advertencia");
+  EXPECT_EQ(titulo_dialogo_mensaje(TipoMensaje::mtCustom, mbOK), "");
+  servicios().dialogo_mensaje("¿Sustituir?", TipoMensaje::mtInformation, mbYesNoCancel);
+  EXPECT_EQ(registro.ultimo().titulo, "Confirmar");
+}
+
 TEST_F(Servicios, DialogoAbrirConVariosArchivosLosDejaTodosEnFiles) {
   Form f;
   auto* abrir = f.crea_componente<OpenDialog>("OpenDialog1");

@@ -194,9 +194,12 @@ void TGOLTF1::DisenaComprobacionesELS() {
   crea_edit_etiquetado(*this, "LabeledEdit1", 8, 16, 200, "N [kN]", "0", mc);
   CheckBoxMomCurv1 = crea_con_titulo<ui::CheckBox>(*this, "CheckBoxMomCurv1", mc, 220, 18, 280, 17,
                                                    "Considerar abolladura de chapas delgadas");
+  CheckBoxMomCurv1->Checked = true;  // local buckling counted until the user says otherwise
   CheckBoxMomCurv1->OnClick = [this] { CheckBoxMomCurv1Click(*CheckBoxMomCurv1); };
   crea_aviso_abolladura(*this, *CheckBoxMomCurv1, true);
   ui::ToolBar* barra_mc = crea_barra_titulada(*this, "ToolBarMC1", mc, 8, 60);
+  // Beside the box, not across the top of the page over the edit and the box.
+  barra_mc->Align = ui::Alineacion::alNone;
   barra_mc->Left = 510;
   ui::ToolButton* dibuja = nullptr;
   crea_botones_barra(*this, *barra_mc, {{&dibuja, "ToolButton6", "", 40}});
@@ -244,34 +247,12 @@ void TGOLTF1::ToolButtonELS2Click() {
   const AbolladuraDeEjecucion ejecucion(*this);
   AplicaAbolladuraSeccion(*CheckBoxELS1, false);
 
-  // 2. The frame, its titles, the buckling choices of its table, the auxiliary section file.
-  if (FrameTensionesELS == nullptr) {
-    FrameTensionesELS = crea<TFrameELU1>("FrameTensionesELS", Tensiones1, 0, 0, Tensiones1->Width,
-                                         Tensiones1->Height - 60);
-    FrameTensionesELS->Align = ui::Alineacion::alClient;
-  } else if (FrameTensionesELS->Parent() != Tensiones1) {
-    FrameTensionesELS->SetParent(Tensiones1);
-  }
-  TFrameELU1& marco = *FrameTensionesELS;
-  marco.ActualizaTitulosDBGrids();
+  // 2. The frame, its titles, the buckling choices of its table, the auxiliary section file; its
+  // layout and its page in front (steps 3 and 4).
+  TFrameELU1& marco = AbrePaginaTensiones(s);
   aplica_posible_abolladura_tabla(s, *marco.ClientDataSetELU3);
   escribe_seccion_clase(s);
   muestra_aviso_abolladura(*this, *CheckBoxELS1, s);
-
-  // 3. Layout; the curvature and depth columns in bold.
-  DisponeMarcoELU(marco, {"My,Rd(+) [kNm]", "N [kN]", "M [kNm]"}, {}, {}, {});
-  for (int c : {1, 2})
-    if (c < marco.DBGridELU4->Columns.Count()) {
-      marco.DBGridELU4->Columns[c].Title.Font.Bold = true;
-      marco.DBGridELU4->Columns[c].Font.Bold = true;
-    }
-
-  // 4. The frame's page in front, the section drawn, "Flexión y-y (+)".
-  Tensiones1->TabVisible = true;
-  PageControl1->SetActivePageIndex(IndicePagina::TabSheetELS1);
-  PageControlELS1->SetActivePageIndex(kPaginaTensionesELS);
-  dibuja_seccion_ejes_propios(s, *marco.ImageELUN1, 0, true, false, 0.2);
-  if (RadioGroupELU1 != nullptr) RadioGroupELU1->ItemIndex = kItemFlexionYPositiva;
 
   // 5. N and M from the result row; empty cells take their defaults.
   ui::DataSet& r = *marco.ClientDataSetELU4;
@@ -337,7 +318,58 @@ void TGOLTF1::ToolButtonELS2Click() {
 }
 
 void TGOLTF1::ToolButtonELS1Click() { ToolButtonELS2Click(); }
-void TGOLTF1::AnlisisTensional1Click() { ToolButtonELS2Click(); }
+TFrameELU1& TGOLTF1::AbrePaginaTensiones(TSeccion& s) {
+  if (FrameTensionesELS == nullptr) {
+    FrameTensionesELS = crea<TFrameELU1>("FrameTensionesELS", Tensiones1, 0, 0, Tensiones1->Width,
+                                         Tensiones1->Height - 60);
+    FrameTensionesELS->Align = ui::Alineacion::alClient;
+  } else if (FrameTensionesELS->Parent() != Tensiones1) {
+    FrameTensionesELS->SetParent(Tensiones1);
+  }
+  TFrameELU1& marco = *FrameTensionesELS;
+  marco.ActualizaTitulosDBGrids();
+
+  // 3. Layout; the curvature and depth columns in bold.
+  DisponeMarcoELU(marco, {"My,Rd(+) [kNm]", "N [kN]", "M [kNm]"}, {}, {}, {});
+  for (int c : {1, 2})
+    if (c < marco.DBGridELU4->Columns.Count()) {
+      marco.DBGridELU4->Columns[c].Title.Font.Bold = true;
+      marco.DBGridELU4->Columns[c].Font.Bold = true;
+    }
+
+  // 4. The frame's page in front, the section drawn, "Flexión y-y (+)".
+  Tensiones1->TabVisible = true;
+  PageControl1->SetActivePageIndex(IndicePagina::TabSheetELS1);
+  PageControlELS1->SetActivePageIndex(kPaginaTensionesELS);
+  dibuja_seccion_ejes_propios(s, *marco.ImageELUN1, 0, true, false, 0.2);
+  if (RadioGroupELU1 != nullptr) RadioGroupELU1->ItemIndex = kItemFlexionYPositiva;
+  return marco;
+}
+
+void TGOLTF1::AnlisisTensional1Click() {
+  if (SeccionPrincipal == nullptr) return;
+  // With a moment typed in the result row the entry runs the analysis, as "Sigma" does. Before
+  // one is typed it opens the page for N and M to be typed: the defaults of an empty row are for
+  // "Sigma" pressed on it, not a run that the entry starts on its own.
+  if (FrameTensionesELS != nullptr) {
+    ui::DataSet& fila = *FrameTensionesELS->ClientDataSetELU4;
+    fila.CheckBrowseMode();
+    fila.First();
+    if (!fila.Eof() && !fila.FieldByName("Mz [kNm]").IsNull()) {
+      ToolButtonELS2Click();
+      return;
+    }
+  }
+  // The row the forces are typed into.
+  ui::DataSet& fila = *AbrePaginaTensiones(*SeccionPrincipal).ClientDataSetELU4;
+  fila.CheckBrowseMode();
+  fila.First();
+  if (fila.Eof()) {
+    fila.Append();
+    fila.Post();
+    fila.First();
+  }
+}
 void TGOLTF1::ToolButtonELS3Click() {}
 
 void TGOLTF1::ImageELS1MouseMove(int x, int y) {

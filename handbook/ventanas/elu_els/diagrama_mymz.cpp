@@ -69,6 +69,7 @@ void TGOLTF1::DisenaDiagramaMyMz() {
   CheckBoxIntMyMz1 = crea_con_titulo<ui::CheckBox>(*this, "CheckBoxIntMyMz1", ToolBarELU13, 100,
                                                    ARRIBA_BOTON_BARRA + 2, 260, 17,
                                                    "Considerar abolladura de chapas delgadas");
+  CheckBoxIntMyMz1->Checked = true;  // local buckling counted until the user says otherwise
   CheckBoxIntMyMz1->OnClick = [this] { CheckBoxIntMyMz1Click(*CheckBoxIntMyMz1); };
   crea_aviso_abolladura(*this, *CheckBoxIntMyMz1);
   ToolButtonMyMz1->OnClick = [this] { ToolButtonMyMz1Click(); };

@@ -54,6 +54,7 @@ void TGOLTF1::DisenaDiagramaMyVz() {
   CheckBoxNMyVz1 = crea_con_titulo<ui::CheckBox>(*this, "CheckBoxNMyVz1", ToolBarELU11, 100,
                                                  ARRIBA_BOTON_BARRA + 2, 260, 17,
                                                  "Considerar abolladura de chapas delgadas");
+  CheckBoxNMyVz1->Checked = true;  // local buckling counted until the user says otherwise
   crea_aviso_abolladura(*this, *CheckBoxNMyVz1);
   ToolButtonNMyVz1->OnClick = [this] { Int_MyVzNClick(); };
   InteraccinMyVzN1->OnClick = [this] { InteraccinMyVzN1Click(); };

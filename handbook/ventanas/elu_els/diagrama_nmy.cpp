@@ -16,6 +16,7 @@
 // the buckling length and imperfection factor, and the uniform strains of their strain tables.
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 
@@ -74,6 +75,7 @@ void TGOLTF1::DisenaDiagramaNMy() {
   CheckBoxIntNMy1 = crea_con_titulo<ui::CheckBox>(*this, "CheckBoxIntNMy1", ToolBarELU10, 90,
                                                    ARRIBA_BOTON_BARRA + 2, 260, 17,
                                                    "Considerar abolladura de chapas delgadas");
+  CheckBoxIntNMy1->Checked = true;  // local buckling counted until the user says otherwise
   CheckBoxIntNMy1->OnClick = [this] { CheckBoxIntNMy1Click(); };
   crea_aviso_abolladura(*this, *CheckBoxIntNMy1);
   ToolButton97->OnClick = [this] { ToolButton79Click(); };
@@ -200,7 +202,12 @@ void TGOLTF1::ToolButton79Click() {
       const double Mz =
           calcula_momento_transversal_plano_deformacion(s.datos, s.materiales.leyes, kappa, x, 0.0);
       const double n_punto = N < 0.0 ? chi * N : N;
-      marco.AnadePuntoDiagrama(clase, n_punto, M, Mz, kappa * 1000.0, x - zmin, eps_sup * 1000.0,
+      // A uniform plane has no neutral axis (its x is a placeholder far off the section): its
+      // cell shows "-", as the table's other cells without a value do.
+      const double x_tabla = compresion_pura || traccion_pura
+                                 ? std::numeric_limits<double>::quiet_NaN()
+                                 : x - zmin;
+      marco.AnadePuntoDiagrama(clase, n_punto, M, Mz, kappa * 1000.0, x_tabla, eps_sup * 1000.0,
                                eps_inf * 1000.0, 0.0);
       marco.AnadePuntoSerie(0, n_punto, M);
       TabSheetELU10->Repaint();

@@ -37,7 +37,7 @@ namespace app {
 namespace {
 
 constexpr int kMaxPartesClase = 50;
-// Section written as last classified, in the "Auxiliar" folder of its section folder.
+// Section written as last classified, beside the section's working copy.
 constexpr const char* kSeccionProvisional = "X-Provisional";
 // The project's compactness file, in its auxiliary folder.
 constexpr const char* kArchivoCompacidad = "COMPACIDAD.ACT";
@@ -88,17 +88,23 @@ CasoClasificacion caso_clasificacion(int item) {
 
 namespace {
 
-constexpr const char* kSubcarpetaAuxiliar = "Auxiliar\\";
-
 std::string con_separador(const std::string& carpeta) {
   return carpeta.empty() || carpeta.back() == '\\' ? carpeta : carpeta + "\\";
 }
 
+}  // namespace
+
+std::string carpeta_trabajo_proyecto() {
+  const std::string carpeta = carpeta_auxiliar_proyecto(CarpetaProyectoActual);
+  if (!existe_carpeta(carpeta)) crea_ruta_carpetas(carpeta);
+  return carpeta;
+}
+
+namespace {
+
 // The section moved onto its working copy, which is written from what it holds.
 void pasa_a_copia_trabajo(TSeccion& s) {
-  const std::string carpeta = carpeta_auxiliar_seccion(s);
-  if (!existe_carpeta(carpeta)) crea_ruta_carpetas(carpeta);
-  s.carpeta_seccion = carpeta;
+  s.carpeta_seccion = carpeta_trabajo_proyecto();
   s.nombre_archivo = s.datos.nombre + ".SEC";
   s.EscribeSeccionGolt(false, false);
 }
@@ -128,17 +134,21 @@ void escribe_compacidad_proyecto(const TSeccion& s) {
 }
 
 bool en_copia_trabajo(const TSeccion& s) {
-  const std::string carpeta = con_separador(s.carpeta_seccion);
-  return !es_perfil(s) && carpeta.size() > std::string(kSubcarpetaAuxiliar).size() &&
-         iguales_sin_mayusculas(
-             std::string_view(carpeta).substr(carpeta.size() -
-                                              std::string(kSubcarpetaAuxiliar).size()),
-             kSubcarpetaAuxiliar);
+  return !es_perfil(s) && !s.carpeta_seccion.empty() &&
+         ruta_host(con_separador(s.carpeta_seccion)) ==
+             ruta_host(carpeta_auxiliar_proyecto(CarpetaProyectoActual));
 }
 
 std::string carpeta_auxiliar_seccion(const TSeccion& s) {
-  const std::string carpeta = con_separador(s.carpeta_seccion);
-  return en_copia_trabajo(s) ? carpeta : carpeta + kSubcarpetaAuxiliar;
+  // A rolled profile's variant lies beside the profile's file, in its "Auxiliar" folder.
+  if (es_perfil(s)) return con_separador(s.carpeta_seccion) + "Auxiliar\\";
+  return carpeta_auxiliar_proyecto(CarpetaProyectoActual);
+}
+
+void nombra_archivo_trabajo(TSeccion& s, const std::string& nombre) {
+  s.datos.nombre = nombre;
+  s.nombre_archivo = nombre + ".SEC";
+  s.carpeta_seccion = carpeta_trabajo_proyecto();
 }
 
 void relee_seccion_clase(TSeccion& seccion) {
@@ -267,12 +277,34 @@ void clasifica_sin_mostrar(TGOLTF1& v) {
   MostrarClase = true;
 }
 
+namespace {
+
+// Writes the section under its record's name beside its working copy (carpeta_auxiliar_seccion),
+// its own folder and file name kept.
+void escribe_junto_a_copia(TSeccion& s) {
+  if (es_perfil(s) || en_copia_trabajo(s)) {
+    s.EscribeSeccionGolt(false, es_perfil(s));
+    return;
+  }
+  const std::string carpeta = s.carpeta_seccion;
+  s.carpeta_seccion = carpeta_trabajo_proyecto();
+  try {
+    s.EscribeSeccionGolt(false, false);
+  } catch (...) {
+    s.carpeta_seccion = carpeta;
+    throw;
+  }
+  s.carpeta_seccion = carpeta;
+}
+
+}  // namespace
+
 void escribe_seccion_eficaz(TSeccion& s) {
   const std::string nombre = s.datos.nombre, archivo = s.nombre_archivo;
   s.datos.nombre = "SecEficaz";
   s.nombre_archivo = "SecEficaz";
   try {
-    s.EscribeSeccionGolt(false, !en_copia_trabajo(s));
+    escribe_junto_a_copia(s);
   } catch (...) {
     s.datos.nombre = nombre;
     s.nombre_archivo = archivo;
@@ -337,7 +369,7 @@ int ClasificaSeccion(TGOLTF1& v, TSeccion& s, ui::DataSet& tabla) {
   if (!existe_carpeta(auxiliar)) crea_ruta_carpetas(auxiliar);
   s.datos.nombre = kSeccionProvisional;
   try {
-    s.EscribeSeccionGolt(false, !en_copia_trabajo(s));
+    escribe_junto_a_copia(s);
   } catch (...) {
     s.datos.nombre = nombre;
     throw;

@@ -50,21 +50,28 @@ CasoClasificacion caso_clasificacion(int item);
 // and fills `tabla` with one record a part (at most 50) and returns the section class, which
 // LabelELU2 shows. The centroid of a part is that of the section with every other part left out.
 // The section is re-read from its file (the classification repoints the plates at their class
-// laws), written as "X-Provisional" in its "Auxiliar" folder, and its own name kept. Afterwards
+// laws), written as "X-Provisional" beside its working copy, and its own name kept. Afterwards
 // only the column "Pos. Aboll.?" of DBGridELU1 can be edited.
 int ClasificaSeccion(TGOLTF1& ventana, TSeccion& seccion, ui::DataSet& tabla);
 
-// The pages work on the active section's working copy, in the "Auxiliar" folder of the project's
-// section folder, and never write the user's section files. A rolled profile ("PMet") has its
-// copy there already: its shear-area variant. Any other section moves onto its copy
-// "Auxiliar\<name>.SEC" (carpeta_seccion becomes that folder, nombre_archivo "<name>.SEC") the
-// first time a page reads or writes it, so that every later reading of the section by its own
-// folder and name (the section engine's included) reads the copy.
+// The pages work on the active section's working copy, in the project's auxiliary folder
+// (carpeta_auxiliar_proyecto), and never write the user's section files. A rolled profile
+// ("PMet") has its copy already: its shear-area variant, in the "Auxiliar\" folder beside the
+// profile's file. Any other section, from the project or from any other folder, moves onto its
+// copy "<name>.SEC" of the project's auxiliary folder (carpeta_seccion becomes that folder,
+// nombre_archivo "<name>.SEC") the first time a page reads or writes it, so that every later
+// reading of the section by its own folder and name (the section engine's included) reads the copy.
 bool es_perfil(const TSeccion& seccion);
 bool en_copia_trabajo(const TSeccion& seccion);
-// The folder's auxiliary section folder ("Auxiliar\" of the section folder): where a working copy
-// and what the pages derive from it (the provisional and effective sections) are written.
+// Where a working copy and what the pages derive from it (the provisional and effective sections)
+// are written: the project's auxiliary folder; a rolled profile's variant folder for a profile.
 std::string carpeta_auxiliar_seccion(const TSeccion& seccion);
+// A page's own working file `nombre`.SEC (the generic section's "Auxiliar", the parametric
+// page's "X-Provisional"): the section named so and pointed at the project's auxiliary folder
+// (made when missing), where it is written and read back, never among the user's sections.
+void nombra_archivo_trabajo(TSeccion& seccion, const std::string& nombre);
+// The open project's auxiliary folder (carpeta_auxiliar_proyecto), made when missing.
+std::string carpeta_trabajo_proyecto();
 // Reads the section again from its working copy (the user's file the first time, which is then
 // copied); writes it to its working copy.
 void relee_seccion_clase(TSeccion& seccion);

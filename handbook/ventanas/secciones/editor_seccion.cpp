@@ -17,6 +17,7 @@
 #include "handbook/ventanas/ayudas_dialogos.hpp"
 #include "handbook/ventanas/ayudas_rejillas.hpp"
 #include "handbook/ventanas/golt_f1.hpp"
+#include "handbook/ventanas/secciones/clase_seccion.hpp"
 #include "handbook/ventanas/secciones/enlaces_secciones.hpp"
 #include "handbook/ventanas/secciones/formulario_parte.hpp"
 #include "handbook/ventanas/secciones/seccion_generica.hpp"
@@ -272,7 +273,11 @@ void TGOLTF1::ToolButton18Click() {
         leida.LeeArchivoSec(false, "", true, true);
       }
     });
-    if (!contiene(archivo, "Auxiliar.")) copia_archivo(carpeta + archivo, carpeta + "Auxiliar.sec");
+    // The page's working file, in the project's auxiliary folder, starts as the section opened.
+    const std::string trabajo =
+        carpeta_trabajo_proyecto() + std::string(kSeccionTrabajoGenerica) + ".SEC";
+    if (ruta_host(carpeta + archivo) != ruta_host(trabajo))
+      copia_archivo(carpeta + archivo, trabajo);
     LabeledEdit4->Text = nombre;
     if (perfil) ReconstruirTablaChapas = 1;
 

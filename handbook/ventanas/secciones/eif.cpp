@@ -12,6 +12,7 @@
 #include "handbook/ventanas/ayudas_dialogos.hpp"
 #include "handbook/ventanas/golt_f1.hpp"
 #include "handbook/ventanas/secciones/chapas_secs_param.hpp"
+#include "handbook/ventanas/secciones/clase_seccion.hpp"
 #include "handbook/ventanas/secciones/pagina_secs_param.hpp"
 #include "section/dibujo_seccion.hpp"
 #include "section/seccion.hpp"
@@ -77,11 +78,11 @@ void TEIF::ToolButton1Click() {
 
   const double h = std::sqrt(12.0 * EI / EA);
   const double b = EA / h / MODULO_ACERO;
-  s.carpeta_seccion = CarpetaProyectoActual + "SECCIONES\\";
   s.materiales.carpeta = CarpetaProyectoActual + "MATERIALES\\";
-  s.nombre_archivo = std::string(NOMBRE_SECCION) + ".SEC";
   rehace_rectangulo_rigidez(s, b, h);
-  s.datos.nombre = NOMBRE_SECCION;
+  // A working file of the page, in the project's auxiliary folder; "Grabar" saves it among the
+  // sections under the name shown.
+  nombra_archivo_trabajo(s, NOMBRE_SECCION);
   s.EscribeSeccionGolt(true, false);
   s.LeeArchivoSec(true, "", false, true);
   TipoSecParam = kTipoRectanguloRigidez;

@@ -2,7 +2,7 @@
 // The window "Section Defined by CS Properties": a section given by its axial stiffness EA (MN)
 // and bending stiffness EI (MN m2) becomes a steel rectangle of E = 200000 MPa with those
 // stiffnesses, h = sqrt(12 EI / EA) and b = EA / (h E) (m), of material "S-275", written as
-// "Auxiliar.SEC" in the project's "SECCIONES\" folder and shown on "Secs. Param." of the main
+// "Auxiliar.SEC" in the project's auxiliary folder and shown on "Secs. Param." of the main
 // window. Each run replaces SeccionParametrica by a new section object and makes the page's kind
 // the stiffness rectangle (TipoSecParam, pagina_secs_param.hpp).
 

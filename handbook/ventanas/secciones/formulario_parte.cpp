@@ -19,6 +19,7 @@
 #include "handbook/ventanas/golt_f1.hpp"
 #include "handbook/ventanas/secciones/clase_seccion.hpp"
 #include "handbook/ventanas/secciones/enlaces_secciones.hpp"
+#include "handbook/ventanas/secciones/seccion_generica.hpp"
 #include "section/contornos_seccion.hpp"
 #include "section/dibujo_seccion.hpp"
 #include "section/seccion.hpp"
@@ -273,8 +274,7 @@ void TGOLTF1::BorrarParte1Click() {
   ParteEdicion = std::max(1, std::min(ParteEdicion, d.num_partes));
   dibuja_parte_formulario(s, Image4, ParteEdicion, true);
   dibuja_parte_formulario(s, Image3, 0, true);
-  d.nombre = "Auxiliar";
-  s.nombre_archivo = "Auxiliar.SEC";
+  nombra_archivo_trabajo(s, kSeccionTrabajoGenerica);
   s.EscribeSeccionGolt(true, false);
   s.LeeArchivoSec(false, "", false, true);
   muestra_parte_editor(*this, false);
@@ -306,7 +306,7 @@ void TGOLTF1::BorraLinea1Click() {
 void TGOLTF1::cdg1Click() {
   if (SeccionGenerica == nullptr) return;
   TSeccion& s = *SeccionGenerica;
-  s.nombre_archivo = "Auxiliar";
+  nombra_archivo_trabajo(s, kSeccionTrabajoGenerica);
   LlenaTablaPropiedades(s, *ClientDataSetProp1, true, es_perfil(s));
   CargaDatosFormularioParte(*this, s, ParteEdicion, CheckBoxEditSec1->Checked, true,
                             controles_formulario_editor(*this));

@@ -12,7 +12,9 @@
 #include "estado_prontuario/estado_golt.hpp"
 #include "handbook/ventanas/ayudas_dialogos.hpp"
 #include "handbook/ventanas/golt_f1.hpp"
+#include "handbook/ventanas/secciones/clase_seccion.hpp"
 #include "handbook/ventanas/secciones/enlaces_secciones.hpp"
+#include "handbook/ventanas/secciones/seccion_generica.hpp"
 #include "section/ayudas_motor.hpp"
 #include "section/chapas.hpp"
 #include "section/constructores_seccion.hpp"
@@ -36,7 +38,6 @@ constexpr double kGradosARadianes = std::numbers::pi / 180.0;
 // A failure plane whose neutral axis lies farther than this (m) is a plane of almost uniform
 // strain: it has no moment of its own about the centroid.
 constexpr double kProfundidadPlanoUniforme = 10000.0;
-constexpr const char* kNombreAuxiliar = "Auxiliar";
 
 bool es_parte_barras(const parte& p) { return p.tipo == u'P' || p.tipo == u'p'; }
 
@@ -167,8 +168,7 @@ DatosTransformacion prepara_lectura_transformacion(TTRForm1& v) {
 void TTRForm1::aplica_transformacion(Transformacion t) {
   if (SeccionGenerica == nullptr) return;
   TSeccion& s = *SeccionGenerica;
-  s.datos.nombre = kNombreAuxiliar;
-  s.nombre_archivo = std::string(kNombreAuxiliar) + ".SEC";
+  nombra_archivo_trabajo(s, kSeccionTrabajoGenerica);
   const DatosTransformacion d = prepara_lectura_transformacion(*this);
   if (t == Transformacion::Traslacion) s.EscribeSeccionGolt(false, false);
   int item = RadioGroup1->ItemIndex;
@@ -200,13 +200,12 @@ void TTRForm1::EspejoVertical1Click() { aplica_transformacion(Transformacion::Es
 void TTRForm1::ToolButton5Click() {
   if (SeccionGenerica == nullptr) return;
   TSeccion& s = *SeccionGenerica;
-  // The section file of the page is "Auxiliar.SEC". A file that cannot be read ends the request
-  // in the reader, after its message, before anything is written over the file.
-  s.datos.nombre = kNombreAuxiliar;
-  s.nombre_archivo = std::string(kNombreAuxiliar) + ".SEC";
+  // The section file of the page is "Auxiliar.SEC" of the project's auxiliary folder. A file that
+  // cannot be read ends the request in the reader, after its message, before anything is written
+  // over the file.
+  nombra_archivo_trabajo(s, kSeccionTrabajoGenerica);
   s.LeeArchivoSec(false, "", false, true);
-  s.datos.nombre = kNombreAuxiliar;
-  s.nombre_archivo = std::string(kNombreAuxiliar) + ".SEC";
+  nombra_archivo_trabajo(s, kSeccionTrabajoGenerica);
   s.EscribeSeccionGolt(false, false);
 }
 

@@ -10,8 +10,8 @@
 // reverses the order of the points as well, so that an outline keeps its orientation.
 //
 // Every button of "Trasladar/Rotar" works on SeccionGenerica, the generic section of the page
-// "Crear Sec. Gen.": it writes the result as "Auxiliar.SEC" in the section's folder and reads it
-// back. The current part there is ParteEdicion (estado_golt.hpp).
+// "Crear Sec. Gen.": it writes the result as "Auxiliar.SEC" in the project's auxiliary folder and
+// reads it back. The current part there is ParteEdicion (estado_golt.hpp).
 //
 // "Depuración" works on SeccionPrincipal and leaves it read back and turned by the angle; it
 // writes the turned copy "<name>Girada.SEC" beside the section and keeps it in
@@ -82,7 +82,7 @@ class TTRForm1 : public ui::Form {
   void ToolButtonTrasladayGira1Click();
   void EspejoHoriz1Click();
   void EspejoVertical1Click();
-  // Reads "Auxiliar.SEC" of the generic section's folder and writes it again; a section that
+  // Reads "Auxiliar.SEC" of the project's auxiliary folder and writes it again; a section that
   // cannot be read ends the request after the reader's message, and nothing is written.
   void ToolButton5Click();
 

@@ -248,6 +248,7 @@ void TGOLTF1::ToolButton7Click() {
   // holds its plates.
   SeccionCargada = true;
   ActivaMenus2();
+  ActivaMenus3();
   MuestraSeccionActiva();
   if (!CarpetaProyectoActual.empty()) escribe_compacidad_proyecto(s);
 }

@@ -22,6 +22,7 @@
 #include "handbook/ventanas/ayudas_rejillas.hpp"
 #include "handbook/ventanas/golt_f1.hpp"
 #include "handbook/ventanas/secciones/cajon_mixto_param.hpp"
+#include "handbook/ventanas/secciones/clase_seccion.hpp"
 #include "handbook/ventanas/secciones/eif.hpp"
 #include "handbook/ventanas/secciones/enlaces_secciones.hpp"
 #include "handbook/ventanas/secciones/secciones_golt.hpp"
@@ -107,6 +108,9 @@ void nombra(TSeccion& s, const std::string& nombre) {
   s.datos.nombre = nombre;
   s.nombre_archivo = nombre;
 }
+
+// The provisional section, in the project's auxiliary folder.
+void nombra_provisional(TSeccion& s) { nombra_archivo_trabajo(s, NOMBRE_SECCION_PROVISIONAL); }
 
 // The plates of the grid (m, index 0 for plate 1) and the part of the proposed name they give,
 // "b<b>e<e>-" a plate with the texts as typed.
@@ -349,7 +353,7 @@ void TGOLTF1::ConstruyeSeccionParametrica(int tipo) {
   if (!genera_en_pagina(tipo, *chapas, material)) return;
   SecsParamLabeledEdit1->Text = k.prefijo + chapas->nombre + material;
 
-  nombra(*SeccionParametrica, NOMBRE_SECCION_PROVISIONAL);
+  nombra_provisional(*SeccionParametrica);
   escribe_y_relee(*SeccionParametrica);
   dibuja_en_pagina(*SeccionParametrica, *SecsParamImage1);
 }
@@ -358,7 +362,7 @@ void TGOLTF1::ToolButton59Click() {
   if (TipoSecParam < 0 || TipoSecParam > 3) return;  // nothing built yet
   ConstruyeSeccionParametrica(TipoSecParam);
   if (SeccionParametrica == nullptr) return;
-  nombra(*SeccionParametrica, NOMBRE_SECCION_PROVISIONAL);
+  nombra_provisional(*SeccionParametrica);
   SeccionParametrica->LeeArchivoSec(true, "", false, true);
   dibuja_en_pagina(*SeccionParametrica, *SecsParamImage1);
 }
@@ -381,8 +385,11 @@ void TGOLTF1::ToolButton57Click() {
     return;
   }
   const std::string nombre = SecsParamLabeledEdit1->Text;
-  // The file of another section of that name is replaced only after Yes.
-  if (!confirma_sustitucion_seccion(s.carpeta_seccion, nombre + ".SEC")) return;
+  // Saved among the project's sections; the file of another section of that name is replaced
+  // only after Yes.
+  const std::string secciones = CarpetaProyectoActual + "Secciones\\";
+  if (!confirma_sustitucion_seccion(secciones, nombre + ".SEC")) return;
+  s.carpeta_seccion = secciones;
   nombra(s, nombre);
   s.EscribeSeccionGolt(true, false);
   avisa_seccion_grabada(nombre);

@@ -1,8 +1,9 @@
 #pragma once
 // "Secs. Param.": welded steel sections from a few plates (I section, built-up rectangular tube,
 // section with two webs, circular tube), built into `SeccionParametrica`, written as the
-// provisional section "X-Provisional" in the project's "Secciones\" folder, drawn, and saved under
-// the proposed (or edited) name. The handlers are methods of TGOLTF1 (pagina_secs_param.cpp).
+// provisional section "X-Provisional" in the project's auxiliary folder, drawn, and saved under
+// the proposed (or edited) name in the project's "Secciones\" folder. The handlers are methods of
+// TGOLTF1 (pagina_secs_param.cpp).
 //
 // Plates are typed in mm in the grid and handed to the generator in m (index 0 for plate 1): b and
 // e above 0, the two-web section's dx of plate 2 as an inset of its webs, each bounded by what the

@@ -21,6 +21,7 @@
 #include "handbook/proyectos.hpp"
 #include "handbook/ventanas/golt_f1.hpp"
 #include "handbook/ventanas/mensajes_golt.hpp"
+#include "handbook/ventanas/secciones/clase_seccion.hpp"
 #include "handbook/ventanas/secciones/enlaces_secciones.hpp"
 #include "handbook/ventanas/secciones/parte_tecleada.hpp"
 #include "section/constructores_seccion.hpp"
@@ -507,8 +508,7 @@ void TGOLTF1::NuevaParte1Click() {
         ReconstruirTablaChapas = 1;
       }
       SeccionGenerica->AnadeSeccion(otra);
-      SeccionGenerica->datos.nombre = "Auxiliar";
-      SeccionGenerica->nombre_archivo = "Auxiliar.SEC";
+      nombra_archivo_trabajo(*SeccionGenerica, kSeccionTrabajoGenerica);
       SeccionGenerica->datos.tipo = "GEN";
       SeccionGenerica->EscribeSeccionGolt(false, false);
       dibuja_seccion_ejes_propios(*SeccionGenerica, *Image4, SeccionGenerica->datos.num_partes,
@@ -647,8 +647,7 @@ void TGOLTF1::CargaNuevaParteAMemoriayDibuja(int n, bool& datos_ok, bool& materi
   }
 
   if (datos_ok && area_ok && material_ok) {
-    s.datos.nombre = "Auxiliar";
-    s.nombre_archivo = "Auxiliar.SEC";
+    nombra_archivo_trabajo(s, kSeccionTrabajoGenerica);
     s.datos.tipo = "GEN";
     s.EscribeSeccionGolt(true, false);
     s.LeeArchivoSec(false, "", false, true);

@@ -28,6 +28,12 @@ namespace app {
 
 class TGOLTF1;
 
+// The page's working section: the generic section as built so far, written after every stored
+// part into the project's auxiliary folder (nombra_archivo_trabajo, clase_seccion.hpp) as
+// "Auxiliar.SEC", read back from there, and saved in the project's sections only under the name
+// the user gives it.
+inline constexpr const char* kSeccionTrabajoGenerica = "Auxiliar";
+
 // Fields of the part grid, in column order (text, 20 characters each).
 inline constexpr const char* CAMPOS_REJILLA_PARTE[] = {
     "Punto",   "b1 [m]",     "b2 [m]", "h [m]",  "bt [mm]",   "e1 [mm]", "c1 [mm]",

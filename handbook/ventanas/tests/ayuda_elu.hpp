@@ -220,6 +220,9 @@ class PruebaELUSobre : public Base {
     if (opciones.mensajes >= 0) prueba_elu::mensajes_numerados(opciones.mensajes);
     app::CarpetaProyectoActual = this->sistema(obra) + "\\";
     for (const std::string& c : opciones.carpetas) std::filesystem::create_directories(obra / c);
+    // A project's sections folder comes with its auxiliary folder, the pages' working files'.
+    if (std::filesystem::is_directory(obra / "Secciones"))
+      std::filesystem::create_directories(obra / "Secciones" / "Auxiliar");
     if (opciones.modulo_datos) {
       modulo = std::make_unique<app::TDataModule1>();
       app::DataModule1 = modulo.get();

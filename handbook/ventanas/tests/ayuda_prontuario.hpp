@@ -363,14 +363,16 @@ class PruebaEjemploProntuarioAbierto : public PruebaEjemploProntuario {
 
 // The fixture of the tests that write laws: the program folder of tests/data/normas (national
 // parameters, steel grades) as CarpetaPrograma, a current project raiz/obra with its MATERIALES
-// folder, and 300 numbered language texts ("T0" ...), so that a message shows its number. The
-// logs of the header searches go to the current folder.
+// and Secciones/Auxiliar folders, and 300 numbered language texts ("T0" ...), so that a message
+// shows its number. The logs of the header searches go to the current folder.
 class PruebaAppObra : public PruebaApp {
  protected:
   void SetUp() override {
     PruebaApp::SetUp();
     CarpetaPrograma = sistema(copia_programa("normas"));
     std::filesystem::create_directories(raiz / "obra" / "MATERIALES");
+    // The auxiliary folder a project is created with: the pages' working files.
+    std::filesystem::create_directories(raiz / "obra" / "Secciones" / "Auxiliar");
     app::CarpetaProyectoActual = sistema(raiz / "obra") + "\\";
     prueba_app::textos_numerados(300, "T");
   }

@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -221,6 +222,48 @@ TEST_F(AbolladuraSeccionActiva, NingunaPaginaEscribeEnLasSeccionesDelUsuario) {
   copia.nombre_archivo = "SEC0.SEC";
   copia.LeeArchivoSec(true, "", false, true);
   EXPECT_EQ(copia.datos.num_partes, 1);
+}
+
+// A section opened from another folder (another project's) gets its working copy in this
+// project's auxiliary folder: its own folder keeps its file alone, no "Auxiliar" made there.
+TEST_F(AbolladuraSeccionActiva, UnaSeccionDeOtraCarpetaTrabajaEnLaCarpetaAuxiliarDelProyecto) {
+  prueba_elu::seccion_rectangular(obra);
+  const fs::path otra = raiz / "otra";
+  fs::create_directories(otra / "Secciones");
+  fs::copy(obra / "Materiales", otra / "Materiales");
+  fs::rename(obra / "Secciones" / "R200x400.SEC", otra / "Secciones" / "R200x400.SEC");
+  const std::string archivo = prueba_app::lee(otra / "Secciones" / "R200x400.SEC");
+
+  ui::servicios_registrados().archivos.push_back(sistema(otra / "Secciones" / "R200x400.SEC"));
+  ventana.Abrir1Click();
+  ASSERT_EQ(app::SeccionPrincipal->datos.num_partes, 1);
+  abre_elu();
+  ventana.ToolButton73->OnClick();
+  ventana.ToolButtonELU4MuPos->OnClick();
+  ventana.ClasedelaSeccion1->OnClick();
+
+  EXPECT_EQ(prueba_app::lee(otra / "Secciones" / "R200x400.SEC"), archivo);
+  EXPECT_EQ(std::distance(fs::directory_iterator(otra / "Secciones"), fs::directory_iterator()),
+            1);
+  EXPECT_TRUE(fs::exists(obra / "Secciones" / "Auxiliar" / "R200x400.SEC"));
+  EXPECT_TRUE(fs::exists(obra / "Secciones" / "Auxiliar" / "X-Provisional.SEC"));
+}
+
+// A profile made active on "Perfiles" is the active section of every page: "Diagrama M-1/r" is
+// offered, and draws the diagram at the axial force typed.
+TEST_F(AbolladuraSeccionActiva, UnPerfilActivadoEnPerfilesOfreceElDiagramaM1r) {
+  EXPECT_FALSE(ventana.DiagramaM1r1->Enabled);
+  activa_perfil("IPE 300", "S-355");
+  EXPECT_TRUE(ventana.DiagramaM1r1->Enabled);
+  app::PuntosDiagramaMCurvatura = 8;
+  auto* axiles = dynamic_cast<ui::LabeledEdit*>(ventana.FindControl("LabeledEdit1"));
+  ASSERT_NE(axiles, nullptr);
+  axiles->Text = "-200";
+  ui::servicios_registrados().limpia();
+  ventana.DiagramaM1r1->Click();
+  EXPECT_TRUE(ui::servicios_registrados().avisos().empty());
+  EXPECT_GT(ventana.Chart1->Series(0)->Count(), 0);
+  EXPECT_NE(ventana.Chart1->Title.Text[0].find("-200.00"), std::string::npos);
 }
 
 TEST_F(AbolladuraSeccionActiva, LaTablaDeAlmasDelCortanteMuestraChiWDeSuPropiaLongitud) {

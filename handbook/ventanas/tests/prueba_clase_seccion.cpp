@@ -50,7 +50,7 @@ class ClaseSeccion : public PruebaApp {
     prueba_app::textos_numerados(90, "t");
     app::CarpetaProyectoActual = sistema(raiz / "obra") + "\\";
     fs::create_directories(raiz / "obra" / "Materiales");
-    fs::create_directories(raiz / "obra" / "Secciones");
+    fs::create_directories(raiz / "obra" / "Secciones" / "Auxiliar");
   }
 
   // SeccionPrincipal: the I section of steel S<fy> as its file gives it back; `extra` adds a

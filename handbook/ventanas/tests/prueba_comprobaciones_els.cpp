@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -27,6 +28,7 @@
 #include "ui/controles.hpp"
 #include "ui/dataset.hpp"
 #include "ui/grafico.hpp"
+#include "ui/menu.hpp"
 #include "ui/servicios.hpp"
 #include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
@@ -221,6 +223,71 @@ TEST_F(ComprobacionesELS, ElDiagramaMomentoCurvaturaLeeTodosLosAxilesAntesDeDibu
   EXPECT_EQ(puntos->RecordCount(), c.Series(1)->Count());
   EXPECT_EQ(ventana.PageControl1->ActivePage(), ventana.TabSheet4);
   EXPECT_TRUE(ventana.FindControl("DBGrid2")->Visible);
+}
+
+// "Análisis Tensional" opens the page on an empty row without running anything (the row's
+// defaults are "Sigma"'s, and 100000 kNm balances on no plane); once a moment is typed the entry
+// runs on it.
+TEST_F(ComprobacionesELS, AnalisisTensionalAbreLaPaginaSinCalcularHastaQueSeTecleaUnMomento) {
+  seccion_i(235.0);
+  ventana.AnlisisTensional1->Click();
+  ASSERT_NE(ventana.FrameTensionesELS, nullptr);
+  EXPECT_TRUE(mensajes().empty());
+  EXPECT_EQ(ventana.PageControl1->ActivePage(), ventana.TabSheetELS1);
+  EXPECT_EQ(ventana.PageControlELS1->ActivePage(), ventana.Tensiones1);
+  EXPECT_EQ(celda("Mz [kNm]"), "");
+  EXPECT_EQ(marco().ClientDataSetELU2->RecordCount(), 0);
+
+  fuerzas("0", "100");
+  ventana.AnlisisTensional1->Click();
+  EXPECT_TRUE(mensajes().empty());
+  EXPECT_EQ(celda("NRd (-) [kN]"), "100.00");
+  EXPECT_EQ(marco().ClientDataSetELU2->RecordCount(), 3);
+}
+
+// "Diag. M-1/r" takes its axial forces and its box: nothing lies over them as the page is laid
+// out (a tool bar aligned to the top spans the page's width from its top edge), and the box, as
+// every buckling box of the checks, starts ticked.
+TEST_F(ComprobacionesELS, LaPaginaM1rDejaSuAxilYSuCasillaALaVistaYLaAbolladuraContada) {
+  const auto rectangulo = [](const ui::Control& c) {
+    const bool arriba = c.Align == ui::Alineacion::alTop && c.Parent() != nullptr;
+    return std::array<int, 4>{arriba ? 0 : c.Left, arriba ? 0 : c.Top,
+                              arriba ? c.Parent()->Width : c.Width, c.Height};
+  };
+  const auto se_cruzan = [](const std::array<int, 4>& a, const std::array<int, 4>& b) {
+    return a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] && b[1] < a[1] + a[3];
+  };
+  const ui::Control* edit = ventana.FindControl("LabeledEdit1");
+  ASSERT_NE(edit, nullptr);
+  for (const ui::Control* campo : {edit, static_cast<const ui::Control*>(ventana.CheckBoxMomCurv1)})
+    for (const ui::Control* c : ventana.TabSheet4->Controls())
+      if (c != campo && c->Visible) {
+        EXPECT_FALSE(se_cruzan(rectangulo(*c), rectangulo(*campo)))
+            << c->Name << " / " << campo->Name;
+      }
+  for (const ui::CheckBox* casilla : {ventana.CheckBoxMomCurv1, ventana.CheckBoxIntNMy1,
+                                      ventana.CheckBoxIntMyMz1, ventana.CheckBoxNMyVz1,
+                                      ventana.CheckBoxELS1})
+    EXPECT_TRUE(casilla->Checked) << casilla->Name;
+}
+
+// Every entry the "ELU" and "ELS" menus offer does something: those without a page are not
+// offered.
+TEST_F(ComprobacionesELS, CadaEntradaOfrecidaDeLosMenusELUYELSTieneSuOrden) {
+  std::vector<const ui::MenuItem*> pendientes{ventana.ELU1, ventana.ELS1};
+  int hojas = 0;
+  while (!pendientes.empty()) {
+    const ui::MenuItem* m = pendientes.back();
+    pendientes.pop_back();
+    if (!m->Visible) continue;
+    for (int i = 0; i < m->Count(); ++i) pendientes.push_back(m->Items(i));
+    if (m->Count() > 0) continue;
+    ++hojas;
+    EXPECT_TRUE(static_cast<bool>(m->OnClick)) << m->Name << " \"" << m->Caption << "\"";
+  }
+  EXPECT_GT(hojas, 10);
+  EXPECT_FALSE(ventana.InteraccinMyVz1->Visible);
+  EXPECT_TRUE(ventana.InteraccinMyVzN1->Visible);
 }
 
 TEST_F(ComprobacionesELS, ElMenuELSYLasEntradasDeLasVentanasDeSeccionMuestranSuVentana) {

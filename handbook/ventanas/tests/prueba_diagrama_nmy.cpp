@@ -114,10 +114,28 @@ TEST_F(DiagramaNMy, ConTreintaPuntosLasDosRamasVanDeCompresionATraccionYVuelven)
   for (auto q = fin + 1; q + 1 != p.end(); ++q) EXPECT_GT(q->N, (q + 1)->N);
   for (auto q = p.begin() + 1; q != fin; ++q) EXPECT_GT(q->M, 0.0) << q->N;
   for (auto q = fin + 2; q + 1 < p.end(); ++q) EXPECT_LT(q->M, 0.0) << q->N;
+
+  // The uniform planes of the four ends have no neutral axis: their depth cell shows "-", as the
+  // table's other cells without a value do, never the placeholder the search works with.
+  ui::DataSet& d = *ventana.FrameInteraccion->ClientDataSetIntNM1;
+  const auto traccion = static_cast<int>(fin - p.begin());
+  int fila = 0;
+  for (d.First(); !d.Eof(); d.Next(), ++fila) {
+    const std::string x = d.FieldByName("x [cm]").AsString();
+    const bool extremo = fila == 0 || fila + 1 == static_cast<int>(p.size()) ||
+                         fila == traccion || fila == traccion + 1;
+    if (extremo)
+      EXPECT_EQ(x, "-") << fila;
+    else
+      EXPECT_NE(x, "-") << fila;
+  }
 }
 
 TEST_F(DiagramaNMy, LosPuntosDeCompresionSeDibujanAChiPorN) {
   seccion_i();
+  // Local buckling left out (the box starts ticked): the whole plates carry, and the unreduced
+  // compression end is the tension end's N_pl.
+  ventana.CheckBoxIntNMy1->Checked = false;
   ventana.Flexincompuesta1->OnClick();
   const std::vector<PuntoNMy> p = puntos();
   ASSERT_FALSE(p.empty());

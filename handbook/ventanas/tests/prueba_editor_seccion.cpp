@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -307,8 +309,12 @@ TEST_F(EditorSeccion, AbrirEnElEditorTomaLosMaterialesDeLaObraDelArchivo) {
   EXPECT_EQ(v.LabeledEdit4->Text, "RECT");
   EXPECT_EQ(app::ParteEdicion, 1);
   EXPECT_EQ(formularios, Textos{"RECT:1:ver"});
-  EXPECT_TRUE(fs::exists(otra / "Secciones" / "Auxiliar.sec") ||
-              fs::exists(otra / "Secciones" / "Auxiliar.SEC"));
+  // The page's working copy in this project's auxiliary folder; the other project's folder
+  // keeps only its own section.
+  EXPECT_EQ(prueba_app::lee(secciones / "Auxiliar" / "Auxiliar.SEC"),
+            prueba_app::lee(otra / "Secciones" / "RECT.SEC"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(otra / "Secciones"), fs::directory_iterator()),
+            1);
   EXPECT_TRUE(v.Desproteger->Enabled);
   EXPECT_FALSE(v.ComboBoxEx2->Enabled);
   EXPECT_TRUE(v.DBGrid6->Columns[1].ReadOnly);
@@ -319,6 +325,54 @@ TEST_F(EditorSeccion, AbrirEnElEditorTomaLosMaterialesDeLaObraDelArchivo) {
   v.ToolButton18Click();
   EXPECT_EQ(app::SeccionGenerica->datos.nombre, "RECT");
   EXPECT_EQ(formularios.size(), 1u);
+}
+
+// The page's working file lives in the project's auxiliary folder: a user's own section
+// "Auxiliar" is saved without being told it exists, and neither a stored part nor opening another
+// section into the editor changes it; the sections folder holds the user's files only.
+TEST_F(EditorSeccion, ElArchivoDeTrabajoNoEstaEntreLasSeccionesNiPisaLaAuxiliarDelUsuario) {
+  const auto graba = [this](const std::string& nombre, const std::string& ancho) {
+    v.Genrica2Click();
+    rectangulo("0", ancho);
+    v.LabeledEdit4->Text = nombre;
+    v.GrabaSec1Click();
+  };
+  graba("RECT", "0.3");
+  servicios().limpia();
+  graba("Auxiliar", "0.6");
+  // Saved as new: no question.
+  EXPECT_EQ(servicios().de_clase(ui::ClasePedido::DialogoMensaje).size(), 1u);  // "guardada"
+  const std::string usuario = prueba_app::lee(secciones / "Auxiliar.SEC");
+  ASSERT_FALSE(usuario.empty());
+  const fs::path trabajo = secciones / "Auxiliar" / "Auxiliar.SEC";
+
+  rectangulo("1", "1.2");  // a part stored: the working file
+  EXPECT_TRUE(fs::exists(trabajo));
+  EXPECT_EQ(prueba_app::lee(secciones / "Auxiliar.SEC"), usuario);
+
+  servicios().archivos.push_back(sistema(secciones / "RECT.SEC"));
+  v.ToolButton18->Click();  // "Abrir" of the page
+  EXPECT_EQ(prueba_app::lee(trabajo), prueba_app::lee(secciones / "RECT.SEC"));
+  EXPECT_EQ(prueba_app::lee(secciones / "Auxiliar.SEC"), usuario);
+  rectangulo("1", "1.2");
+  EXPECT_EQ(prueba_app::lee(secciones / "Auxiliar.SEC"), usuario);
+
+  std::vector<std::string> archivos;
+  for (const fs::directory_entry& e : fs::directory_iterator(secciones))
+    if (e.is_regular_file()) archivos.push_back(e.path().filename().string());
+  std::sort(archivos.begin(), archivos.end());
+  EXPECT_EQ(archivos, (Textos{"Auxiliar.SEC", "RECT.SEC"}));
+
+  // Saving over the user's own file asks, as a question, and No keeps it.
+  servicios().limpia();
+  servicios().respuestas.push_back(ui::mrNo);
+  v.LabeledEdit4->Text = "Auxiliar";
+  v.GrabaSec1Click();
+  const auto preguntas = servicios().de_clase(ui::ClasePedido::DialogoMensaje);
+  ASSERT_EQ(preguntas.size(), 1u);
+  EXPECT_EQ(preguntas[0].botones, ui::mbYesNoCancel);
+  EXPECT_EQ(preguntas[0].titulo, "Confirmar");
+  EXPECT_EQ(prueba_app::lee(secciones / "Auxiliar.SEC"), usuario);
 }
 
 // ------------------------------------------------------------------------------------------------
@@ -333,7 +387,8 @@ TEST_F(EditorSeccion, ElEditorGuardaRecorreBorraYReabreUnaSeccion) {
   EXPECT_EQ(app::ParteEdicion, 2);
   EXPECT_TRUE(servicios().avisos().empty());
   EXPECT_EQ(v.ClientDataSetProp1->RecordCount(), 3);  // two parts and the total
-  EXPECT_TRUE(fs::exists(secciones / "Auxiliar.SEC"));
+  EXPECT_TRUE(fs::exists(secciones / "Auxiliar" / "Auxiliar.SEC"));
+  EXPECT_FALSE(fs::exists(secciones / "Auxiliar.SEC"));
   EXPECT_FALSE(v.CheckInput1->Enabled);
   EXPECT_TRUE(v.BorrarParte1->Enabled && v.Desproteger->Enabled);
   EXPECT_TRUE(v.DBGrid6->Columns[1].ReadOnly);

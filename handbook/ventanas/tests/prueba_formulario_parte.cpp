@@ -12,6 +12,7 @@
 
 #include "common/errores.hpp"
 #include "handbook/filas_propiedades.hpp"
+#include "handbook/ventanas/secciones/clase_seccion.hpp"
 #include "handbook/ventanas/secciones/formulario_parte.hpp"
 #include "handbook/ventanas/secciones/seccion_generica.hpp"
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
@@ -57,7 +58,7 @@ class PruebaFormularioParte : public PruebaAppObra {
   }
   // The L section: a flange 0.4 x 0.1 on top (z 0.4..0.5, group 1) and a web 0.1 x 0.4 at the
   // left (y 0..0.1, group 2), both HA-25, and, when asked, a row of 3 bars of 16 mm in B-500-S,
-  // written as "Auxiliar.SEC".
+  // written as the page's working file "Auxiliar.SEC" of the project's auxiliary folder.
   TSeccion& seccion_l(bool barras = false) {
     TSeccion& s = *app::SeccionGenerica;
     s.datos.num_partes = barras ? 3 : 2;
@@ -76,8 +77,7 @@ class PruebaFormularioParte : public PruebaAppObra {
         p.z[i] = 0.45;
       }
     }
-    s.datos.nombre = "Auxiliar";
-    s.nombre_archivo = "Auxiliar.SEC";
+    app::nombra_archivo_trabajo(s, app::kSeccionTrabajoGenerica);
     s.datos.tipo = "GEN";
     s.EscribeSeccionGolt(true, false);
     s.LeeArchivoSec(false, "", false, true);
@@ -132,14 +132,14 @@ TEST_F(PruebaFormularioParte, LasFilasDePropiedadesDeUnaSeccionEnLSonLasCalculad
 // the mend.
 TEST_F(PruebaFormularioParte, UnaSeccionDeAreaNegativaNoLlenaLaTablaYNombraSuArchivo) {
   TSeccion& s = seccion_l();
-  const std::filesystem::path archivo = raiz / "obra" / "Secciones" / "Auxiliar.SEC";
+  const std::filesystem::path archivo = raiz / "obra" / "Secciones" / "Auxiliar" / "Auxiliar.SEC";
   std::string bytes = prueba_app::lee(archivo);
   bytes.replace(bytes.find("\r\nGEN\r\n"), 7, "\r\nGen\r\n");
   prueba_app::escribe(archivo, bytes);
   ui::servicios_registrados().limpia();
   EXPECT_THROW(app::LlenaTablaPropiedades(s, *v.ClientDataSetProp1, false, false), Detencion);
   const std::string mensaje =
-      "La sección Auxiliar del archivo " + archivo.string() +
+      "La sección Auxiliar del archivo " + ruta_pantalla(s.ArchivoSeccion()) +
       " no se puede leer: la parte 1 resta área: sus puntos van en sentido horario, dibujados con "
       "y hacia la derecha y z hacia arriba como los da una sección de tipo \"Gen\"; y no está "
       "entera dentro de una parte que sume área (queda fuera de todas las que suman). Si es "

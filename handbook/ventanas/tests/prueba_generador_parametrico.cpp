@@ -374,7 +374,7 @@ TEST_F(MenuParametrizada, LaPaginaConstruyeConElGeneradorEnlazado) {
   EXPECT_EQ(s.datos.tipo, "IPM");
   EXPECT_NEAR(s.CalculaArea(), 0.0134, 1e-9);
   EXPECT_NEAR(s.datos.partes[3].chapa_bt, 0.5, 1e-9);  // top flange last
-  EXPECT_TRUE(fs::exists(raiz / "obra" / "Secciones" / "X-Provisional.SEC"));
+  EXPECT_TRUE(fs::exists(raiz / "obra" / "Secciones" / "Auxiliar" / "X-Provisional.SEC"));
 }
 
 }  // namespace

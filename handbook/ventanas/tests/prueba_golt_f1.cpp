@@ -204,8 +204,11 @@ TEST(VentanaPrincipal, OpcionesOcultasEInactivasDelDiseno) {
     if (!m->Enabled) inactivas.insert(m->Name);
   }
   // "U" of the rolled profiles, the first "Acero" of the laws with its two laws inside, the test
-  // menu and its hidden entry.
-  EXPECT_EQ(ocultas, (std::set<std::string>{"U1", "Acero1", "Pruebas", "Prue1"}));
+  // menu and its hidden entry; the checks whose pages are not built.
+  EXPECT_EQ(ocultas, (std::set<std::string>{"U1", "Acero1", "Pruebas", "Prue1", "CortanteVy1",
+                                            "FlexioncompuestaMz1", "InteraccinMyVz1",
+                                            "InteraccinMzVy1", "InteraccinMzVyN1",
+                                            "ProcesoConstructivo1"}));
   EXPECT_EQ(v.Bilineal1->Parent(), v.Acero1);
   EXPECT_EQ(v.Trilineal1->Parent(), v.Acero1);
   EXPECT_EQ(v.Acero1->Parent(), v.CrearEcConst1);

@@ -128,12 +128,14 @@ TEST(TransformaPartes, LosTrapeciosPasanAPoligonoYLasBarrasSiguenSiendoBarrasGir
   EXPECT_EQ(puntos(b), "(0.000,-1.000)(1.000,-2.000)");
 }
 
-// The window over a generic section of two parts in two groups, in raiz/obra/Secciones.
+// The window over a generic section of two parts in two groups, the page's working file in the
+// project's auxiliary folder raiz/obra/Secciones/Auxiliar.
 class VentanaTrasladarRotar : public PruebaApp {
  protected:
   void SetUp() override {
     PruebaApp::SetUp();
-    carpeta = raiz / "obra" / "Secciones";
+    app::CarpetaProyectoActual = sistema(raiz / "obra") + "\\";
+    carpeta = raiz / "obra" / "Secciones" / "Auxiliar";
     fs::create_directories(carpeta);
     fs::create_directories(raiz / "obra" / "Materiales");
     app::SeccionGenerica = new TSeccion;
@@ -157,6 +159,7 @@ class VentanaTrasladarRotar : public PruebaApp {
   void TearDown() override {
     delete app::SeccionGenerica;
     app::SeccionGenerica = nullptr;
+    app::CarpetaProyectoActual.clear();
     PruebaApp::TearDown();
   }
   fs::path carpeta;

@@ -93,12 +93,18 @@ class PaginaSecsParam : public PruebaApp {
       if (p.clase == ui::ClasePedido::ErrorOk) r.push_back(p.texto);
     return r;
   }
+  // The section file `nombre` of the project; the provisional section and the stiffness
+  // window's "Auxiliar" are the pages' own, in the project's auxiliary folder.
+  static bool de_trabajo(const std::string& nombre) {
+    return nombre == app::NOMBRE_SECCION_PROVISIONAL || nombre == "Auxiliar";
+  }
   fs::path seccion(const std::string& nombre) const {
-    return raiz / "obra" / "Secciones" / (nombre + ".SEC");
+    const fs::path secciones = raiz / "obra" / "Secciones";
+    return (de_trabajo(nombre) ? secciones / "Auxiliar" : secciones) / (nombre + ".SEC");
   }
   // The section file `nombre` of the project read back into a fresh object.
   TSeccion lee(const std::string& nombre) const {
-    return prueba_app::lee_seccion_proyecto(nombre);
+    return prueba_app::lee_seccion_proyecto(de_trabajo(nombre) ? "Auxiliar\\" + nombre : nombre);
   }
 
   std::unique_ptr<app::TGOLTF1> ventana;
@@ -124,8 +130,10 @@ TEST_F(PaginaSecsParam, UnaRejillaVaciaYLaSeccionEnIDanTresChapasDe200x12YSuNomb
   // Columns 0 and 3 read-only on the menu-bar colour.
   for (int c = 0; c < 5; ++c)
     EXPECT_EQ(ventana->SecsParamDBGrid1->Columns[c].ReadOnly, c == 0 || c == 3) << c;
-  // The provisional section, with its kind, written and read back; nothing else is named.
+  // The provisional section, with its kind, written and read back in the auxiliary folder; the
+  // user's sections folder gets nothing.
   ASSERT_TRUE(fs::exists(seccion("X-Provisional")));
+  EXPECT_FALSE(fs::exists(raiz / "obra" / "Secciones" / "X-Provisional.SEC"));
   EXPECT_EQ(lee("X-Provisional").datos.tipo, "IPM");
   EXPECT_EQ(app::SeccionParametrica->datos.nombre, "X-Provisional");
   EXPECT_FALSE(ventana->SecsParamImage1->Picture.Bitmap()->Canvas()->dibujo().trazos.empty());
@@ -398,7 +406,9 @@ TEST_F(SeccionPorRigidez, LosValoresPorDefectoDanElRectangulo250x500) {
   EXPECT_FALSE(ventana->SecsParamDBGrid1->Columns[4].Visible);
   EXPECT_TRUE(errores().empty());
   EXPECT_TRUE(fs::exists(seccion("Auxiliar")));
+  EXPECT_FALSE(fs::exists(raiz / "obra" / "Secciones" / "Auxiliar.SEC"));
   EXPECT_GE(ventana->ListaSeccionesProyecto.IndexOf("Otra"), 0);
+  EXPECT_LT(ventana->ListaSeccionesProyecto.IndexOf("Auxiliar"), 0);
 }
 
 TEST_F(SeccionPorRigidez, ElRectanguloTieneLaRigidezPedida) {

@@ -170,6 +170,26 @@ TEST_F(Proyectos, UnNombreConLaExtensionNoLaLlevaDosVeces) {
                 sistema(raiz / "obras" / "Otra" / "Otra.GOLT") + "\r\n");
 }
 
+// A project is shown by its title: one without it (or blank) is refused, naming the field,
+// before its folder is asked for; nothing is created.
+TEST_F(Proyectos, UnProyectoSinTituloSeRechazaAntesDePedirSuCarpeta) {
+  for (const char* titulo : {"", "   "}) {
+    SCOPED_TRACE(std::string("\"") + titulo + "\"");
+    auto& s = ui::servicios_registrados();
+    s.limpia();
+    app::TGOLTProjectDialog1 dialogo;
+    dialogo.Edit1->escribe(titulo);
+    s.archivos.push_back(sistema(raiz / "obras" / "SinTitulo"));
+    ui::despacha([&] { dialogo.ToolButton3->Click(); });
+    EXPECT_EQ(s.avisos(), std::vector<std::string>{"El campo \"Título del Proyecto\" está vacío: "
+                                                   "admite el título del proyecto, que no puede "
+                                                   "quedar en blanco."});
+    EXPECT_TRUE(s.de_clase(ui::ClasePedido::Guardar).empty());
+    EXPECT_TRUE(fs::is_empty(raiz / "obras"));
+    EXPECT_EQ(app::ProyectoAbierto, 0);
+  }
+}
+
 TEST_F(Proyectos, DialogoCanceladoNoCreaNada) {
   app::TGOLTProjectDialog1 dialogo;
   dialogo.Edit1->escribe("X");

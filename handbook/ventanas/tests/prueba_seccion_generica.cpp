@@ -211,7 +211,10 @@ class PruebaPaginaGenerica : public PruebaAppObra {
     app::MensajesUniones.Clear();
     PruebaAppObra::TearDown();
   }
-  std::filesystem::path auxiliar() const { return raiz / "obra" / "Secciones" / "Auxiliar.SEC"; }
+  // The page's working file, in the project's auxiliary folder.
+  std::filesystem::path auxiliar() const {
+    return raiz / "obra" / "Secciones" / "Auxiliar" / "Auxiliar.SEC";
+  }
   // Stores the grid as a new part, as the store button does.
   void guarda_parte(bool& d, bool& m, bool& a) {
     TSeccion& s = *app::SeccionGenerica;
@@ -307,9 +310,10 @@ TEST_F(PruebaPaginaGenerica, UnaParteValidaSeEscribeEnAuxiliarYSeLeeDeNuevo) {
   EXPECT_FALSE(app::ErrorCargaParte);
   EXPECT_TRUE(ui::servicios_registrados().avisos().empty());
   ASSERT_TRUE(std::filesystem::exists(auxiliar()));
+  EXPECT_FALSE(std::filesystem::exists(raiz / "obra" / "Secciones" / "Auxiliar.SEC"));
 
   TSeccion leida;
-  leida.carpeta_seccion = app::CarpetaProyectoActual + "Secciones\\";
+  leida.carpeta_seccion = app::CarpetaProyectoActual + "Secciones\\Auxiliar\\";
   leida.materiales.carpeta = app::CarpetaProyectoActual + "Materiales\\";
   leida.nombre_archivo = "Auxiliar.SEC";
   leida.LeeArchivoSec(false, "", false, true);

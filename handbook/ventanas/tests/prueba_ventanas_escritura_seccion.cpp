@@ -111,11 +111,15 @@ class EscrituraVentanas : public PruebaApp {
                   obra / "Secciones" / "Viga-Z1.sec");
   }
   // Secciones\<nombre> read as the handbook reads it (centred, plate laws adjusted).
+  // A section file of the project; "Auxiliar.SEC" is the editor's working file, in the
+  // project's auxiliary folder.
   TSeccion lee(const std::string& nombre) const {
-    return prueba_app::lee_seccion_proyecto(nombre);
+    return prueba_app::lee_seccion_proyecto(nombre == "Auxiliar.SEC" ? "Auxiliar\\" + nombre
+                                                                     : nombre);
   }
   std::string bytes(const std::string& nombre) const {
-    return prueba_app::lee(obra / "Secciones" / nombre);
+    return prueba_app::lee(nombre == "Auxiliar.SEC" ? obra / "Secciones" / "Auxiliar" / nombre
+                                                    : obra / "Secciones" / nombre);
   }
   // Es / Ec of two of the project's laws.
   double relacion_modulos(const std::string& acero, const std::string& hormigon) const {

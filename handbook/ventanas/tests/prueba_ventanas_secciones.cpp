@@ -248,7 +248,7 @@ TEST_F(VentanasSecciones, UnaSeccionQueNoSePuedeAbrirDejaLoQueHabiaYDiceArchivoY
   const Textos propiedades = prueba_app::filas(*ventana->ClientDataSetProp1);
   const Textos vista = prueba_app::filas(*ventana->ClientDataSetVerSec1);
   const Textos parte = prueba_app::filas(*ventana->ClientDataSet5);
-  const std::string auxiliar = prueba_app::lee(secciones / "Auxiliar.sec");
+  const std::string auxiliar = prueba_app::lee(secciones / "Auxiliar" / "Auxiliar.SEC");
   ASSERT_EQ(propiedades.size(), 4u);
 
   // The file named, and the cause: an outline that encloses nothing (the section's file), a law
@@ -278,7 +278,7 @@ TEST_F(VentanasSecciones, UnaSeccionQueNoSePuedeAbrirDejaLoQueHabiaYDiceArchivoY
       EXPECT_EQ(prueba_app::filas(*ventana->ClientDataSetProp1), propiedades);
       EXPECT_EQ(prueba_app::filas(*ventana->ClientDataSetVerSec1), vista);
       EXPECT_EQ(prueba_app::filas(*ventana->ClientDataSet5), parte);
-      EXPECT_EQ(prueba_app::lee(secciones / "Auxiliar.sec"), auxiliar);
+      EXPECT_EQ(prueba_app::lee(secciones / "Auxiliar" / "Auxiliar.SEC"), auxiliar);
     }
   }
 }

@@ -254,6 +254,43 @@ TEST_F(PlantillasUniones, ElRepartoDeEsfuerzosDelEmpalmeMarcaUnaSolaOpcion) {
   EXPECT_EQ(dm->Solicitaciones->FieldByName("sValor").AsString(), "60");
 }
 
+// A force typed in "Solicitaciones" is the one the joint takes, and the grid beside it shows it
+// derived; the grids of derived values (that one, the bolt's properties, the reinforcement's and
+// the slab's data) take nothing typed, which would be shown and used by nothing.
+TEST_F(PlantillasUniones, LoTecleadoEnSolicitacionesSeUsaYLasRejillasDerivadasNoAdmitenNada) {
+  elige("L00B1");
+  ASSERT_TRUE(dm->UnionCargada);
+  const auto columna_valor = [](const ui::DBGrid& g) {
+    for (int i = 0; i < g.Columns.Count(); ++i)
+      if (g.Columns[i].FieldName == "sValor") return i;
+    return -1;
+  };
+  for (ui::DBGrid* g : {marco->DBGrid4, marco->DBGrid12, marco->DBGrid15, marco->DBGrid16}) {
+    SCOPED_TRACE(g->Name);
+    ui::DataSet& t = *g->conjunto();
+    t.First();
+    const std::string antes = t.FieldByName("sValor").AsString();
+    const int c = columna_valor(*g);
+    ASSERT_GE(c, 0);
+    EXPECT_FALSE(g->escribe_celda(0, c, "999"));
+    t.First();
+    EXPECT_EQ(t.FieldByName("sValor").AsString(), antes);
+  }
+
+  ui::DBGrid& fuerzas = *marco->DBGrid14;
+  ui::despacha([&] {
+    fuerzas.escribe_celda(1, columna_valor(fuerzas), "120");  // VEd
+    fuerzas.confirma();
+  });
+  EXPECT_TRUE(ui::servicios_registrados().avisos().empty());
+  EXPECT_EQ(dm->SolicitacionesUnion.VEd, 120.0);
+  ui::DataSet& detalle = *dm->SolicitacionesDetalle;
+  detalle.First();
+  detalle.Next();
+  EXPECT_EQ(detalle.FieldByName("sDato").AsString(), "VEd [KN]");
+  EXPECT_EQ(std::stod(detalle.FieldByName("sValor").AsString()), 120.0);
+}
+
 }  // namespace
 
 // The authored templates are sound joints: drawn and computed, no result of any type fails ("m154"
