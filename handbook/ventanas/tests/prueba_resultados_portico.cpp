@@ -412,7 +412,8 @@ TEST_F(DiagramasEnAmbosSentidos, CadaDiagramaSeDibujaIgualTrazadaLaFilaEnUnoUOtr
   } casos[] = {
       {{"viga",
         {{0, 0, 3, 0}, {3, 0, 6, 0}},
-        {{"6 -> 0", {{6, 0, 3, 0}, {3, 0, 0, 0}}}, {"hacia el centro", {{0, 0, 3, 0}, {6, 0, 3, 0}}}},
+        {{"6 -> 0", {{6, 0, 3, 0}, {3, 0, 0, 0}}},
+         {"hacia el centro", {{0, 0, 3, 0}, {6, 0, 3, 0}}}},
         {{0, 0, true, true, false}, {6, 0, false, true, false}},
         {{'q', 10, 270, 0, 0}, {'P', 20, 210, 4, 0}},
         {}},
