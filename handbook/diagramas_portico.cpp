@@ -23,10 +23,37 @@ std::int32_t barras_modelo(const TEstructura& e) {
   return std::min<std::int32_t>(e.NumBarras, e.Barras.longitud());
 }
 
+// Whether the bar's local z (EjesLocales) is its direction turned clockwise in the picture (X to
+// the right, Z up), towards the ordinates' direction Alfa - pi/2: so on a bar running towards -X
+// that those axes do not take as vertical. On every other bar local z is the direction turned
+// counter-clockwise, away from the ordinates' direction.
+bool ejes_girados_a_derechas(const TBarra& b) {
+  const double dx = b.NudoF.X - b.NudoI.X, dy = b.NudoF.Y - b.NudoI.Y,
+               dz = b.NudoF.Z - b.NudoI.Z;
+  if (dx == 0.0 && dy == 0.0 && dz == 0.0) return false;
+  TTresReales eje_x, eje_y, eje_z;
+  EjesLocales(dx, dy, dz, eje_x, eje_y, eje_z);
+  // Local z against the clockwise normal (dz, -dx).
+  return eje_z[0] * dz - eje_z[2] * dx > 0.0;
+}
+
+// The direction of the bar as the node diagrams take it: (dx, dz) from the first end to the second
+// and its Alfa, or for a bar whose axes turn clockwise those of the same bar drawn the other way.
+struct DireccionDibujo {
+  double dx, dz, alfa;
+};
+
+DireccionDibujo direccion_dibujo(const TBarra& b) {
+  const double dx = b.NudoF.X - b.NudoI.X, dz = b.NudoF.Z - b.NudoI.Z;
+  if (!ejes_girados_a_derechas(b)) return {dx, dz, b.Alfa};
+  return {-dx, -dz, angulo_positivo(b.Alfa - kPi)};
+}
+
 }  // namespace
 
-void puntos_extremos_barras(const TEstructura& e, Arreglo<double>& x, Arreglo<double>& z,
-                            Arreglo<double>& angulo, Arreglo<std::int32_t>& signo) {
+void puntos_extremos_barras(const TEstructura& e, int componente, Arreglo<double>& x,
+                            Arreglo<double>& z, Arreglo<double>& angulo,
+                            Arreglo<std::int32_t>& signo) {
   const std::int32_t n = barras_modelo(e);
   x.fija_longitud(2 * n);
   z.fija_longitud(2 * n);
@@ -35,11 +62,16 @@ void puntos_extremos_barras(const TEstructura& e, Arreglo<double>& x, Arreglo<do
   for (std::int32_t i = 0; i < n; ++i) {
     const TBarra& b = e.Barras[i];
     const TNudo* extremos[2] = {&b.NudoI, &b.NudoF};
+    // On a bar whose axes turn clockwise the ordinates run along local +z, not -z: N (the same
+    // value whichever way the bar runs) and My (tension on the side away from local z) change
+    // sign to land where the bar drawn the other way draws them; Vz, whose value changes sign
+    // with the direction of local x as the ordinates' direction does, lands there already.
+    const bool invierte = componente != 2 && ejes_girados_a_derechas(b);
     for (int k = 0; k < 2; ++k) {
       x[2 * i + k] = extremos[k]->X;
       z[2 * i + k] = extremos[k]->Z;
       angulo[2 * i + k] = b.Alfa - kPi / 2.0;
-      signo[2 * i + k] = 1;
+      signo[2 * i + k] = invierte ? -1 : 1;
     }
   }
 }
@@ -63,13 +95,14 @@ void puntos_nudos_diagrama(const TEstructura& e, Arreglo<double>& x, Arreglo<dou
       continue;
     }
     const std::int32_t b2 = e.BuscaBarraConNudo(k + 1, b1 + 1, inicial);
-    const TBarra& barra1 = e.Barras[b1];
-    const double dx = barra1.NudoF.X - barra1.NudoI.X;
-    const double dz = barra1.NudoF.Z - barra1.NudoI.Z;
-    signo[k] = (dx >= 0.0 && dz >= 0.0) ? 1 : -1;
-    double a = angulo_positivo(barra1.Alfa) - kPi / 2.0;
-    if (b2 >= 0) a = (angulo_positivo(barra1.Alfa) + angulo_positivo(e.Barras[b2].Alfa)) / 2.0 -
-                     kPi / 2.0;
+    // A bar whose axes turn clockwise counts as drawn the other way, so that a bar gives its node
+    // the same point whichever way it was drawn.
+    const DireccionDibujo d1 = direccion_dibujo(e.Barras[b1]);
+    signo[k] = (d1.dx >= 0.0 && d1.dz >= 0.0) ? 1 : -1;
+    double a = angulo_positivo(d1.alfa) - kPi / 2.0;
+    if (b2 >= 0)
+      a = (angulo_positivo(d1.alfa) + angulo_positivo(direccion_dibujo(e.Barras[b2]).alfa)) / 2.0 -
+          kPi / 2.0;
     angulo[k] = a < 0.0 ? a + 2.0 * kPi : a;
   }
 }

@@ -13,16 +13,24 @@
 
 namespace app {
 
-// Two points a bar, in bar order: the first end and then the second end, both with the angle
-// Alfa - pi/2 and the sign +1.
-void puntos_extremos_barras(const TEstructura& e, Arreglo<double>& x, Arreglo<double>& z,
-                            Arreglo<double>& angulo, Arreglo<std::int32_t>& signo);
+// The points of the diagram of force `componente` (0 N, 2 Vz, 4 My of the bars' Esfuerzos): two
+// a bar, in bar order, the first end and then the second end, both with the angle Alfa - pi/2 and
+// the sign +1. A bar whose local z is its direction turned clockwise (one running towards -X, not
+// vertical) gets the sign -1 for N and My, so that every force is drawn where the same bar drawn
+// the other way draws it: N on one side for one value, My on its tension side (away from local
+// z, below a beam in sagging), Vz (whose sign follows the bar's direction) as it is. Vertical
+// bars, drawn upwards or downwards, keep the sign +1.
+void puntos_extremos_barras(const TEstructura& e, int componente, Arreglo<double>& x,
+                            Arreglo<double>& z, Arreglo<double>& angulo,
+                            Arreglo<std::int32_t>& signo);
 
 // One point a node of the node table, in order. The sign is +1 when the first bar meeting the
 // node (lowest index) runs towards +X and +Z (both components >= 0), else -1. The angle is that
 // bar's Alfa - pi/2, or with a second bar the mean of both Alfa - pi/2 (a negative Alfa raised by
-// 2 pi first); a negative result is raised by 2 pi. A node no bar meets gets the sign +1 and the
-// angle 3 pi/2.
+// 2 pi first); a negative result is raised by 2 pi. A bar whose local z is its direction turned
+// clockwise (running towards -X, not vertical) counts here as drawn the other way (its direction
+// reversed, its Alfa less pi), so that a node gets the same point whichever way such a bar was
+// drawn. A node no bar meets gets the sign +1 and the angle 3 pi/2.
 void puntos_nudos_diagrama(const TEstructura& e, Arreglo<double>& x, Arreglo<double>& z,
                            Arreglo<std::int32_t>& signo, Arreglo<double>& angulo);
 

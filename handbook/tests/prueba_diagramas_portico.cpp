@@ -61,14 +61,84 @@ TEST(DiagramasPortico, PuntosDeNudosYExtremosEnUnPortico) {
     EXPECT_EQ(signo[k], esperados[k].signo);
   }
 
-  app::puntos_extremos_barras(e, x, z, angulo, signo);
-  ASSERT_EQ(x.longitud(), 6);
-  EXPECT_DOUBLE_EQ(z[1], 4.0);  // second end of the first bar
-  EXPECT_DOUBLE_EQ(x[4], 6.0);
-  EXPECT_NEAR(angulo[0], 0.0, 1e-12);
-  EXPECT_NEAR(angulo[2], -pi / 2, 1e-12);
-  EXPECT_NEAR(angulo[5], pi, 1e-12);
-  for (int s : signo) EXPECT_EQ(s, 1);
+  // The portal as the templates trace it: every force drawn with the sign +1.
+  for (int componente : {0, 2, 4}) {
+    app::puntos_extremos_barras(e, componente, x, z, angulo, signo);
+    ASSERT_EQ(x.longitud(), 6);
+    EXPECT_DOUBLE_EQ(z[1], 4.0);  // second end of the first bar
+    EXPECT_DOUBLE_EQ(x[4], 6.0);
+    EXPECT_NEAR(angulo[0], 0.0, 1e-12);
+    EXPECT_NEAR(angulo[2], -pi / 2, 1e-12);
+    EXPECT_NEAR(angulo[5], pi, 1e-12);
+    for (int s : signo) EXPECT_EQ(s, 1);
+  }
+}
+
+// A bar drawn from right to left has its local z turned clockwise from its direction: its N and
+// My change sign so as to land where the bar drawn left to right draws them (their values are the
+// same both ways), its Vz does not (its value changes sign with the direction, as the ordinates'
+// direction does). Its node points are those of the bar drawn left to right. Vertical bars keep
+// their signs, upwards and downwards.
+TEST(DiagramasPortico, UnaBarraTrazadaDeDerechaAIzquierdaSeDibujaComoTrazadaAlReves) {
+  const struct {
+    const char* nombre;
+    double x1, z1, x2, z2;
+    int n, vz, my;
+  } casos[] = {
+      {"viga 0 -> 6", 0, 0, 6, 0, 1, 1, 1},       {"viga 6 -> 0", 6, 0, 0, 0, -1, 1, -1},
+      {"sube a la derecha", 0, 0, 4, 3, 1, 1, 1}, {"baja a la izquierda", 4, 3, 0, 0, -1, 1, -1},
+      {"baja a la derecha", 0, 3, 4, 0, 1, 1, 1}, {"sube a la izquierda", 4, 0, 0, 3, -1, 1, -1},
+      {"pilar hacia arriba", 0, 0, 0, 4, 1, 1, 1}, {"pilar hacia abajo", 0, 4, 0, 0, 1, 1, 1},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    TEstructura e;
+    const TNudo a = nudo(c.x1, 0, c.z1, 1), b = nudo(c.x2, 0, c.z2, 2);
+    anade(e, barra(a, b));
+    e.Nudos.push_back(a);
+    e.Nudos.push_back(b);
+    Arreglo<double> x, z, angulo;
+    Arreglo<std::int32_t> signo;
+    const int esperados[3] = {c.n, c.vz, c.my};
+    for (int k = 0; k < 3; ++k) {
+      app::puntos_extremos_barras(e, 2 * k, x, z, angulo, signo);
+      ASSERT_EQ(signo.longitud(), 2);
+      EXPECT_EQ(signo[0], esperados[k]);
+      EXPECT_EQ(signo[1], esperados[k]);
+      EXPECT_NEAR(angulo[0], e.Barras[0].Alfa - pi / 2, 1e-15);  // the angles as before
+    }
+
+    // Each node's ordinate (sign times the direction of the angle) against that of the same bar
+    // drawn from its left end (from its foot when vertical).
+    TEstructura izquierda;
+    const bool al_reves = c.x2 < c.x1 || (c.x2 == c.x1 && c.z2 < c.z1);
+    anade(izquierda, al_reves ? barra(b, a) : barra(a, b));
+    izquierda.Nudos = e.Nudos;
+    Arreglo<double> x0, z0, angulo0;
+    Arreglo<std::int32_t> signo0;
+    app::puntos_nudos_diagrama(e, x, z, signo, angulo);
+    app::puntos_nudos_diagrama(izquierda, x0, z0, signo0, angulo0);
+    for (int k = 0; k < 2; ++k) {
+      EXPECT_NEAR(signo[k] * std::cos(angulo[k]), signo0[k] * std::cos(angulo0[k]), 1e-12);
+      EXPECT_NEAR(signo[k] * std::sin(angulo[k]), signo0[k] * std::sin(angulo0[k]), 1e-12);
+    }
+  }
+
+  // The middle node of a beam in two bars drawn towards it keeps the angle of a straight beam:
+  // across it, so the deformed shape shows its vertical movement there.
+  TEstructura e;
+  const TNudo n1 = nudo(0, 0, 0, 1), n2 = nudo(3, 0, 0, 2), n3 = nudo(6, 0, 0, 3);
+  anade(e, barra(n1, n2));
+  anade(e, barra(n3, n2));
+  for (const TNudo& n : {n1, n2, n3}) e.Nudos.push_back(n);
+  Arreglo<double> x, z, angulo;
+  Arreglo<std::int32_t> signo;
+  app::puntos_nudos_diagrama(e, x, z, signo, angulo);
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_NEAR(angulo[k], 1.5 * pi, 1e-12);
+    EXPECT_EQ(signo[k], 1);
+  }
 }
 
 TEST(DiagramasPortico, DosCargasPuntualesDanLosMismosPuntosEnCualquierOrden) {

@@ -154,7 +154,7 @@ void dibuja_esfuerzos(TGOLTF1& v, const DiagramaEsfuerzo& d) {
 
   Arreglo<double> x, z, angulo, valores;
   Arreglo<std::int32_t> signo;
-  puntos_extremos_barras(e, x, z, angulo, signo);
+  puntos_extremos_barras(e, d.componente, x, z, angulo, signo);
   valores.fija_longitud(2 * nb);
   Arreglo<double> t, xi, zi, vi;
   for (std::int32_t i = 0; i < nb; ++i) {

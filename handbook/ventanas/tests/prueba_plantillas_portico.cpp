@@ -1,8 +1,8 @@
 // Portal-frame and beam templates: the span/height conversions of every template both ways, the
 // template load from the shipped template file into a project holding the default sections
 // (model, bar-group table, EI = Iy·E of a rolled profile), the template supports, the loads
-// that must stop before anything changes and the spans and heights refused by their key. X to
-// the right, Z upwards, metres.
+// that must stop before anything changes, the spans and heights refused by their key, and the
+// signs of the templates' force diagrams. X to the right, Z upwards, metres.
 
 #include "handbook/ventanas/porticos/plantillas_portico.hpp"
 
@@ -16,6 +16,7 @@
 #include "common/avisos.hpp"
 #include "common/numeros.hpp"
 #include "frame/estructura.hpp"
+#include "handbook/diagramas_portico.hpp"
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
 #include "ui/cadenas.hpp"
 #include "ui/campos_numericos.hpp"
@@ -198,6 +199,23 @@ TEST_F(PlantillasPortico, EveryTemplateOfTheShippedFileLoadsWithItsSupports) {
     EXPECT_EQ(prueba_app::filas(apoyos), esperadas);
   }
   EXPECT_TRUE(mensajes_y_dialogos().empty());
+}
+
+// The templates trace their bars left to right, columns up or down: no bar of theirs runs towards
+// -X, so the result diagrams draw every force with the sign +1, as they always did.
+TEST_F(PlantillasPortico, EveryTemplateDrawsItsForceDiagramsWithTheSignPlusOne) {
+  for (const int codigo : {0, 1, 2, 3, 4, 5, 7, 9, 10, 11, 12, 13, 14}) {
+    SCOPED_TRACE("code " + std::to_string(codigo));
+    ASSERT_TRUE(carga(codigo));
+    for (const TBarra& b : e.Barras) EXPECT_GE(b.NudoF.X - b.NudoI.X, 0.0);
+    for (const int componente : {0, 2, 4}) {
+      Arreglo<double> x, z, angulo;
+      Arreglo<std::int32_t> signo;
+      app::puntos_extremos_barras(e, componente, x, z, angulo, signo);
+      ASSERT_EQ(signo.longitud(), 2 * e.NumBarras);
+      for (const std::int32_t s : signo) EXPECT_EQ(s, 1);
+    }
+  }
 }
 
 TEST_F(PlantillasPortico, APortalGetsItsGeometryTableAndEIFromTheSections) {
