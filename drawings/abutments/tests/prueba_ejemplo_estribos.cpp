@@ -22,6 +22,7 @@
 #include "drawings/abutments/datos_estribos.hpp"
 #include "drawings/abutments/dxf_estribos.hpp"
 #include "drawings/detailing/etiquetas_barras.hpp"
+#include "drawings/detailing/tests/ayuda_piezas_despiece.hpp"
 #include "drawings/shell/directorios_planos.hpp"
 #include "drawings/shell/menu_planos.hpp"
 #include "common/tests/huellas_archivos.hpp"
@@ -113,16 +114,22 @@ TEST_F(EjemploEstribos, GeometriaYArmaduraCompletasConDibujosLimpios) {
   // The sheets' point files, one an abutment, beside the drawings.
   EXPECT_TRUE(std::filesystem::exists(host("ESTRIBOS.ZIR/ESTRIBOS_1.pto")));
   EXPECT_TRUE(std::filesystem::exists(host("ESTRIBOS.ZIR/ESTRIBOS_2.pto")));
+  // Every piece of both schedules cut from a 12 m stock bar and listed as its segments' sum.
+  for (const char* des : {"ESTRIBOS.ZIR/ESTRIBOSMed1.des", "ESTRIBOS.ZIR/ESTRIBOSMed2.des"}) {
+    const RevisionPiezasDespiece r = revisa_piezas_despiece(host(des));
+    EXPECT_GT(r.piezas, 1000) << des;
+    EXPECT_EQ(r.faltas, std::vector<std::string>{}) << des;
+  }
 }
 
 // The files of the runs before their file work was kept in memory: the same bytes since, but for
-// the bar counts decided on the abutments' own lengths and the pieces' lengths summed before they
-// are rounded (the schedules, quantities and summaries, the reinforcement drawing, its plan and
-// the tracking log).
+// the bar counts decided on the abutments' own lengths and the hooks cut at their design length
+// raised to the centimetre, each piece listed as the sum of its listed segments (the schedules,
+// quantities and summaries, the reinforcement drawing and its plan).
 const std::map<std::string, HuellaArchivo> kHuellasEjemploEstribos = {
     {"ESTRIBOS-Est.dxf", {399233, 0x1b0a253f76ec1b73ull}},
-    {"ESTRIBOS-EstArm.dxf", {1028284, 0x9050872f9c46374dull}},
-    {"ESTRIBOS-PLAArm.tmf", {1022299, 0x63bbcaa1cd559639ull}},
+    {"ESTRIBOS-EstArm.dxf", {1028284, 0x1b57c3d30c74ec1full}},
+    {"ESTRIBOS-PLAArm.tmf", {1022299, 0x3f33d417157a1353ull}},
     {"ESTRIBOS.A03", {448, 0x22a57530317986a4ull}},
     {"ESTRIBOS.INT", {115, 0x93c8a30521fa56abull}},
     {"ESTRIBOS.RIO", {163, 0xd02385f36040863aull}},
@@ -133,20 +140,20 @@ const std::map<std::string, HuellaArchivo> kHuellasEjemploEstribos = {
     {"ESTRIBOS.re3", {295, 0xcbeccd08f52b102bull}},
     {"ESTRIBOS.re5", {558, 0xd8377d28cb7004d7ull}},
     {"ESTRIBOS.re6", {268, 0xe6b08b498c501b77ull}},
-    {"ESTRIBOS1.resum", {6349, 0x1664d884ee851b20ull}},
+    {"ESTRIBOS1.resum", {6349, 0x0b755ffc2e17d80bull}},
     {"ESTRIBOS1Barra.Aux", {2841, 0x85739098f1b57310ull}},
-    {"ESTRIBOS2.resum", {8699, 0x71e349e33e3b1a31ull}},
+    {"ESTRIBOS2.resum", {8699, 0x79885929647465d7ull}},
     {"ESTRIBOS2Barra.Aux", {3311, 0xadeba63123e8b5b5ull}},
-    {"ESTRIBOSMed1.des", {407571, 0x9a39dcff3db8ffaeull}},
-    {"ESTRIBOSMed1.med", {40990, 0x3e2285d3fc0d6ae7ull}},
+    {"ESTRIBOSMed1.des", {407571, 0x47dae44ed2f19639ull}},
+    {"ESTRIBOSMed1.med", {40990, 0x5a55810ab90562b7ull}},
     {"ESTRIBOSMed1.tMp1", {44195, 0xa0aba63bf646ab7eull}},
     {"ESTRIBOSMed1.tmp", {62390, 0x79e5065c8ce11615ull}},
-    {"ESTRIBOSMed1.txt", {3934, 0x405f1f3d8842313dull}},
-    {"ESTRIBOSMed2.des", {582012, 0xf54bed46b0f64354ull}},
-    {"ESTRIBOSMed2.med", {59861, 0x59a6f0189436b340ull}},
+    {"ESTRIBOSMed1.txt", {3934, 0xb383feca0a182d61ull}},
+    {"ESTRIBOSMed2.des", {582012, 0x76ab3f46be74fc2bull}},
+    {"ESTRIBOSMed2.med", {59861, 0xaf12366bf31304c6ull}},
     {"ESTRIBOSMed2.tMp1", {49344, 0xfacdd19cb16696f3ull}},
     {"ESTRIBOSMed2.tmp", {72763, 0x10572975dc3708bfull}},
-    {"ESTRIBOSMed2.txt", {5301, 0x725b7322afee3a42ull}},
+    {"ESTRIBOSMed2.txt", {5301, 0x6354da59e450858bull}},
     {"ESTRIBOS_1.pto", {73500, 0x41772d33d9bddc1cull}},
     {"ESTRIBOS_2.pto", {73500, 0xa7add422276637a5ull}},
     {"SeguimientoESTRIBOS.err", {429832, 0xea5cab4b11022138ull}},
