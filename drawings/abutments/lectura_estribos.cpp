@@ -1,6 +1,7 @@
 #include "drawings/abutments/lectura_estribos.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -164,8 +165,29 @@ std::vector<std::pair<const char*, const std::string*>> espesores_estribo(
   return e;
 }
 
+// The other sizes of abutment k's body and of its wings (wings 2k - 1 and 2k, for abutments 1 and
+// 2), with their names: only bounded, their sign and zero being the body's and the wing's own.
+std::vector<std::pair<std::string, const std::string*>> tamanos_estribo(const DatosEstribos& d,
+                                                                        int k) {
+  const datos_geometria& g = d.geometria[k];
+  std::vector<std::pair<std::string, const std::string*>> t = {
+      {"Lp", &g.Lp}, {"Hl", &g.Hl}, {"Hl1", &g.Hl1}, {"Hl2", &g.Hl2}};
+  if (k > 2) return t;
+  for (int a = 2 * k - 1; a <= 2 * k; ++a) {
+    const datos_geometria_aletas& w = d.aletas[a];
+    const std::string aleta = "aleta " + std::to_string(a) + " ";
+    for (const auto& [nombre, valor] :
+         std::initializer_list<std::pair<const char*, const std::string*>>{
+             {"Ca", &w.Ca}, {"Cp", &w.Cp}, {"ba", &w.ba}, {"Cf", &w.Cf}, {"p", &w.p},
+             {"ly", &w.ly}, {"L", &w.L}})
+      t.push_back({aleta + nombre, valor});
+  }
+  return t;
+}
+
 // The footing and body sizes of every abutment, before anything is drawn: each a number greater
-// than 0 and not past kMaximaDimensionEstribo; with the reinforcement, a cover greater than 0
+// than 0 and not past kMaximaDimensionEstribo (the other sizes of the body and the wings within
+// that bound either side of 0); with the reinforcement, a cover greater than 0
 // that leaves concrete inside each of them (each greater than twice the cover). Data that cannot
 // make a drawing end the run with one message naming each abutment, datum and bound, so the
 // drawings and schedules of an earlier run stay as they were.
@@ -192,12 +214,18 @@ void exige_dimensiones_estribos(const DatosEstribos& datos, bool con_armadura) {
                             : std::string("0");
       faltas.push_back(falta + " y no mayor que " + maximo);
     }
+    for (const auto& [nombre, texto] : tamanos_estribo(datos, k)) {
+      double v = 0.0;
+      if (!convierte_real(*texto, v) || std::fabs(v) <= kMaximaDimensionEstribo) continue;
+      faltas.push_back(estribo + nombre + " = " + formatea_general(v) + " m: ha de estar entre -" +
+                       maximo + " y " + maximo);
+    }
   }
   if (faltas.empty()) return;
   std::string texto;
   for (const std::string& f : faltas) texto += (texto.empty() ? "" : "; ") + f;
   detiene_estribos("Dimensiones de estribo que no dan un dibujo en " + ruta_pantalla(ArchivoDatos) +
-                   " (**GEOMETRIA_ESTRIBOS_EST): " + texto);
+                   " (**GEOMETRIA_ESTRIBOS_EST, **ALETAS, **RECUBRIMIENTO): " + texto);
 }
 
 void fija_tamanos_tablero(int vanos, int divisiones) {

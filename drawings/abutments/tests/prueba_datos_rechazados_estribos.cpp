@@ -1,7 +1,9 @@
 // Abutment data that cannot make a drawing, over the good files of an earlier run of the example
-// job data/ejemplos/planos/ESTRIBOS.ZIR: each bad datum ends the reinforcement run with one
-// message naming the abutment, the datum and its bounds, without the closing message of a run that
-// concluded, and every drawing, schedule and intermediate file of the earlier run keeps its bytes.
+// job data/ejemplos/planos/ESTRIBOS.ZIR: each bad size ends the reinforcement run before it draws,
+// with one message naming the abutment, the datum and its bounds; a datum that the detailing chain
+// refuses halfway (6,000 bars in one line, past its bar-count bound) ends it with the chain's message.
+// Neither shows the closing message of a run that concluded, and every drawing, schedule and
+// intermediate file of the earlier run keeps its bytes.
 // By hand from the example: abutment 1 (EC1) has a footing Lt 3.20, Hz 1.20, Bz 13.50, a wall
 // Bi 1.20, Bs 0.90 and a mudwall Bt 0.35; the cover is 0.05, so a thickness must pass 0.10.
 
@@ -81,8 +83,13 @@ TEST_F(DatosRechazadosEstribos, CadaDatoMaloSeRechazaSinTocarLosArchivosAnterior
   const std::string datos = lee_bytes("ESTRIBOS.ZIR/ESTRIBOS.dat");
   const std::string zapata1 = "\r\nEC1 1 DIR 1\r\n3.20 1.50 1.20 13.50\r\n";
   const std::string recubrimiento = "\r\n**RECUBRIMIENTO\r\n0.05\r\n";
-  ASSERT_NE(datos.find(zapata1), std::string::npos);
-  ASSERT_NE(datos.find(recubrimiento), std::string::npos);
+  const std::string aletas = "\r\n**ALETAS\r\n4.50 5.00\r\n";
+  const std::string muro1 = "\r\n0.35 2.20 1.60\r\n";
+  const std::string murete1 = "\r\n*MURETE_E1\r\nØ12a0.20\r\n";
+  for (const std::string* d : {&zapata1, &recubrimiento, &aletas, &muro1, &murete1})
+    ASSERT_NE(datos.find(*d), std::string::npos) << *d;
+  const std::string dimensiones =
+      "Dimensiones de estribo que no dan un dibujo en " + ruta_pantalla(ArchivoDatos);
 
   const std::string limites = " y no mayor que 100 m";
   const std::string dos_recubrimientos = ": ha de ser mayor que 0.1 m (dos recubrimientos de 0.05 m)";
@@ -108,6 +115,13 @@ TEST_F(DatosRechazadosEstribos, CadaDatoMaloSeRechazaSinTocarLosArchivosAnterior
        "estribo 1, Hz = 1.2 m: ha de ser mayor que 1.4 m (dos recubrimientos de 0.7 m)" + limites},
       {"recubrimiento -0.05", recubrimiento, "\r\n**RECUBRIMIENTO\r\n-0.05\r\n",
        "estribo 1, recubrimiento = -0.05 m en **RECUBRIMIENTO: ha de ser mayor que 0"},
+      {"Hl2 1000000", muro1, "\r\n0.35 2.20 1000000\r\n",
+       "estribo 1, Hl2 = 1000000 m: ha de estar entre -100 m y 100 m"},
+      {"aleta 1000000", aletas, "\r\n**ALETAS\r\n1000000 5.00\r\n",
+       " = 1000000 m: ha de estar entre -100 m y 100 m"},
+      // Refused by the detailing chain once the run has begun to write.
+      {"6000 barras", murete1, "\r\n*MURETE_E1\r\n6000Ø12\r\n",
+       ": número de barras = "},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -122,12 +136,12 @@ TEST_F(DatosRechazadosEstribos, CadaDatoMaloSeRechazaSinTocarLosArchivosAnterior
     } catch (const Detencion& e) {
       mensaje = e.what();
     }
-    EXPECT_NE(mensaje.find("Dimensiones de estribo que no dan un dibujo en " +
-                           ruta_pantalla(ArchivoDatos)),
-              std::string::npos)
-        << mensaje;
+    // The sizes are refused with a warning box; the chain's refusal goes to the memo.
+    const bool de_dimensiones = c.falta != ": número de barras = ";
+    EXPECT_EQ(mensaje.find(dimensiones) == 0, de_dimensiones) << mensaje;
     EXPECT_NE(mensaje.find(c.falta), std::string::npos) << mensaje;
-    EXPECT_EQ(avisos_registrados().textos(), std::vector<std::string>{mensaje});
+    EXPECT_EQ(avisos_registrados().textos(),
+              de_dimensiones ? std::vector<std::string>{mensaje} : std::vector<std::string>{});
     for (const std::string& l : memo) EXPECT_EQ(l.find("CONCLUIDO"), std::string::npos) << l;
     EXPECT_EQ(salidas(), buenas);
   }
