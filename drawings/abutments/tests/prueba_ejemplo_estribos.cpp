@@ -10,12 +10,16 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <cmath>
 #include <map>
+#include <numbers>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "common/avisos.hpp"
+#include "common/cp1252.hpp"
+#include "common/numeros.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
@@ -200,6 +204,58 @@ TEST_F(EjemploEstribos, LaZapataDelEstribo1NoCambiaElDespieceDelEstribo2) {
       cuentas[marca] = cantidad;
   }
   EXPECT_EQ(cuentas, (std::map<int, int>{{51, 5}, {52, 3}, {53, 5}, {54, 3}}));
+}
+
+// Ø14 added to the project's tables and used for abutment 1's mudwall (*MURETE_E1 Ø14a0.20): its
+// measurement table has a Ø14 column, and the total weight on the sheet is the listing's, by hand
+// from ESTRIBOSMed1.txt: each diameter's sum of totals as written, times π·d²/4 × 0.785/100.
+TEST_F(EjemploEstribos, ElCuadroDeMedicionesSumaCadaDiametroDelListado) {
+  std::string cpa = lee_bytes("ESTRIBOS.ZIR/ESTRIBOS.cpa");
+  for (const char* fila : {"\r\n12 0.37 0.53\r\n", "\r\n12 0.36 0.50\r\n"}) {
+    for (std::size_t i = cpa.find(fila); i != std::string::npos; i = cpa.find(fila, i + 1))
+      cpa.insert(i + std::string(fila).size(), "14 0.42 0.59\r\n");
+  }
+  const std::string doblado = "\r\n12 0.048\r\n";
+  ASSERT_NE(cpa.find(doblado), std::string::npos);
+  cpa.insert(cpa.find(doblado) + doblado.size(), "14 0.056\r\n");
+  escribe_bytes("ESTRIBOS.ZIR/ESTRIBOS.cpa", cpa);
+  std::string datos = lee_bytes("ESTRIBOS.ZIR/ESTRIBOS.dat");
+  const std::string murete = "\r\n*MURETE_E1\r\nØ12a0.20\r\n";
+  ASSERT_NE(datos.find(murete), std::string::npos);
+  datos.replace(datos.find(murete), murete.size(), "\r\n*MURETE_E1\r\nØ14a0.20\r\n");
+  escribe_bytes("ESTRIBOS.ZIR/ESTRIBOS.dat", datos);
+  abre_obra_planos(host("ESTRIBOS.ZIR/ESTRIBOS.dat").string());
+  corre_menu(true);
+  ASSERT_EQ(faltas_memo(), std::vector<std::string>{});
+
+  std::map<int, double> suma;
+  for (const std::string& fila : lineas_host(host("ESTRIBOS.ZIR/ESTRIBOSMed1.txt"))) {
+    char marca[16];
+    int cantidad = 0, diametro = 0;
+    double longitud = 0.0, total = 0.0;
+    if (std::sscanf(fila.c_str(), "%15s %d %d %lf %lf", marca, &cantidad, &diametro, &longitud,
+                    &total) == 5)
+      suma[diametro] += std::stod(formatea_fijo(total, 2));
+  }
+  ASSERT_GT(suma[14], 0.0);
+  double peso = 0.0;
+  for (const auto& [d, s] : suma) peso += std::numbers::pi * d * d / 4.0 * 0.785 / 100.0 * s;
+
+  // The texts of the drawing: the first measurement table's total and its Ø14 title.
+  const std::vector<std::string> l = lineas_host(host("ESTRIBOS.ZIR/ESTRIBOS-EstArm.dxf"));
+  std::vector<std::string> totales;
+  bool columna14 = false;
+  for (std::size_t i = 0; i + 1 < l.size(); i += 2) {
+    if (l[i].find_first_not_of(' ') == std::string::npos || std::stoi(l[i]) != 1) continue;
+    const std::string t = cp1252_a_utf8(l[i + 1]);
+    if (t.find("  Kg  B ") != std::string::npos) totales.push_back(t);
+    if (t.rfind(" Nro ", 0) == 0 && t.find("Ø12       Ø14       Ø16") != std::string::npos)
+      columna14 = true;
+  }
+  // Abutment 1's table comes first (with the Ø14 rows: 10,422.21 kg, by hand above).
+  ASSERT_FALSE(totales.empty());
+  EXPECT_EQ(totales[0].substr(0, totales[0].find(' ')), formatea_fijo(peso, 2));
+  EXPECT_TRUE(columna14);
 }
 
 }  // namespace
