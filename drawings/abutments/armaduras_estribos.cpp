@@ -160,7 +160,13 @@ void lee_bloques(const std::string& base_obra, const std::string& nombre, std::s
     bool encontrada = false;
     comprueba_cabecera_datos(cabecera, encontrada);
     if (!encontrada) continue;
-    // At the end of the file the search missed the header (blocks out of abutment order).
+    // Every abutment's block is looked for from the top of the file: the blocks may come in any
+    // order (*ZAPATA_E2 before *ZAPATA_E1).
+    f.cierra();
+    if (!f.abre_lectura()) {
+      informa_error_io_planos(f.nombre());
+      break;
+    }
     busca_cabecera_planos(cabecera, f);
     LineasBloque lineas(f, cabecera, !f.fin_archivo());
     lee(k, lineas);

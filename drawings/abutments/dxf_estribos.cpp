@@ -1,5 +1,6 @@
 #include "drawings/abutments/dxf_estribos.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -23,6 +24,7 @@
 #include "dxf/cabecera_dxf.hpp"
 #include "dxf/entidades_dxf.hpp"
 #include "drawings/shell/menu_planos.hpp"
+#include "drawings/shell/resguardo_salidas.hpp"
 
 double origen_x = 0.0;
 double origen_y = 0.0;
@@ -213,6 +215,23 @@ void completa_dxf_armadura_est(const std::string& base) {
   escribe_dxf_estribos(base + "-EstArm.dxf", base + "-PLAArm.tmf");
 }
 
+std::vector<std::string> salidas_estribos(const std::string& base_obra, bool con_armadura,
+                                          int numero_estribos) {
+  const std::string parte = con_armadura ? "Arm" : "";
+  std::vector<std::string> r = {base_obra + "-PLA" + parte + ".tmf",
+                                base_obra + "-Est" + parte + ".dxf"};
+  for (int k = 1; k <= std::clamp(numero_estribos, 0, kMaxEstribos); ++k) {
+    const std::string n = std::to_string(k);
+    r.push_back(base_obra + "_" + n + ".pto");
+    if (!con_armadura) continue;
+    for (const char* e : {".tMp1", ".tmp", ".des", ".med", ".txt"})
+      r.push_back(base_obra + "Med" + n + e);
+    r.push_back(base_obra + n + ".resum");
+    r.push_back(base_obra + n + "Barra.Aux");
+  }
+  return r;
+}
+
 void crea_dxf_estribos(const std::string& base_obra, bool con_armadura,
                        const std::string& carpeta_trabajo) {
   // The run resolves its folders once and writes its tracking log once, and reads each cutting
@@ -235,6 +254,9 @@ void crea_dxf_estribos(const std::string& base_obra, bool con_armadura,
       escribe_mensaje_menu("Opción :Armadura");
     }
     escribe_mensaje_menu("Creando Archivo: " + ruta_pantalla(base_obra + parte));
+    // A run that fails from here on leaves the files of an earlier run as they were.
+    const ResguardoSalidasPlanos resguardo(
+        salidas_estribos(base_obra, con_armadura, datos->numero_estribos));
     TArchivoTexto entidades;
     const bool con_entidades = opcion > 100 && opcion < 115;
     if (con_entidades) crea_archivo_entidades_est(entidades, base_obra, parte);

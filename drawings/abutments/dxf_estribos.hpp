@@ -16,6 +16,7 @@
 // be created is left as it was). Every step writes a line to the menu memo.
 
 #include <string>
+#include <vector>
 
 #include "common/archivo_texto.hpp"
 #include "drawings/abutments/datos_estribos.hpp"
@@ -36,6 +37,12 @@ extern double origen_y;
 // the run only.
 void crea_dxf_estribos(const std::string& base_obra, bool con_armadura,
                        const std::string& carpeta_trabajo);
+
+// The files a run of `numero_estribos` abutments writes beside the job (the drawing, its entity
+// file, the point files and, with the reinforcement, each abutment's detailing chain files): a
+// run that fails once it has begun to draw gives each its former bytes back.
+std::vector<std::string> salidas_estribos(const std::string& base_obra, bool con_armadura,
+                                          int numero_estribos);
 
 // Creates (or empties) base + parte + ".tmf" for writing; a failure ends the run after its
 // message.

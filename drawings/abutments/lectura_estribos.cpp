@@ -1,6 +1,7 @@
 #include "drawings/abutments/lectura_estribos.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -144,6 +145,87 @@ void lee_bloque_cpa(const std::string& cabecera, Lector lector) {
   escribe_mensaje_menu("leyendo cabecera " + cabecera);
   lector();
   escribe_mensaje_menu("CABECERA  " + cabecera + " leida");
+}
+
+// The largest size of an abutment's footing or body (m): past it a value is no abutment's (a size
+// typed in millimetres, a stray digit), and its sheets and bars would be drawn at that size.
+constexpr double kMaximaDimensionEstribo = 100.0;
+
+// The sizes of abutment k that hold concrete between two faces, with their names in the data:
+// the footing (bodies on one of their own) and the body's thicknesses.
+std::vector<std::pair<const char*, const std::string*>> espesores_estribo(
+    const datos_geometria& g) {
+  std::vector<std::pair<const char*, const std::string*>> e;
+  if (g.tipo != "EFL") e.insert(e.end(), {{"Lt", &g.Lt}, {"Hz", &g.Hz}, {"Bz", &g.Bz}});
+  if (g.tipo == "EC1" || g.tipo == "EC2") e.insert(e.end(), {{"Bi", &g.Bi}, {"Bs", &g.Bs}});
+  if (g.tipo == "EC2") e.push_back({"Bm", &g.Bm});
+  if (g.tipo == "EAB" || g.tipo == "SAB") e.push_back({"Bs", &g.Bs});
+  if (g.tipo == "EAB" || g.tipo == "SAB" || g.tipo == "EFL") e.push_back({"Hc", &g.Hc});
+  e.push_back({"Bt", &g.Bt});
+  return e;
+}
+
+// The other sizes of abutment k's body and of its wings (wings 2k - 1 and 2k, for abutments 1 and
+// 2), with their names: only bounded, their sign and zero being the body's and the wing's own.
+std::vector<std::pair<std::string, const std::string*>> tamanos_estribo(const DatosEstribos& d,
+                                                                        int k) {
+  const datos_geometria& g = d.geometria[k];
+  std::vector<std::pair<std::string, const std::string*>> t = {
+      {"Lp", &g.Lp}, {"Hl", &g.Hl}, {"Hl1", &g.Hl1}, {"Hl2", &g.Hl2}};
+  if (k > 2) return t;
+  for (int a = 2 * k - 1; a <= 2 * k; ++a) {
+    const datos_geometria_aletas& w = d.aletas[a];
+    const std::string aleta = "aleta " + std::to_string(a) + " ";
+    for (const auto& [nombre, valor] :
+         std::initializer_list<std::pair<const char*, const std::string*>>{
+             {"Ca", &w.Ca}, {"Cp", &w.Cp}, {"ba", &w.ba}, {"Cf", &w.Cf}, {"p", &w.p},
+             {"ly", &w.ly}, {"L", &w.L}})
+      t.push_back({aleta + nombre, valor});
+  }
+  return t;
+}
+
+// The footing and body sizes of every abutment, before anything is drawn: each a number greater
+// than 0 and not past kMaximaDimensionEstribo (the other sizes of the body and the wings within
+// that bound either side of 0); with the reinforcement, a cover greater than 0
+// that leaves concrete inside each of them (each greater than twice the cover). Data that cannot
+// make a drawing end the run with one message naming each abutment, datum and bound, so the
+// drawings and schedules of an earlier run stay as they were.
+void exige_dimensiones_estribos(const DatosEstribos& datos, bool con_armadura) {
+  std::vector<std::string> faltas;
+  const std::string maximo = formatea_general(kMaximaDimensionEstribo) + " m";
+  for (int k = 1; k <= std::min(datos.numero_estribos, kMaxEstribos); ++k) {
+    const std::string estribo = "estribo " + std::to_string(k) + ", ";
+    const double r = datos.armadura[k].recubrimiento;
+    const bool recubre = !con_armadura || r > 0.0;
+    if (!recubre)
+      faltas.push_back(estribo + "recubrimiento = " + formatea_general(r) +
+                       " m en **RECUBRIMIENTO: ha de ser mayor que 0");
+    for (const auto& [nombre, texto] : espesores_estribo(datos.geometria[k])) {
+      double v = 0.0;
+      const bool numero = convierte_real(*texto, v);
+      const double minimo = con_armadura && recubre ? 2.0 * r : 0.0;
+      if (numero && v > minimo && v <= kMaximaDimensionEstribo) continue;
+      std::string falta = estribo + nombre + " = " + (numero ? formatea_general(v) + " m" :
+                                                                "\"" + *texto + "\"") +
+                          ": ha de ser mayor que ";
+      falta += minimo > 0.0 ? formatea_general(minimo) + " m (dos recubrimientos de " +
+                                  formatea_general(r) + " m)"
+                            : std::string("0");
+      faltas.push_back(falta + " y no mayor que " + maximo);
+    }
+    for (const auto& [nombre, texto] : tamanos_estribo(datos, k)) {
+      double v = 0.0;
+      if (!convierte_real(*texto, v) || std::fabs(v) <= kMaximaDimensionEstribo) continue;
+      faltas.push_back(estribo + nombre + " = " + formatea_general(v) + " m: ha de estar entre -" +
+                       maximo + " y " + maximo);
+    }
+  }
+  if (faltas.empty()) return;
+  std::string texto;
+  for (const std::string& f : faltas) texto += (texto.empty() ? "" : "; ") + f;
+  detiene_estribos("Dimensiones de estribo que no dan un dibujo en " + ruta_pantalla(ArchivoDatos) +
+                   " (**GEOMETRIA_ESTRIBOS_EST, **ALETAS, **RECUBRIMIENTO): " + texto);
 }
 
 void fija_tamanos_tablero(int vanos, int divisiones) {
@@ -438,6 +520,7 @@ void lee_datos_estribos(const std::string& base_obra, bool con_armadura,
   escribe_mensaje_menu("determinando datos: cálculo");
   calcula_dimensiones_estribo(datos.geometria, datos.tabla_estribos, datos.cotas,
                               secciones_tablero_est);
+  exige_dimensiones_estribos(datos, con_armadura);
 
   encontrado = true;
 }

@@ -219,20 +219,23 @@ const char* nota_unidades_murotipo() {
   return en_centimetros_murotipo() ? kNotaCentimetrosMurotipo : kNotaMetrosMurotipo;
 }
 
-// The shortest decimal text of a length, or its whole centimetres (halves to even).
+// A length to the dimensions' precision, whole centimetres (halves to even) or metres to the two
+// decimals of the dimension texts, written as its shortest decimal text (0.40 as "0.4"): the bits
+// a difference of coordinates leaves (4.80000000000001, 0.449999999999999) never reach the text.
 std::string valor_variable_murotipo(double v) {
   if (en_centimetros_murotipo()) return entero_a_texto(redondea_par(v * 100.0));
-  return formatea_general(v);
+  double redondeado = v;
+  convierte_real(formatea_fijo(v, 2), redondeado);
+  return formatea_general(redondeado);
 }
 
 }  // namespace
 
-// "VAR u A w" when the two lengths differ, u alone otherwise.
+// "VAR u A w" when the two lengths differ to the dimensions' precision, u alone otherwise.
 std::string texto_variable_murotipo(double u, double w) {
   const std::string tu = valor_variable_murotipo(u);
   const std::string tw = valor_variable_murotipo(w);
-  const bool iguales = en_centimetros_murotipo() ? tu == tw : u == w;
-  return iguales ? tu : "VAR " + tu + " A " + tw;
+  return tu == tw ? tu : "VAR " + tu + " A " + tw;
 }
 
 namespace {

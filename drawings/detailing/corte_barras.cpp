@@ -120,7 +120,7 @@ void corta_barra_en_piezas(const std::string& nombre, int& numero_piezas, datos_
       if (p == 1) {
         i = 1;
         ultimo = 1;
-        pieza[slot_longitud(1)] = H1;  // as the piece counts it; the schedule rounds its sum once
+        pieza[slot_longitud(1)] = H1;  // the caller's hook, in whole centimetres
         pieza[slot_direccion(1)] = a_centesimas(angulo1);
         P = H1;
       }

@@ -7,8 +7,8 @@
 // min(a, f) + |a - f| × b / N of every segment. The bar starts with hook 1 and ends with hook 2;
 // consecutive pieces overlap by the lap length, which every piece after the first carries in its
 // first slot together with its first segment. No piece is longer than the stock length of 12 m:
-// the slots of a piece add up to its length as cut (the hooks as given, the segments in whole
-// centimetres), which the schedule rounds once.
+// with hooks in whole centimetres (the schedule passes them so) every slot of a piece is a whole
+// number of centimetres, and the slots add up to the piece.
 //
 // Every table here is 1-based except the slots of a piece, where slot 0 is the piece's total length
 // (left for the cutting schedule to fill), slots 1 to 100 the lengths of its segments and slots

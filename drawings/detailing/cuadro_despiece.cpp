@@ -1,5 +1,6 @@
 #include "drawings/detailing/cuadro_despiece.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <numbers>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "common/bloques_clave.hpp"
 #include "common/lstcondp.hpp"
 #include "common/numeros.hpp"
+#include "common/resultado_es.hpp"
 #include "common/texto.hpp"
 #include "drawings/detailing/tablas_despiece.hpp"
 #include "drawings/shell/ayudas_planos.hpp"
@@ -16,26 +18,39 @@ std::string TipoCuadro;
 double XOrigenCuadro = 0.0;
 double YOrigenCuadro = 0.0;
 std::string TipoAcero;
-TablaFija<double, 1, 8> SumaLongitudDiametro;
+TablaFija<double, 1, kMaximoColumnasDiametro> SumaLongitudDiametro;
+std::vector<int> DiametrosCuadro;
 
 namespace {
 
 // One character width of the table grid (text height 0.1 × width factor 1.0).
 constexpr double kC = 0.1;
+// The diameter columns every measurement table has.
 constexpr int kDiametros[8] = {6, 8, 10, 12, 16, 20, 25, 32};
 
 // Right edge of the bar schedule's FORMA column and of the whole table.
 constexpr double kFinForma = 57 * kC + 2.05;
 constexpr double kFinDespiece = kFinForma + 25 * kC;
-// Right edge of the measurement table and of its diameter columns.
+// Right edge of the measurement table and of its diameter columns with the eight columns; each
+// further diameter's column (1.0 wide) moves both, and the Observaciones column, to the right.
 constexpr double kFinMedicion = 129 * kC;
 constexpr double kFinDiametros = 10.4;
 
-// Index 0 … 7 of a diameter among the eight of the table, -1 for another one.
+// The width the diameter columns past the eight add to the measurement table.
+double ancho_extra_medicion() { return static_cast<double>(DiametrosCuadro.size()) - 8.0; }
+
+// Index 0 … of a diameter among the columns of the table, -1 for one without a column.
 int indice_diametro(int d) {
-  for (int k = 0; k < 8; ++k)
-    if (kDiametros[k] == d) return k;
+  for (std::size_t k = 0; k < DiametrosCuadro.size(); ++k)
+    if (DiametrosCuadro[k] == d) return static_cast<int>(k);
   return -1;
+}
+
+// The title cell of a diameter's column, 10 characters wide: "Ø" and the diameter ending two
+// characters before the column's right edge (three for a diameter below 12).
+std::string titulo_columna_diametro(int d) {
+  const std::string titulo = "Ø" + std::to_string(d);
+  return d < 12 ? alinea_derecha(titulo, 7) + "   " : alinea_derecha(titulo, 8) + "  ";
 }
 
 // Texts 0.1 high, width factor 1, angle 0, in `color` (also the seventh integer).
@@ -124,6 +139,40 @@ bool linea_en_blanco(const std::string& l) {
   return true;
 }
 
+// Whether the table takes the position: letter "T" every one, "C" those below 10, another none.
+bool posicion_elegida(const FilaCuadro& r, const std::string& letra) {
+  return letra == "T" || (letra == "C" && r.numero < 10);
+}
+
+// The diameter columns of a measurement table over `archivo`: the eight of every table and each
+// further diameter of a row it draws (up to the rows' first fault, where the table's rows end),
+// in increasing order, at most kMaximoColumnasDiametro.
+std::vector<int> columnas_diametro(const std::string& archivo, const std::string& letra) {
+  std::vector<int> columnas(std::begin(kDiametros), std::end(kDiametros));
+  TArchivoTexto l;
+  l.asigna(archivo);
+  if (!l.abre_lectura()) {
+    resultado_es();  // the table body tells of the listing that does not open
+    return columnas;
+  }
+  l.salta_lineas(2);
+  ValoresForma v;
+  while (!l.fin_archivo()) {
+    const std::string campos = l.lee_linea();
+    if (linea_en_blanco(campos)) continue;
+    FilaCuadro r;
+    if (!lee_campos_fila(campos, r) || !lee_valores_fila(l, r.valores, v, false)) break;
+    if (!posicion_elegida(r, letra) || !(r.total > 0.0) || r.diametro <= 0 ||
+        std::find(columnas.begin(), columnas.end(), r.diametro) != columnas.end())
+      continue;
+    if (static_cast<int>(columnas.size()) == kMaximoColumnasDiametro) break;
+    columnas.push_back(r.diametro);
+  }
+  l.cierra();
+  std::sort(columnas.begin(), columnas.end());
+  return columnas;
+}
+
 std::string texto_pie(double valor) { return formatea_fijo(valor, 2).substr(0, 20); }
 
 void cabecera_despiece(TArchivoTexto& f, Reg_AtribDXF& a, double x, double& y) {
@@ -137,17 +186,17 @@ void cabecera_despiece(TArchivoTexto& f, Reg_AtribDXF& a, double x, double& y) {
 }
 
 void cabecera_medicion(TArchivoTexto& f, Reg_AtribDXF& a, double x, double& y) {
+  const double extra = ancho_extra_medicion();
   texto(f, a, 1, " Pos   Cant   Ø    Long. ", x, y);
   texto(f, a, 1, "                   Long. total (m)  " + TipoAcero + "                       ",
         x + 24 * kC, y);
-  texto(f, a, 1,
-        " Nro                 m       Ø6        Ø8       Ø10        Ø12       Ø16       Ø20       "
-        "Ø25       Ø32    ",
-        x, y - 0.2);
-  texto(f, a, 1, "    Observaciones         ", x + 103 * kC, y - 0.18);
-  linea(f, a, 1, x, y + 0.2, x + kFinMedicion, y + 0.2);
-  linea(f, a, 1, x, y - 0.25, x + kFinMedicion, y - 0.25);
-  linea(f, a, 1, x + 24 * kC, y - 0.05, x + 104 * kC, y - 0.05);
+  std::string titulos = " Nro                 m  ";
+  for (int d : DiametrosCuadro) titulos += titulo_columna_diametro(d);
+  texto(f, a, 1, titulos + "  ", x, y - 0.2);
+  texto(f, a, 1, "    Observaciones         ", x + 103 * kC + extra, y - 0.18);
+  linea(f, a, 1, x, y + 0.2, x + kFinMedicion + extra, y + 0.2);
+  linea(f, a, 1, x, y - 0.25, x + kFinMedicion + extra, y - 0.25);
+  linea(f, a, 1, x + 24 * kC, y - 0.05, x + 104 * kC + extra, y - 0.05);
   y -= 0.5;
 }
 
@@ -193,7 +242,7 @@ void fila_medicion(TArchivoTexto& f, Reg_AtribDXF& a, double x, double& y, const
     convierte_real(total, escrito);
     SumaLongitudDiametro[k + 1] += escrito;
   }
-  linea(f, a, 1, x, y - 0.1, x + kFinMedicion, y - 0.1);
+  linea(f, a, 1, x, y - 0.1, x + kFinMedicion + ancho_extra_medicion(), y - 0.1);
   y -= 0.3;
 }
 
@@ -216,33 +265,36 @@ void pie_medicion(TArchivoTexto& f, Reg_AtribDXF& a, double x, double& y) {
   texto(f, a, 1, "  Suma L por Ø (m)   ", x, y_f);
   texto(f, a, 1, "  Kg / m             ", x, y_f - 0.3);
   texto(f, a, 1, "  Suma Kg por Ø      ", x, y_f - 0.6);
+  const double fin = x + kFinMedicion + ancho_extra_medicion();
   double total = 0.0;
-  for (int k = 0; k < 8; ++k) {
-    const double s = SumaLongitudDiametro[k + 1];
+  for (std::size_t k = 0; k < DiametrosCuadro.size(); ++k) {
+    const double s = SumaLongitudDiametro[static_cast<int>(k) + 1];
     if (!(s > 0.0)) continue;
-    const double xk = x + (25 + 10 * k) * kC;
-    const double w = peso_por_metro_cuadro(kDiametros[k]);
+    const double xk = x + (25 + 10 * static_cast<double>(k)) * kC;
+    const double w = peso_por_metro_cuadro(DiametrosCuadro[k]);
     texto(f, a, 1, texto_pie(s), xk, y_f);
-    linea(f, a, 1, x, y_f - 0.1, x + kFinMedicion, y_f - 0.1);
+    linea(f, a, 1, x, y_f - 0.1, fin, y_f - 0.1);
     texto(f, a, 1, texto_pie(w), xk, y_f - 0.3);
-    linea(f, a, 1, x, y_f - 0.4, x + kFinMedicion, y_f - 0.4);
+    linea(f, a, 1, x, y_f - 0.4, fin, y_f - 0.4);
     texto(f, a, 1, texto_pie(w * s), xk, y_f - 0.6);
-    linea(f, a, 1, x, y_f - 0.7, x + kFinMedicion, y_f - 0.7);
+    linea(f, a, 1, x, y_f - 0.7, fin, y_f - 0.7);
     total += w * s;
   }
   y = y_f - 0.6;
-  linea(f, a, 1, x, y_f - 1.0, x + kFinMedicion, y_f - 1.0);
+  linea(f, a, 1, x, y_f - 1.0, fin, y_f - 1.0);
   texto(f, a, 1, "  Suma  :            ", x, y_f - 1.2);
   texto(f, a, 1, texto_pie(total) + "  Kg  " + TipoAcero, x + 21 * kC, y_f - 1.2);
 }
 
 void cierre_medicion(TArchivoTexto& f, Reg_AtribDXF& a, double x, double y_t, double& y) {
   const double y_e = y;
-  for (double dx : {0.0, kFinDiametros, kFinMedicion})
+  const double extra = ancho_extra_medicion();
+  for (double dx : {0.0, kFinDiametros + extra, kFinMedicion + extra})
     linea(f, a, 1, x + dx, y_t + 0.2, x + dx, y_e - 0.1);
   for (double dx : {0.6, 1.2, 1.6, 2.4}) linea(f, a, 1, x + dx, y_t + 0.2, x + dx, y_e + 0.8);
-  for (int k = 1; k <= 7; ++k)
-    linea(f, a, 1, x + 2.4 + k, y_t - 0.05, x + 2.4 + k, y_e - 0.1);
+  for (std::size_t k = 1; k < DiametrosCuadro.size(); ++k)
+    linea(f, a, 1, x + 2.4 + static_cast<double>(k), y_t - 0.05, x + 2.4 + static_cast<double>(k),
+          y_e - 0.1);
   y = y_e - 0.1;
 }
 
@@ -295,14 +347,16 @@ void dibuja_cuadro_despiece(TArchivoTexto& f, Reg_AtribDXF& atrib, double x, dou
   TipoAcero = acero > 5000 ? "B 500 S" : "B 400 S";
   // Cleared before the listing is opened: a missing listing leaves a zero foot, never the sums
   // of the previous table.
-  for (int k = 1; k <= 8; ++k) SumaLongitudDiametro[k] = 0.0;
+  SumaLongitudDiametro.llena(0.0);
 
   const std::string archivo = base + ".txt";
+  const bool despiece = TipoCuadro == "DESPIECE";
+  DiametrosCuadro = despiece ? std::vector<int>(std::begin(kDiametros), std::end(kDiametros))
+                             : columnas_diametro(archivo, letra);
   TArchivoTexto l;
   if (!abre_lectura_avisando_planos(l, archivo)) return;
   for (int i = 1; i <= 20; ++i) v[i] = 0.0;
 
-  const bool despiece = TipoCuadro == "DESPIECE";
   if (despiece) {
     cabecera_despiece(f, atrib, x, y);
     y -= 0.8;
@@ -317,7 +371,7 @@ void dibuja_cuadro_despiece(TArchivoTexto& f, Reg_AtribDXF& atrib, double x, dou
     if (linea_en_blanco(campos)) continue;
     FilaCuadro r;
     const bool legible = lee_campos_fila(campos, r);
-    const bool dibujada = legible && (letra == "T" || (letra == "C" && r.numero < 10));
+    const bool dibujada = legible && posicion_elegida(r, letra);
     if (legible && dibujada) {
       escribe_mensaje_menu("Dibujando posición " + r.etiqueta);
       escribe_mensaje_menu("Este proceso puede tardar minutos");

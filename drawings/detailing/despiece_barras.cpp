@@ -373,6 +373,12 @@ bool dsp_corta_familia(const std::string& posicion, const Familia& fam, const Da
   // The lap depends on the diameter and the element only: looked up once for the family, not
   // once a bar (each look-up reads the project's tables again).
   const double solape = dsp_solape(fam.diametro, d, lec);
+  // A hook is cut at its design length raised to the centimetre, the length its record lists: the
+  // segments of every piece are then whole centimetres, and the listed ones add up to the piece.
+  double gancho1 = geo.h1;
+  double gancho2 = geo.h2;
+  redondea_a_centesimas(gancho1);
+  redondea_a_centesimas(gancho2);
   for (int b = 0; b <= fam.numero; ++b) {
     if (fam.segunda) {
       escribe_mensaje_menu("corte de barras de " + entero_a_texto(b) + "de " + n_txt);
@@ -384,7 +390,7 @@ bool dsp_corta_familia(const std::string& posicion, const Familia& fam, const Da
     int piezas = 0;
     datos_Despiece despiece;
     if (fam.numero >= 2) {
-      corta_barra_en_piezas(posicion, piezas, despiece, def, longitud, geo.h1, geo.a1, geo.h2,
+      corta_barra_en_piezas(posicion, piezas, despiece, def, longitud, gancho1, geo.a1, gancho2,
                             geo.a2, solape, b, fam.numero);
     }
     if (piezas > 0 && piezas + fam.desplazamiento > kNumeroLetrasPieza) {
@@ -395,17 +401,16 @@ bool dsp_corta_familia(const std::string& posicion, const Familia& fam, const Da
       std::string letra;
       obten_letra_pieza(k + fam.desplazamiento, letra);
       PiezaDespiece& pieza = despiece.piezas[k];
-      // The piece's length is the sum of its segments as cut, rounded once: rounding each first
-      // (a hook of 1.125 and the 10.875 after it to 1.13 and 10.88) would list a piece of a 12 m
-      // stock bar at 12.01.
+      // The piece's length is the sum of its segments as listed (each a whole number of
+      // centimetres as cut), the sum rounded once to shed the bits a sum of doubles leaves.
       double total = 0.0;
       int i = 1;
       do {
         double l = pieza[i];
         double a = pieza[kMaximoTramosPieza + i];
-        total += l;
         redondea_a_centesimas(l);
         redondea_a_centesimas(a);
+        total += l;
         registros.push_back(dsp_ancho5(dsp_entero(posicion, lec)) + " " + alinea_derecha(letra, 5) +
                             " " + dsp_ancho5(piezas) + " " + dsp_ancho5(b) + " " +
                             dsp_ancho5(fam.diametro) + " " + dsp_ancho5(fam.numero) + " " +

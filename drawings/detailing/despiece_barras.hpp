@@ -7,8 +7,9 @@
 //
 // Units: lengths and coordinates in m, diameters in mm, directions in degrees counter-clockwise
 // from +x. -1000 in a numeric field means "not given". Lengths in the MED records are rounded to
-// whole centimetres (redondea_a_centesimas): each segment's for its record, a piece's as the sum
-// of its segments as cut, rounded once, so that a piece of a 12 m stock bar is listed at 12.00.
+// whole centimetres (redondea_a_centesimas): the hooks take their design length raised to the
+// centimetre before the bar is cut, so every segment of a piece is cut in whole centimetres and a
+// piece is listed as the sum of its listed segments (a piece of a 12 m stock bar at 12.00).
 // A count of bars in a length is decided as every drawing program decides it
 // (redondea_cuenta_barras, trunca_cuenta_barras): on the element's own dimensions, not on where
 // the job's frame puts its coordinates.

@@ -254,7 +254,9 @@ int calcula_indice_punto_estribo(double pk_estribo, int divisiones, int vanos,
 void redondea_a_centesimas(double& x) {
   const double y = 100.0 * x;
   const double entera = std::trunc(y);
-  x = (y - entera < 0.05 ? entera : entera + 1.0) / 100.0;
+  // The half-millimetre tie decided on the length's own decimals, as counts are: an excess
+  // computed a few bits below 0.05 (the same length at other levels) is the tie itself.
+  x = (y - entera < 0.05 - kToleranciaCuentaBarras ? entera : entera + 1.0) / 100.0;
 }
 
 long long redondea_cuenta_barras(double cociente) {

@@ -128,7 +128,8 @@ int calcula_indice_punto_estribo(double pk_estribo, int divisiones, int vanos,
 
 // Rounds `x` to hundredths in place: up to the next hundredth unless 100 x is less than 0.05
 // past a whole number (1.234 -> 1.24, 1.2304 -> 1.23). The whole part truncates toward zero,
-// so a negative value goes toward zero (-1.234 -> -1.23).
+// so a negative value goes toward zero (-1.234 -> -1.23). An excess within
+// kToleranciaCuentaBarras of 0.05 is that tie (1.2305 is raised to 1.24 however it was computed).
 void redondea_a_centesimas(double& x);
 
 // Bar counts along a length. A count of spaces is the quotient of a length by a spacing, and the

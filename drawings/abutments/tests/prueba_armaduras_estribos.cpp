@@ -2,8 +2,8 @@
 // reinforcement blocks, on the shared two-abutment project with blocks appended to its point file.
 // Checked against the block layouts by hand: the bar notation per line, the number lines and
 // their rounding (halves to even), the pile counts npy/npz in VECES, the crossed wing blocks of
-// abutment 1, the settings texts, the -1000 of items without a block, blocks out of abutment
-// order, lines that do not convert, and the memo texts of the checks to the character.
+// abutment 1, the settings texts, the -1000 of items without a block, blocks in any order,
+// lines that do not convert, and the memo texts of the checks to the character.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "common/archivo_texto.hpp"
 #include "common/lstcondp.hpp"
 #include "drawings/abutments/armaduras_estribos.hpp"
+#include "drawings/abutments/lectura_estribos.hpp"
 #include "drawings/abutments/tests/ayuda_estribos.hpp"
 #include "drawings/shell/menu_planos.hpp"
 
@@ -251,19 +252,50 @@ TEST_F(PruebaArmadurasEstribos, SettingsTextsAndMissingBlocksKeepTheirPlaces) {
   compara_barras_arm(armaduras[1].armadura_mensula[3], {kNo, 0, 0.0, kNo, kNo, kNoS}, "Ø0a0.00");
 }
 
-TEST_F(PruebaArmadurasEstribos, BlocksOutOfAbutmentOrderKeepTheirDefaults) {
-  // Both bodies closed, so that both look for their wall.
+// The blocks of the two abutments read alike in either order (*MURO_E2 before *MURO_E1, and
+// *ZAPATA_E2 before *ZAPATA_E1): every item of each from its own block, no "Falta" line and no
+// line reported.
+TEST_F(PruebaArmadurasEstribos, BlocksAreFoundWhateverTheirOrder) {
+  // Both bodies closed, so that both look for their wall; abutment 2 on piles.
   geometria[2].tipo = "EC2";
-  escribe_puntos_arm({"**ARMADURAS_ESTRIBOS", "*MURO_E2", "Ø20a0.20", "Ø20a0.40", "1.5",
-                      "*MURO_E1", "Ø16a0.20", "Ø16a0.40", "2.0", "Ø12a0.20"});
-  EXPECT_NO_THROW(lee_todo_arm());
-  EXPECT_EQ(armaduras[1].armadura_muro[1].PHI1, 16);
-  EXPECT_EQ(armaduras[1].armadura_muro[5].PHI1, 12);
-  for (int i = 1; i <= 9; ++i) EXPECT_EQ(armaduras[2].armadura_muro[i], grupo_barras{}) << i;
-  EXPECT_TRUE(memo_tiene_estribos("Falta *MURO_E2"));
-  // The missing lines 6 to 8 of *MURO_E1 at the end of the file are reported, nothing for E2.
-  EXPECT_TRUE(memo_tiene_estribos("Dato de armadura no válido en *MURO_E1, línea 6: "));
-  EXPECT_FALSE(memo_tiene_estribos("Dato de armadura no válido en *MURO_E2, línea 1: "));
+  const ArmLineas muro1 = {"*MURO_E1", "Ø16a0.20", "Ø16a0.40", "2.0", "Ø12a0.20",
+                           "Ø12a0.25", "Ø12a0.30", "Ø10a0.20", "Ø10a0.25"};
+  const ArmLineas muro2 = {"*MURO_E2", "Ø20a0.20", "Ø20a0.40", "1.5", "Ø14a0.20",
+                           "Ø14a0.25", "Ø14a0.30", "Ø8a0.20",  "Ø8a0.25"};
+  const ArmLineas zapata1 = {"*ZAPATA_E1", "Ø20a0.20", "Ø16a0.20", "Ø12a0.25", "Ø12a0.25",
+                             "4Ø16"};
+  const ArmLineas zapata2 = {"*ZAPATA_E2", "Ø25a0.15", "3",        "Ø25a0.15", "3",
+                             "Ø16a0.20",   "Ø16a0.20", "Ø12a0.20", "4",        "Ø12a0.30",
+                             "Ø12a0.30",   "Ø12a0.30"};
+  for (const bool invertido : {false, true}) {
+    SCOPED_TRACE(invertido ? "E2 antes que E1" : "E1 antes que E2");
+    ArmLineas l = {"**ARMADURAS_ESTRIBOS"};
+    for (const ArmLineas* b : invertido ? std::vector<const ArmLineas*>{&zapata2, &zapata1, &muro2,
+                                                                        &muro1}
+                                        : std::vector<const ArmLineas*>{&zapata1, &zapata2, &muro1,
+                                                                        &muro2})
+      l.insert(l.end(), b->begin(), b->end());
+    escribe_puntos_arm(l);
+    inicializa_datos_armadura(armaduras);
+    memo_estribos.clear();
+    EXPECT_NO_THROW(lee_todo_arm());
+    EXPECT_EQ(armaduras[1].armadura_muro[1].PHI1, 16);
+    EXPECT_EQ(armaduras[1].armadura_muro[3].L, 2.0);
+    EXPECT_EQ(armaduras[1].armadura_muro[9].PHI1, 10);
+    EXPECT_EQ(armaduras[2].armadura_muro[1].PHI1, 20);
+    EXPECT_EQ(armaduras[2].armadura_muro[3].L, 1.5);
+    EXPECT_EQ(armaduras[2].armadura_muro[5].PHI1, 14);
+    EXPECT_EQ(armaduras[2].armadura_muro[9].PHI1, 8);
+    EXPECT_EQ(armaduras[1].armadura_zapatas[1].PHI1, 20);
+    EXPECT_EQ(armaduras[1].armadura_zapatas[5].N1, 4);
+    EXPECT_EQ(armaduras[2].armadura_zapatas_pilotes[1].PHI1, 25);
+    EXPECT_EQ(armaduras[2].armadura_zapatas_pilotes[1].CAPAS, 3);
+    EXPECT_EQ(armaduras[2].armadura_zapatas_pilotes[8].S1, 0.30);
+    for (const std::string& m : memo_estribos) {
+      EXPECT_EQ(m.find("Falta "), std::string::npos) << m;
+      EXPECT_EQ(m.find("Dato de armadura no válido"), std::string::npos) << m;
+    }
+  }
 }
 
 TEST_F(PruebaArmadurasEstribos, LinesThatDoNotConvertAreReportedAndTheReadingGoesOn) {

@@ -19,6 +19,7 @@
 #include "common/texto.hpp"
 #include "drawings/culverts/crea_murotipo.hpp"
 #include "drawings/detailing/despiece_en_memoria.hpp"
+#include "drawings/detailing/tests/ayuda_piezas_despiece.hpp"
 #include "drawings/shell/directorios_planos.hpp"
 #include "drawings/shell/menu_planos.hpp"
 #include "dxf/ajustes_dxf.hpp"
@@ -111,6 +112,16 @@ TEST_F(EjemploMurotipo, GeometryAndReinforcementDrawEverySpanCleanly) {
       EXPECT_GT(std::count_if(memo.begin(), memo.end(),
                               [](const std::string& l) { return empieza_por(l, "Dibujando"); }),
                 3 * escritos);
+      // The schedules the run leaves: every piece cut from a 12 m stock bar and listed as the
+      // sum of its segments.
+      int piezas = 0;
+      for (const auto& e : fs::directory_iterator(host("MUROTIPO.ZIR"))) {
+        if (e.path().extension() != ".des") continue;
+        const RevisionPiezasDespiece r = revisa_piezas_despiece(e.path());
+        piezas += r.piezas;
+        EXPECT_EQ(r.faltas, std::vector<std::string>{}) << e.path();
+      }
+      EXPECT_GT(piezas, 0);
     }
 
     EXPECT_EQ(faltas_memo(), std::vector<std::string>{});

@@ -366,6 +366,16 @@ TEST(TextoVariableMurotipo, IgualesODistintos) {
   AjustesDXF.FijaMarcada(1, false);
   EXPECT_EQ(texto_variable_murotipo(0.35, 0.4), "VAR 0.35 A 0.4");
   EXPECT_EQ(texto_variable_murotipo(0.35, 0.35), "0.35");
+  // Lengths measured between coordinates of the drawing, as the views give them: a 4.80 m panel
+  // 196.35 m down the sheet, 0.45 against 0.45 (no "VAR") and 0.55 against 0.50.
+  const struct {
+    double u, w;
+    const char* texto;
+  } medidas[] = {{-191.55 - -196.35, -191.55 - -196.35, "4.8"},
+                 {0.449999999999999, 0.450000000000003, "0.45"},
+                 {0.549999999999997, 0.499999999999996, "VAR 0.55 A 0.5"},
+                 {0.399999999999999, 0.399999999999999, "0.4"}};
+  for (const auto& m : medidas) EXPECT_EQ(texto_variable_murotipo(m.u, m.w), m.texto) << m.u;
   AjustesDXF.FijaMarcada(1, true);
   EXPECT_EQ(texto_variable_murotipo(0.35, 0.4), "VAR 35 A 40");
   EXPECT_EQ(texto_variable_murotipo(0.125, 0.375), "VAR 12 A 38");  // halves to even

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -296,7 +297,9 @@ TEST_F(CuadroDespiece, ListadosEscritosAMano) {
   EXPECT_EQ(cua_texto_en(e, 2.65, -0.6), "");
 
   // A zero total draws no row and the element name waits for the next one; Ø12 totals 10.004
-  // and 5.004 written 10.00 and 5.00, their sum 15.00; a diameter without a column, no sum.
+  // and 5.004 written 10.00 and 5.00, their sum 15.00; Ø14, not among the eight, in a column of
+  // its own after Ø12 (1.00 m at π·14²/4 × 0.785/100 = 1.2084 kg/m), the total weight
+  // 15 × 0.88781 + 1.00 × 1.20844 = 14.53 kg.
   cua_listado("medicion", {{"1 1 12 0.00 0.00 0 0.00 0"},
                            {"2 2 12 5.002 10.004 0 0.00 0"},
                            {"3 1 12 5.004 5.004 0 0.00 0"},
@@ -307,13 +310,16 @@ TEST_F(CuadroDespiece, ListadosEscritosAMano) {
   EXPECT_EQ(cua_texto_en(e, 5.55, -0.5), "10.00");
   EXPECT_EQ(cua_texto_en(e, 5.55, -0.8), "5.00");
   EXPECT_EQ(cua_texto_en(e, 0.15, -1.1), "4");
+  EXPECT_EQ(cua_texto_en(e, 6.55, -1.1), "1.00");
   const double y_f = -1.4;
   EXPECT_EQ(cua_texto_en(e, 5.5, y_f), "15.00");
   EXPECT_EQ(cua_texto_en(e, 5.5, y_f - 0.3), "0.89");
   EXPECT_EQ(cua_texto_en(e, 5.5, y_f - 0.6), "13.32");
+  EXPECT_EQ(cua_texto_en(e, 6.5, y_f - 0.3), "1.21");
   EXPECT_EQ(SumaLongitudDiametro[4], 15.0);
+  EXPECT_EQ(SumaLongitudDiametro[5], 1.0);
   EXPECT_NEAR(y, y_f - 0.7, 1e-9);
-  EXPECT_EQ(cua_texto_en(e, 2.1, y_f - 1.2), "13.32  Kg  B 500 S");
+  EXPECT_EQ(cua_texto_en(e, 2.1, y_f - 1.2), "14.53  Kg  B 500 S");
   for (const cua_Entidad& u : e) {
     if (u.tipo == "TEXT" && u.y1 < 0.0) {
       EXPECT_EQ(u.capa, kCapaCuadroDespiece) << u.texto;
@@ -333,7 +339,99 @@ TEST_F(CuadroDespiece, ListadosEscritosAMano) {
     escribe_lineas_despiece("obra.dat", puntos);
     cua_dibuja("g.dxf", "MEDICIONES", "medicion", "T");
     EXPECT_EQ(TipoAcero, grado);
-    EXPECT_EQ(cua_texto_en(cua_entidades(host("g.dxf")), 2.1, y_f - 1.2), "13.32  Kg  " + grado);
+    EXPECT_EQ(cua_texto_en(cua_entidades(host("g.dxf")), 2.1, y_f - 1.2), "14.53  Kg  " + grado);
+  }
+}
+
+// Every diameter of the drawn rows has its column and its sums, over listings of the eight usual
+// diameters, with Ø14 among them (as an abutment's mudwall of Ø14a0.20 gives), with Ø14 and Ø40,
+// and with the Ø14 rows left out by the letter "C" (positions 10 on): the diameter titles in
+// increasing order, each row's total in the column of its diameter, each column's sum the sum of
+// its rows as written, its weight by π·d²/4 × 0.785/100, the total weight their sum, and the frame
+// widened by one column for each diameter past the eight. The usual eight keep the table's own
+// title line, character for character.
+TEST_F(CuadroDespiece, CadaDiametroTieneSuColumnaYSusSumas) {
+  struct Fila {
+    const char* marca;
+    int cantidad, diametro;
+    double longitud;
+  };
+  struct Caso {
+    const char* nombre;
+    std::vector<Fila> filas;
+    std::string letra;
+    std::vector<int> columnas;
+  };
+  const std::vector<Fila> usuales = {{"1", 69, 16, 7.70}, {"2", 40, 12, 3.35}, {"3", 12, 25, 11.11}};
+  std::vector<Fila> con14 = usuales;
+  con14.insert(con14.end(), {{"84", 55, 14, 5.83}, {"85A", 40, 14, 12.0}, {"85B", 40, 14, 2.19}});
+  std::vector<Fila> con40 = con14;
+  con40.push_back({"7", 4, 40, 6.25});
+  const Caso casos[] = {
+      {"usuales", usuales, "T", {6, 8, 10, 12, 16, 20, 25, 32}},
+      {"con Ø14", con14, "T", {6, 8, 10, 12, 14, 16, 20, 25, 32}},
+      {"con Ø14 y Ø40", con40, "T", {6, 8, 10, 12, 14, 16, 20, 25, 32, 40}},
+      {"Ø14 fuera por la letra", con40, "C", {6, 8, 10, 12, 16, 20, 25, 32, 40}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    std::vector<cua_Registro> registros;
+    for (const Fila& f : c.filas)
+      registros.push_back({std::string(f.marca) + " " + std::to_string(f.cantidad) + " " +
+                           std::to_string(f.diametro) + " " + formatea_fijo(f.longitud, 2) + " " +
+                           formatea_fijo(f.cantidad * f.longitud, 2) + " 100 0.00 0"});
+    cua_listado("diametros", registros);
+    const double y = cua_dibuja("d.dxf", "MEDICIONES", "diametros", c.letra);
+    const auto e = cua_entidades(host("d.dxf"));
+
+    // The titles: the diameters in the order of the columns.
+    std::string titulos;
+    for (const cua_Entidad& u : e)
+      if (u.tipo == "TEXT" && std::abs(u.y1 + 0.2) < 1e-9) titulos = u.texto;
+    std::vector<int> leidos;
+    for (std::size_t i = titulos.find("Ø"); i != std::string::npos; i = titulos.find("Ø", i + 1))
+      leidos.push_back(std::stoi(titulos.substr(i + std::string("Ø").size())));
+    EXPECT_EQ(leidos, c.columnas);
+    if (c.columnas.size() == 8)
+      EXPECT_EQ(titulos,
+                " Nro                 m       Ø6        Ø8       Ø10        Ø12       Ø16       "
+                "Ø20       Ø25       Ø32    ");
+
+    // Rows and sums by hand: column k of diameter d at x = 2.55 + k, the total as written.
+    std::map<int, double> suma;
+    double yr = -0.5;
+    for (const Fila& f : c.filas) {
+      int numero = std::atoi(f.marca);
+      if (c.letra == "C" && numero >= 10) continue;
+      const std::size_t k = static_cast<std::size_t>(
+          std::find(c.columnas.begin(), c.columnas.end(), f.diametro) - c.columnas.begin());
+      ASSERT_LT(k, c.columnas.size());
+      const std::string total = formatea_fijo(f.cantidad * f.longitud, 2);
+      EXPECT_EQ(cua_texto_en(e, 2.55 + static_cast<double>(k), yr), total) << f.marca;
+      suma[f.diametro] += std::stod(total);
+      yr -= 0.3;
+    }
+    const double y_f = yr;
+    double peso = 0.0;
+    for (std::size_t k = 0; k < c.columnas.size(); ++k) {
+      const int d = c.columnas[k];
+      const double xk = 2.5 + static_cast<double>(k);
+      if (!suma.count(d)) {
+        EXPECT_EQ(cua_texto_en(e, xk, y_f), "") << d;
+        continue;
+      }
+      const double w = std::numbers::pi * d * d / 4.0 * 0.785 / 100.0;
+      EXPECT_EQ(cua_texto_en(e, xk, y_f), formatea_fijo(suma[d], 2)) << d;
+      EXPECT_NEAR(SumaLongitudDiametro[static_cast<int>(k) + 1], suma[d], 1e-9) << d;
+      EXPECT_EQ(cua_texto_en(e, xk, y_f - 0.6), formatea_fijo(w * suma[d], 2)) << d;
+      peso += w * suma[d];
+    }
+    EXPECT_EQ(cua_texto_en(e, 2.1, y_f - 1.2), formatea_fijo(peso, 2) + "  Kg  B 500 S");
+    // The frame: Observaciones and the right edge one column further for each extra diameter.
+    const double extra = static_cast<double>(c.columnas.size()) - 8.0;
+    EXPECT_EQ(cua_texto_en(e, 10.3 + extra, -0.18), "    Observaciones         ");
+    EXPECT_TRUE(cua_hay_linea(e, 12.9 + extra, 0.2, 12.9 + extra, y - 0.0)) << y;
+    EXPECT_TRUE(cua_hay_linea(e, 10.4 + extra, 0.2, 10.4 + extra, y - 0.0)) << y;
   }
 }
 

@@ -321,36 +321,66 @@ TEST_F(DespieceBarras, FallosDejanElMensajeYNingunDespieceAMedias) {
   EXPECT_EQ(des(), (Lineas{"0", "fin"}));
 }
 
-// A straight 15 m bar of Ø16 (CIM INF, lap 1.30) with hooks of 1.125, three quarters of a 1.50 m
-// footing, at 0.20 over a transversal line 0.90 long, drawn by the sheets in frames 111.33 m,
-// 111.03 m and 0.50 m down. The count: 0.90 / 0.20 = 4.5, a tie decided to the even 4 spaces, 5
-// bars in every frame (the coordinates give 4.500000000000028 in the first two, 4.499999999999999 in
-// the third). The cut: piece A is hook 1 and the 10.875 m after it, exactly the 12 m stock bar,
-// listed at 12.000 (its segments' records say 1.130 and 10.880, each rounded up on its own); piece
-// B the remaining 4.125 with the lap and hook 2, 4.125 + 1.30 + 1.125 = 6.55.
-TEST_F(DespieceBarras, UnaPiezaDe12mSeListaEn12mYLaCuentaNoDependeDelMarco) {
-  for (const double y : {-111.330, -111.030, -0.500}) {
-    SCOPED_TRACE(y);
-    DatosBarraDespiece d = dsp_datos_recta();
-    d.phi2 = -1000;
-    d.s2 = -1000.0;
-    const Lineas g = dsp_grupo(
-        linea_puntos_despiece({{0, y}, {0, y - 0.90}}),
-        linea_puntos_despiece({{-1, y}, {0, y}, {15, y}, {16, y}}),
-        linea_puntos_despiece({{-1, y}, {0, y}, {15, y}, {16, y}}), dsp_final_marcador(),
-        linea_final_repetida_despiece(), linea_patillas_despiece(1.125, 90, 1.125, 270));
-    escribe_replanteo(dsp_archivo({dsp_posicion(1, d, {g})}));
-    genera_despiece_des(1);
+// Bars with hooks that are no whole number of centimetres, each in three frames of the job's
+// coordinates (levels near 0, near 100 and near 1000 m): Ø16 (CIM INF, lap 1.30) at 0.20 over a
+// transversal line 0.90 long, 5 bars in every frame (0.90 / 0.20 = 4.5, a tie decided to the even
+// 4 spaces). A hook takes its design length raised to the centimetre (0.084 to 0.09, 0.112 to
+// 0.12, 1.125 to 1.13) and the piece is the sum of its listed segments, by hand:
+// - 1.00 + 2.50 with hooks 0.084: 0.09 + 1.00 + 2.50 + 0.09 = 3.68, one piece;
+// - 4.90 with hooks 0.112: 0.12 + 4.90 + 0.12 = 5.14, one piece;
+// - 15.00 with hooks 1.125: piece A 1.13 + 10.87 = 12.00, the stock bar; piece B the remaining
+//   4.13 with the lap, 5.43, and hook 2: 5.43 + 1.13 = 6.56.
+// In every case and frame the segment records of a piece add up to its MED record and no piece
+// is longer than the 12 m stock.
+TEST_F(DespieceBarras, LasPiezasSumanSusTramosListadosYNoDependenDelMarco) {
+  struct Caso {
+    const char* nombre;
+    std::vector<std::pair<double, double>> puntos;  // the bar's polyline at the origin
+    double gancho;
     Lineas resumen;
-    for (const auto& x : des()) {
-      if (x.rfind("AEH500", 0) == 0) resumen.push_back(x);
-      if (x.rfind("MED,", 0) == 0) EXPECT_LE(std::stod(x.substr(x.rfind(',') + 1)), 12.0) << x;
+  };
+  const Caso casos[] = {
+      {"ele", {{0, 0}, {1.0, 0}, {1.0, 2.5}}, 0.084, {dsp_resumen("1", 5, 16, 3.68)}},
+      {"recta 4.90", {{0, 0}, {4.9, 0}}, 0.112, {dsp_resumen("1", 5, 16, 5.14)}},
+      {"recta 15", {{0, 0}, {15, 0}}, 1.125,
+       {dsp_resumen("1A", 5, 16, 12.0), dsp_resumen("1B", 5, 16, 6.56)}},
+  };
+  const std::pair<double, double> marcos[] = {{0.0, -0.5}, {100.0, -111.33}, {1093.5, 104.575}};
+  for (const Caso& c : casos) {
+    for (const auto& [dx, dy] : marcos) {
+      SCOPED_TRACE(std::string(c.nombre) + " en " + std::to_string(dx) + ", " +
+                   std::to_string(dy));
+      DatosBarraDespiece d = dsp_datos_recta();
+      d.phi2 = -1000;
+      d.s2 = -1000.0;
+      // The bar with its guide points: one metre before the first point and after the last.
+      std::vector<PuntoDespiece> linea = {{dx - 1.0, dy}};
+      for (const auto& [x, y] : c.puntos) linea.push_back({dx + x, dy + y});
+      const auto& ultimo = c.puntos.back();
+      linea.push_back({dx + ultimo.first, dy + ultimo.second + 1.0});
+      const Lineas g = dsp_grupo(
+          linea_puntos_despiece({{dx, dy}, {dx, dy - 0.90}}), linea_puntos_despiece(linea),
+          linea_puntos_despiece(linea), dsp_final_marcador(), linea_final_repetida_despiece(),
+          linea_patillas_despiece(c.gancho, 90, c.gancho, 270));
+      escribe_replanteo(dsp_archivo({dsp_posicion(1, d, {g})}));
+      genera_despiece_des(1);
+      Lineas resumen;
+      double tramos = 0.0;
+      int piezas = 0;
+      for (const auto& x : des()) {
+        if (x.rfind("AEH500", 0) == 0) resumen.push_back(x);
+        if (x.rfind("    1 ", 0) == 0) tramos += std::stod(x.substr(36, 10));
+        if (x.rfind("MED,", 0) != 0) continue;
+        ++piezas;
+        const double pieza = std::stod(x.substr(x.rfind(',') + 1));
+        EXPECT_LE(pieza, 12.0) << x;
+        EXPECT_NEAR(pieza, tramos, 1e-9) << x;
+        tramos = 0.0;
+      }
+      // The records of bars b = 0 … 5 of a count of 5.
+      EXPECT_EQ(piezas, 6 * static_cast<int>(c.resumen.size()));
+      EXPECT_EQ(resumen, c.resumen);
     }
-    EXPECT_EQ(resumen, (Lineas{dsp_resumen("1A", 5, 16, 12.0), dsp_resumen("1B", 5, 16, 6.55)}));
-    const Lineas l = des();
-    EXPECT_NE(std::find(l.begin(), l.end(),
-                        "    1     A     2     0    16     5      1.130     90.000"),
-              l.end());
   }
 }
 

@@ -274,6 +274,25 @@ TEST_F(AyudasPlanos, RedondeaACentesimas) {
   }
 }
 
+// The half-millimetre tie of a length decided on the length itself, as a count is: the same
+// 1.2305 m measured between levels written to the tenth of a millimetre in every frame of the job
+// (levels near 0, near 100 and near 1000 m) is raised to 1.24, while 1.2304 and 1.2306 keep their
+// own rounding, whatever bits the subtraction leaves.
+TEST_F(AyudasPlanos, UnEmpateDeLongitudNoDependeDeLasCotas) {
+  const struct {
+    double largo, r;
+  } casos[] = {{1.2305, 1.24}, {1.2304, 1.23}, {1.2306, 1.24}, {11.9605, 11.97}, {0.0005, 0.01}};
+  for (const auto& c : casos) {
+    for (const double cota : {0.0, 0.35, 93.50, 104.575, 193.50, 1093.5}) {
+      SCOPED_TRACE(std::to_string(c.largo) + " sobre " + std::to_string(cota));
+      const double arriba = std::round((cota + c.largo) * 10000) / 10000;
+      double x = arriba - cota;
+      redondea_a_centesimas(x);
+      EXPECT_DOUBLE_EQ(x, c.r);
+    }
+  }
+}
+
 // A count of spaces decided on the length itself. The lengths are measured between points written
 // to the millimetre, as the setting-out files write them, in the frames where the sheets put an
 // element: the same 0.90 by 0.20 (a tie, 4.5: 4 spaces, halves to even) comes out a few units of

@@ -19,6 +19,7 @@
 #include "common/errores.hpp"
 #include "common/ruta.hpp"
 #include "common/tests/ayuda_sin_escritura.hpp"
+#include "drawings/detailing/tests/ayuda_piezas_despiece.hpp"
 #include "drawings/shell/directorios_planos.hpp"
 #include "drawings/shell/menu_planos.hpp"
 #include "drawings/side_walls/crea_muros.hpp"
@@ -488,6 +489,16 @@ TEST_F(EjemploMuros, EveryModeDrawsBothWallsOfTheExampleCleanly) {
     for (const auto& d : respuestas.dialogos)
       if (d.tipo != ui::TipoMensaje::mtConfirmation) ADD_FAILURE() << d.texto;
   }
+  // Every schedule of the walls and of their pieces: each piece cut from a 12 m stock bar and
+  // listed as the sum of its segments.
+  int piezas = 0;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(host("MUROS.ZIR"))) {
+    if (e.path().extension() != ".des") continue;
+    const RevisionPiezasDespiece r = revisa_piezas_despiece(e.path());
+    piezas += r.piezas;
+    EXPECT_EQ(r.faltas, std::vector<std::string>{}) << e.path();
+  }
+  EXPECT_GT(piezas, 0);
   const std::vector<std::filesystem::path> dibujos = dxf_escritos();
   EXPECT_EQ(dibujos.size(), 8u);
   for (const auto& d : dibujos) {
