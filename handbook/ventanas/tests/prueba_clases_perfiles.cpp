@@ -297,6 +297,20 @@ TEST_F(ClasesPerfiles, LosTubosCircularesSeClasificanPorDSobreTYElDeClase4Abolla
   }
   // 500 x 5 S-355: d / t = 100 = 151 eps^2; lambda_x 0.372, alpha_x 0.474, chi_x 0.884.
   EXPECT_NEAR(chi_tubo(500, 5, 355, 210000), 0.884, 0.002);
+
+  // The N-My diagram's class column: class 4 from pure compression on, while the wall is
+  // compressed anywhere.
+  activa_parametrica(app::SECCION_TUBO_CIRCULAR, {0.5, 0.0}, {0.005, 0.0}, "S-355", "Tubo",
+                     "APM");
+  abre_elu_corto();
+  ventana.ToolButton79->OnClick();
+  ASSERT_NE(ventana.FrameInteraccion, nullptr);
+  ui::DataSet& d = *ventana.FrameInteraccion->ClientDataSetIntNM1;
+  ASSERT_GT(d.RecordCount(), 3);
+  for (int punto : {1, 2, 3}) {
+    d.SetRecNo(punto);
+    EXPECT_EQ(d.FieldByName("Clase (EN1993)").AsInteger(), 4) << punto;
+  }
 }
 
 // Under N + M each plate takes its class from the elastic stress ratio at first yield.
