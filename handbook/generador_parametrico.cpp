@@ -119,6 +119,11 @@ void tubo_circular(seccion& d, const std::string& m, const std::vector<double>& 
   parte p = parte_nueva(m);
   // A hollow section of one outline: the fire reaches its outer boundary alone.
   p.material_extra = "T";
+  // A circular tube for the checks: classified by its diameter over its wall, both walls carrying
+  // shear; not a plate to be cut into effective widths.
+  p.tipo_secundario = u'T';
+  p.chapa_b1 = 2 * r;
+  p.chapa_e1 = valor(e, 0);
   p.num_puntos = PUNTOS_TUBO_CIRCULAR;
   constexpr int N = 30;  // steps of each circle
   for (int k = 0; k <= N; ++k) {

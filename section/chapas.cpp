@@ -208,7 +208,7 @@ void quita_zonas(parte& p, int n, const double* posiciones) {
     p.contorno_y[i - 1] = p.y[i];
     p.contorno_z[i - 1] = p.z[i];
   }
-  if (n < 1 || !p.es_chapa || p.chapa_compacta) return;
+  if (n < 1 || !chapa_reducible(p)) return;
   EjeChapa eje;
   if (p.num_puntos > 5 && eje_chapa(p, eje)) {
     corta_contorno_eje(p, eje, n, posiciones);
@@ -227,10 +227,16 @@ void quita_zonas(parte& p, int n, const double* posiciones) {
 // and thickness, the outline turned by the angle and begun with its long side, the depths of the
 // plate's ends, which of them is its start and its length. The outline is left turned.
 GeometriaChapa gira_chapa(const ecuaciones& leyes, parte& p, double angulo) {
-  GeometriaChapa g;
+  GeometriaChapa g = orienta_chapa(p, angulo);
   g.fy = leyes[p.ley].resistencia / 1000.0;
   g.t = espesor_chapa(p);
+  return g;
+}
 
+}  // namespace
+
+GeometriaChapa orienta_chapa(parte& p, double angulo) {
+  GeometriaChapa g;
   // A plate of more than five points runs along its long axis from its end A (eje_chapa, found
   // before the turn so that the strips are measured from the same end once the outline is turned
   // back), over the length between its ends.
@@ -264,6 +270,17 @@ GeometriaChapa gira_chapa(const ecuaciones& leyes, parte& p, double angulo) {
   g.largo = p.chapa_bt > 0.0 ? p.chapa_bt : lado(p, 1);
   return g;
 }
+
+bool chapa_reducible(const parte& p) {
+  return p.es_chapa && !p.chapa_compacta && !p.chapa_entera;
+}
+
+bool chapa_empieza_en_z_mayor(const parte& p) {
+  parte copia = p;
+  return orienta_chapa(copia, 0.0).baja;
+}
+
+namespace {
 
 // The non-effective strips of the plate's panels for the strain plane (curvature, depth of the
 // neutral axis in the turned frame): their starts and ends along the plate in `zonas` (at most one
@@ -524,7 +541,7 @@ void restaura_puntos_parte(parte& p) {
 void calcula_parte_eficaz(const ecuaciones& leyes, parte& p, double curvatura, double z_neutra,
                           double angulo, double& eficaz_c1, double& eficaz_b1, double& eficaz_c2) {
   if (!p.es_chapa) return;
-  if (p.chapa_compacta) {
+  if (!chapa_reducible(p)) {
     eficaz_c1 = p.chapa_c1;
     eficaz_b1 = p.chapa_b1;
     eficaz_c2 = p.chapa_c2;
@@ -545,7 +562,7 @@ bool prepara_chapa_eficaz(const ecuaciones& leyes, const parte& p, double angulo
                           ChapaPreparada& c) {
   // A plate of more than five points is cut along its long axis, plane by plane
   // (calcula_parte_eficaz).
-  if (!p.es_chapa || p.chapa_compacta || p.num_puntos < 4 || p.num_puntos > 5) return false;
+  if (!chapa_reducible(p) || p.num_puntos < 4 || p.num_puntos > 5) return false;
   // The steps of calcula_parte_eficaz up to the strains, on a copy of the outline.
   trabajo.num_puntos = p.num_puntos;
   for (int i = 1; i <= p.num_puntos; ++i) {

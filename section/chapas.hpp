@@ -19,6 +19,10 @@ double calcula_anchos_eficaces_chapa(bool voladizo, bool libre_al_inicio, double
                                      bool apoyo_al_menos_tan_comprimido, bool& apoyo_mas_comprimido,
                                      double& long_inicio, double& long_fin);
 
+// A slender plate that an effective outline cuts: a plate neither compact nor left whole for the
+// check at hand (chapa_entera).
+bool chapa_reducible(const parte& p);
+
 // Width (longest side), thickness (shortest side), the indices of the shortest and longest sides
 // and the angle of the longest side (its z difference as first and y difference as second
 // component, 0 to 2 pi). An outline of more than five points reports chapa_c1 + chapa_b1 +
@@ -63,6 +67,13 @@ struct GeometriaChapa {
   bool baja = false;   // the start of the plate is the end at z2
   double largo = 0.0;  // length along which the strains are interpolated
 };
+// The ends of a plate turned by `angulo` and which of them is its start (where chapa_c1 begins):
+// the outline is left turned and, for four corners, begun with its long side; fy and t are left 0.
+GeometriaChapa orienta_chapa(parte& p, double angulo);
+// Whether the start of the plate, as it lies, is its end of larger z (GeometriaChapa::baja), as
+// the effective outline measures its panels.
+bool chapa_empieza_en_z_mayor(const parte& p);
+
 // Corners of a plate's outline begun at its long side and the unit vectors of its long sides: side
 // A from corner 1 to corner 2, side B from corner 4 to corner 3, both from the plate's start.
 struct Esquinas {

@@ -16,6 +16,8 @@
 // TSeccion (ClasificaPlastico, ClasificaElastico, CalculaClase, ClasificaChapa,
 // ClasificaPlanoDeformacion, AplicaLimitesClase, ...).
 
+#include "section/registros.hpp"
+
 class TSeccion;
 
 // Slenderness ratio (c / t) / epsilon; 0 for a zero width (|c| <= 1e-8).
@@ -55,6 +57,29 @@ int clase_chapa_compresion_elastica(double fy, double t, double c1, double b1, d
 // takes away. False, with yg and zg untouched, for a part that encloses no area (a bar row without
 // bars, an outline with none) or a number that is not a part: it has no centroid.
 bool centroide_parte(const TSeccion& s, int n, double& yg, double& zg);
+
+// Modulus of a steel law: its own (kPa), 2e8 for a law without one.
+double modulo_elastico_ley(const ecuacion_constitutiva& ley);
+// Yield strain fy / E of a steel law, E its own modulus: the strain at which the law reaches fy,
+// so that a class-3 plate cut there carries fy at its fibre.
+double deformacion_elastica_ley(const ecuacion_constitutiva& ley);
+
+// A circular tube: a part marked as one ('T'), its outer diameter in chapa_b1 and its wall in
+// chapa_e1. It is classified as a whole by d/t, never cut into effective plates.
+bool es_tubo_circular(const parte& p);
+// Circular tube (EN 1993-1-1 Table 5.2, sheet 3) of outer diameter d and wall t (any one unit):
+// class 1 if d/t <= 50 eps^2, 2 if <= 70 eps^2, 3 if <= 90 eps^2, else 4.
+int clase_tubo_circular(double fy, double d, double t);
+// Angle in compression (EN 1993-1-1 Table 5.2, sheet 3) of legs h and b and thickness t: class 3
+// when h/t <= 15 eps and (b + h)/(2 t) <= 11.5 eps (h the longer leg), else 4.
+int clase_angular_compresion(double fy, double h, double b, double t);
+// Meridional buckling reduction chi_x of a class-4 circular tube in compression or bending
+// (EN 1993-1-6 8.5.2 and D.1.2, a cylinder of medium length, C_x = 1, fabrication quality class B,
+// Q = 25): sigma_x,Rcr = 0.605 E t / r with r the radius of the wall's mid-surface,
+// lambda_x = sqrt(fy / sigma_x,Rcr), alpha_x = 0.62 / (1 + 1.91 (dw/t)^1.44) with
+// dw = t sqrt(r/t) / Q, lambda_x0 0.2, beta 0.6, eta 1, lambda_p = sqrt(alpha_x / (1 - beta)).
+// fy and E in one unit, d and t in one unit.
+double reduccion_pandeo_tubo(double fy, double E, double d, double t);
 
 // Strain limits of a class (LimitesDeformacionClase): the compressive limit (a magnitude) and the
 // tensile limit, the latter no larger than the largest strain of the law. Classes other than 1..4

@@ -240,6 +240,7 @@ void anade_parte(Huella& h, const parte& p) {
   h.anade(p.angulo);
   h.anade(p.es_chapa);
   h.anade(p.chapa_compacta);
+  h.anade(p.chapa_entera);
   h.texto(p.material_extra);
   h.anade(p.tipo_secundario);
   h.anade(p.factor);

@@ -622,6 +622,7 @@ bool TSeccion::LeeArchivoSec(bool centrar, const std::string& inactivas, bool au
     parte& p = datos.partes[i];
     p.inactiva = false;
     p.chapa_compacta = true;
+    p.chapa_entera = false;
     p.es_chapa = false;
 
     // Part line: kind, ysup (or bar diameter), optional plate field.

@@ -50,14 +50,18 @@ double fy_ley(const TSeccion& s, int n) {
   return s.materiales.leyes[s.datos.partes[n].ley].resistencia;
 }
 
-// Cuts the laws of the plate parts at the limits of the section class (0 changes nothing).
+// Cuts the laws of the plate parts and tubes at the limits of the section class (0 changes
+// nothing), the yield strain that of each law's own modulus. The compressed wall of a class-4
+// tube is an effective one: its law carries chi_x times its stresses in compression
+// (reduccion_pandeo_tubo), so that the tube in uniform compression gives chi_x A fy.
 void recorta_leyes_chapas(TSeccion& s, int clase) {
   if (clase <= 0) return;
   for (int n = 1; n <= s.datos.num_partes; ++n) {
     const parte& p = s.datos.partes[n];
-    if (!p.es_chapa) continue;
+    const bool tubo = es_tubo_circular(p);
+    if (!p.es_chapa && !tubo) continue;
     const ecuacion_constitutiva& ley = s.materiales.leyes[p.ley];
-    const double def_elastica = ley.resistencia / 200000000.0;
+    const double def_elastica = deformacion_elastica_ley(ley);
     // A law without a tension branch has no largest strain to hold the limit back.
     double def_maxima = 1e30;
     if (ley.num_puntos_traccion > 0)
@@ -65,6 +69,13 @@ void recorta_leyes_chapas(TSeccion& s, int clase) {
     double ec = 0.0, et = 0.0;
     calcula_deformaciones_limite_clase(clase, def_elastica, def_maxima, ec, et);
     s.materiales.RecortaLey(p.ley, -ec, et);
+    if (tubo && clase == 4) {
+      const double chi = reduccion_pandeo_tubo(ley.resistencia, modulo_elastico_ley(ley),
+                                               p.chapa_b1, p.chapa_e1);
+      ecuacion_constitutiva& cortada = s.materiales.leyes[p.ley];
+      for (int i = 0; i < cortada.num_puntos_compresion; ++i)
+        cortada.tensiones_compresion[i] *= chi;
+    }
   }
 }
 
@@ -78,6 +89,12 @@ int TSeccion::AplicaLimitesClase(const TEnteros& clases, int& parte_pesima) {
       clase = clases[i];
       parte_pesima = i + 1;
     }
+  }
+  // Effective widths belong to the class-4 plates alone: a plate of class 1 to 3 works whole,
+  // also in a class-4 section.
+  for (int i = 0; i < clases.longitud() && i < datos.num_partes; ++i) {
+    parte& p = datos.partes[i + 1];
+    p.chapa_entera = p.es_chapa && clases[i] >= 1 && clases[i] <= 3;
   }
   recorta_leyes_chapas(*this, clase);
   return clase;

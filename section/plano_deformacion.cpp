@@ -544,7 +544,7 @@ void integra(const seccion& sec, const ecuaciones& leyes, double kappa, const do
     // gains nothing from the shared pass: its planes are integrated one after the other.
     for (int i = 1; i <= num; ++i) {
       const parte& p = sec.partes[i];
-      if (!p.inactiva && p.es_chapa && !p.chapa_compacta) {
+      if (!p.inactiva && chapa_reducible(p)) {
         for (int j = 0; j < planos; ++j)
           integra(sec, leyes, kappa, &xs[j], 1, alfa, &rs[j], referencia);
         return;
@@ -558,7 +558,7 @@ void integra(const seccion& sec, const ecuaciones& leyes, double kappa, const do
   for (int i = 1; i <= num; ++i) {
     const parte& p = sec.partes[i];
     if (p.inactiva || sentido[i] == 0.0) continue;
-    if (!(p.es_chapa && !p.chapa_compacta)) {
+    if (!chapa_reducible(p)) {
       integra_parte(p, leyes, kappa, xs, planos, c, s, rs, sentido[i] < 0.0, referencia);
       continue;
     }

@@ -115,6 +115,9 @@ struct parte {
   double angulo = 0.0;             // direction of a plate, in (-pi/2, pi/2]
   bool es_chapa = false;
   bool chapa_compacta = false;  // not reduced for buckling
+  // Works whole in the check at hand, its class being below 4 (in memory only: reading the
+  // section clears it).
+  bool chapa_entera = false;
   std::string material_extra = "X";
   char16_t tipo_secundario = u' ';
   double factor = 1.0;

@@ -311,8 +311,12 @@ class TSeccion {
 
   // --- Steel classes (EN 1993-1-1 Table 5.2) and class strain limits [clasificacion] ---
   // Classes arrays hold one entry per part (index n - 1 for part n): 0 not a plate, 1..4.
-  // Both passes point the plate parts at "RP-<fy>" (plastic) or "EC-<fy>" (elastic) laws of their
-  // own steel, in slots after the part count, and write those laws to the materials folder.
+  // Both passes point the plate parts, circular tubes and the other parts of their steels at
+  // "RP-<fy>" (plastic) or "EC-<fy>" (elastic) laws of their own steel, in slots after the part
+  // count, and write those laws to the materials folder: the elastic pass's plane is the elastic
+  // one at first yield, for every plate whatever its class. Planes are found on the gross
+  // section (no plate cut to its effective width). A tube is classified by d/t, and a section whose
+  // only plates are two single outstands, an angle, by the angle rule when both are compressed.
   // CalculaClase (declared above) runs the plastic pass on the failure plane of N, then the
   // elastic pass when the plastic one gives 3.
   // modo 0: uniform compression; 1: for a strain plane, the given one (curvatura != -99), else the
@@ -323,10 +327,16 @@ class TSeccion {
                         bool plano_rotura, double curvatura, double z_neutra);
   // Classes of the panels chapa_c1, chapa_b1, chapa_c2 of part n for the strain plane
   // (z - z_neutra) * curvatura of the section as it stands (already rotated).
+  // The first outstand lies at the plate's start, the end where the effective outline begins its
+  // panels (chapa_empieza_en_z_mayor of the part as it lies); the passes give it as found on the
+  // section before they turned it (`inicio_en_z_mayor`).
   void ClasificaChapa(int n, double z_neutra, double curvatura, bool plastico, int& clase_c1,
                       int& clase_b1, int& clase_c2) const;
+  void ClasificaChapa(int n, double z_neutra, double curvatura, bool plastico,
+                      bool inicio_en_z_mayor, int& clase_c1, int& clase_b1, int& clase_c2) const;
   // Section class (highest entry) and the first part that has it; cuts the laws of the plate parts
-  // at the strain limits of that class.
+  // and tubes at the strain limits of that class; the plates of class 1 to 3 work whole
+  // (chapa_entera: effective widths are for class-4 plates), the others as they were.
   int AplicaLimitesClase(const TEnteros& clases, int& parte_pesima);
   int AplicaLimitesClaseDataset(ui::DataSet& dataset, int& parte_pesima);
   // Classifies the section for a strain plane (section not rotated), re-reads it from its

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
@@ -33,6 +34,50 @@ struct Zona {
   }
 };
 
+// The part of a closed outline on one side of the level z = nivel: at or above it (`arriba`) or at
+// or below it, a point within the tolerance counting as on the level. Points keep their order; a
+// side from one side of the level to the other, neither end on it, gives its crossing point.
+Zona recorta_semiplano(const Zona& zona, double nivel, bool arriba) {
+  const auto distancia = [&](int i) { return arriba ? zona.z[i] - nivel : nivel - zona.z[i]; };
+  Zona r;
+  const int n = zona.cuenta();
+  for (int i = 0; i < n; ++i) {
+    const int j = (i + 1) % n;
+    const double da = distancia(i);
+    const double db = distancia(j);
+    if (da >= -kTolerancia) r.anade(zona.y[i], zona.z[i]);
+    if ((da > kTolerancia && db < -kTolerancia) || (da < -kTolerancia && db > kTolerancia)) {
+      const double t = da / (da - db);
+      r.anade(zona.y[i] + t * (zona.y[j] - zona.y[i]), nivel);
+    }
+  }
+  return r;
+}
+
+// The outline without a point that repeats the one before it, closed on its first point.
+Zona sin_repetidos(const Zona& zona) {
+  Zona r;
+  const auto igual = [](double y1, double z1, double y2, double z2) {
+    return std::fabs(y1 - y2) <= kTolerancia && std::fabs(z1 - z2) <= kTolerancia;
+  };
+  for (int i = 0; i < zona.cuenta(); ++i) {
+    const int k = r.cuenta();
+    if (k > 0 && igual(r.y[k - 1], r.z[k - 1], zona.y[i], zona.z[i])) continue;
+    r.anade(zona.y[i], zona.z[i]);
+  }
+  // A closing point that the loop dropped as a repeat of the one before comes back.
+  while (r.cuenta() > 2 && igual(r.y[r.cuenta() - 1], r.z[r.cuenta() - 1], r.y[0], r.z[0])) {
+    const int n = r.cuenta() - 1;
+    r.y.fija_longitud(n);
+    r.z.fija_longitud(n);
+  }
+  if (r.cuenta() >= 2) {
+    const double y0 = r.y[0], z0 = r.z[0];
+    r.anade(y0, z0);
+  }
+  return r;
+}
+
 void asigna_zona(TSeccion& s, int n, const Zona& zona) {
   asigna_puntos_parte(s, n, zona.cuenta(), zona.y, zona.z);
 }
@@ -56,7 +101,7 @@ bool parte_no_chapa_en_franja(int familia, int i) {
     case 1: return i >= 2 && i <= 7;              // tapered outstands and root zones
     case 2: return i == 4 || i == 5;
     case 3: return i >= 2 && i <= 5;
-    case 4: return i >= 1 && i <= 3;
+    case 4: return i == 3;                        // the heel; the two legs are outstands
     default: return false;
   }
 }
@@ -256,16 +301,16 @@ void TSeccion::RecortaSeccionFranja(int n, const std::string& sufijo, double z_s
   s.partes[m + 2] = s.partes[n];
 
   // Bands of the outline: A below z_sup (the lower root zone), B the straight web between the
-  // levels, C above z_inf (the upper root zone). A point on a level belongs to both neighbours.
-  Zona banda_a, banda_b, banda_c;
+  // levels, C above z_inf (the upper root zone). A point on a level belongs to both neighbours,
+  // and a side that crosses a level without a point on it is cut there (the back of a tapered
+  // channel's web runs from flange to flange in one side).
+  Zona entera;
   const parte& original = datos.partes[n];
-  for (int i = 1; i <= original.num_puntos; ++i) {
-    const double y = original.y[i];
-    const double z = original.z[i];
-    if (z >= z_sup - kTolerancia) banda_a.anade(y, z);
-    if (z >= z_inf - kTolerancia && z <= z_sup + kTolerancia) banda_b.anade(y, z);
-    if (z <= z_inf + kTolerancia) banda_c.anade(y, z);
-  }
+  for (int i = 1; i <= original.num_puntos; ++i) entera.anade(original.y[i], original.z[i]);
+  const Zona banda_a = sin_repetidos(recorta_semiplano(entera, z_sup, true));
+  const Zona banda_b =
+      sin_repetidos(recorta_semiplano(recorta_semiplano(entera, z_inf, true), z_sup, false));
+  const Zona banda_c = sin_repetidos(recorta_semiplano(entera, z_inf, false));
   const int v = !banda_a.vacia() + !banda_b.vacia() + !banda_c.vacia();
   // A part without a usable outline keeps its place (and the parts after it are not dropped).
   s.num_partes = v > 0 ? m + v - 1 : m;
@@ -297,6 +342,9 @@ void TSeccion::RecortaSeccionFranja(int n, const std::string& sufijo, double z_s
     parte& p = s.partes[n];
     limites_parte(copia_sec, n, p.chapa_e1, p.chapa_c2);
     p.chapa_c1 = p.chapa_b1 = 0.0;
+    // An angle's leg along z: an outstand whose free edge, its toe, is the band's end away from
+    // the heel, where the plate starts (the end of smaller z): a first outstand.
+    if (familia == 4) std::swap(p.chapa_c1, p.chapa_c2);
     limites_parte(copia_sec, m + 1, s.partes[m + 1].chapa_b1, s.partes[m + 1].chapa_e1);
     s.partes[m + 1].tipo_secundario = u'A';
   } else if (v == 3) {
@@ -320,13 +368,38 @@ void TSeccion::RecortaSeccionFranja(int n, const std::string& sufijo, double z_s
   copia_sec.EscribeSeccionGolt(false, true);
 
   copia_sec.LeeArchivoSec(false, "", true, true);
+  // The factors make the webs' areas the shear area of EN 1993-1-1 6.2.6(3): for an I or H
+  // section A - 2 b tf + (tw + 2 r) tf, for a channel A - 2 b tf + (tw + r) tf (b the profile's
+  // width, A its area), the root zones taking what the straight web leaves of it (for parallel
+  // flanges, half of the flange in front of the web each); an angle's is its leg along z, h t, so
+  // each band of that leg counts its strip of the leg's thickness. Other parts of more than five
+  // points take (A - (tw/2 + r) tf) / A of their area A.
+  double area_total = 0.0, area_almas = 0.0, area_raices = 0.0;
+  for (int i = 1; i <= s.num_partes; ++i) {
+    const double a = std::fabs(copia_sec.CalculaAreaParte(i));
+    area_total += a;
+    if (s.partes[i].tipo_secundario == u'A')
+      (s.partes[i].num_puntos > 5 ? area_raices : area_almas) += a;
+  }
+  double ymin = 0.0, ymax = 0.0, zmin = 0.0, zmax = 0.0;
+  copia_sec.CalculaLimites(ymin, ymax, zmin, zmax);
+  const double frente_alma = familia == 2 || familia == 3 ? tw + r : tw + 2.0 * r;
+  const double cortante = area_total - 2.0 * (ymax - ymin) * tf + frente_alma * tf;
   for (int i = 1; i <= s.num_partes; ++i) {
     parte& p = s.partes[i];
-    if (p.num_puntos <= 5) {
-      p.factor = 1.0;
-    } else {
-      const double area = copia_sec.CalculaAreaParte(i);
+    const double area = copia_sec.CalculaAreaParte(i);
+    if (familia == 4) {
       if (area == 0.0) throw ErrorCalculo("División por cero");
+      double ancho = 0.0, alto = 0.0;
+      limites_parte(copia_sec, i, ancho, alto);
+      p.factor = p.tipo_secundario == u'A' ? tw * alto / std::fabs(area) : 1.0;
+    } else if (p.num_puntos <= 5) {
+      p.factor = 1.0;
+    } else if (area == 0.0) {
+      throw ErrorCalculo("División por cero");
+    } else if (p.tipo_secundario == u'A' && familia >= 0 && familia <= 3) {
+      p.factor = (cortante - area_almas) / area_raices;
+    } else {
       p.factor = (area - (tw / 2.0 + r) * tf) / area;
     }
   }

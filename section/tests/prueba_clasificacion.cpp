@@ -326,13 +326,15 @@ TEST_F(ClasificacionSeccion, EachPlateTakesItsOwnSteel) {
   EXPECT_TRUE(std::filesystem::exists(host("RP-235.MAT")));
 }
 
-TEST_F(ClasificacionSeccion, ElasticPassGivesItsOwnLawsToClass3Plates) {
+TEST_F(ClasificacionSeccion, ElasticPassGivesTheElasticLawToEveryPlate) {
   TSeccion s;
   prepara(s, i_con_alma(100.0, 355.0, false));
   TEnteros clases;
   EXPECT_EQ(clase_plano(s, clases, 0.002, 0.0), 3);
+  // The class-3 web and the class-1 flanges alike: the plane of the pass is the elastic one.
+  EXPECT_EQ(clases[0], 1);
   EXPECT_EQ(s.datos.partes[2].material, "EC-355");
-  EXPECT_EQ(s.datos.partes[1].material, "RP-355");
+  EXPECT_EQ(s.datos.partes[1].material, "EC-355");
   EXPECT_DOUBLE_EQ(s.materiales.leyes[s.datos.partes[2].ley].modulo, 2e8);
   EXPECT_TRUE(std::filesystem::exists(host("EC-355.MAT")));
 }
@@ -743,7 +745,9 @@ TEST_F(LimitesClaseSeccion, ClassifiesAStrainPlaneRereadsAndCutsTheLaws) {
     EXPECT_EQ(s.datos.partes[n].material, "S355");
     EXPECT_EQ(s.datos.partes[n].z, leida.partes[n].z);
   }
-  EXPECT_NEAR(ultima_compresion(s, 1), -2 * 0.001775, 1e-12);
+  // The yield strain is the law's own, fy / E = 355 / 210000.
+  const double ey = 355000.0 / 2.1e8;
+  EXPECT_NEAR(ultima_compresion(s, 1), -2 * ey, 1e-12);
   EXPECT_NEAR(ultima_traccion(s, 2), 0.01, 1e-12);  // the law ends before 0.05
   EXPECT_TRUE(std::filesystem::exists(host("RP-355.MAT")));
   EXPECT_TRUE(std::filesystem::exists(host("EC-355.MAT")));
@@ -751,7 +755,7 @@ TEST_F(LimitesClaseSeccion, ClassifiesAStrainPlaneRereadsAndCutsTheLaws) {
   // below 79.5).
   s.datos = leida;
   EXPECT_EQ(s.ClasificaPlanoDeformacion(0.002, 0.1), 3);
-  EXPECT_NEAR(ultima_compresion(s, 2), -0.001775, 1e-12);
+  EXPECT_NEAR(ultima_compresion(s, 2), -ey, 1e-12);
 }
 
 }  // namespace

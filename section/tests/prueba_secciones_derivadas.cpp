@@ -186,6 +186,9 @@ TEST_P(SeccionesPerfil, CortanteYFranjaEnAuxiliar) {
     y_der = tw / 2 + r;
     z_sup = h / 2 - tf - r;
     z_inf = -z_sup;
+  } else if (pf.familia == 3) {
+    // The root fillet of a tapered channel ends where its flange face (slope 8 %) begins.
+    y_der = tw + r * (1 - std::sin(std::atan(0.08)));
   } else if (pf.familia == 4) {
     z_sup = 1;
     z_inf = -(tw + r);
@@ -239,24 +242,60 @@ TEST_P(SeccionesPerfil, CortanteYFranjaEnAuxiliar) {
   TSeccion f;
   lee_auxiliar(f, nombre_v);
   ASSERT_EQ(f.datos.num_partes, pf.partes_franja);
+  // The bands are the profile cut into pieces: together they hold its area.
+  double suma = 0.0;
+  for (int i = 1; i <= f.datos.num_partes; ++i) suma += std::fabs(f.CalculaAreaParte(i));
+  TSeccion entero;
+  entero.datos = perfil;
+  EXPECT_NEAR(suma, std::fabs(entero.CalculaAreaParte(1)), 1e-9);
   for (int i = 1; i <= f.datos.num_partes; ++i) {
     const parte& p = f.datos.partes[i];
-    const bool raiz = (pf.familia == 0 && i >= 6) || (pf.familia == 2 && i >= 4);
-    EXPECT_EQ(p.es_chapa, !angular && !raiz) << i;
-    if (p.num_puntos > 5) {
-      const double A = f.CalculaAreaParte(i);
+    // Not plates: the root zones, the tapered outstands and an angle's heel.
+    const bool raiz = (pf.familia == 0 && i >= 6) || (pf.familia == 2 && i >= 4) ||
+                      (pf.familia == 3 && i >= 2) || (angular && i == 3);
+    EXPECT_EQ(p.es_chapa, !raiz) << i;
+    const double A = f.CalculaAreaParte(i);
+    if (angular) {
+      // Each band of the leg along z counts its strip tw wide: together h tw.
+      double ymin, ymax, zmin, zmax;
+      f.CalculaLimitesParte(i, ymin, ymax, zmin, zmax);
+      EXPECT_NEAR(p.factor, p.tipo_secundario == u'A' ? tw * (zmax - zmin) / std::fabs(A) : 1.0,
+                  1e-6)
+          << i;
+    } else if (p.num_puntos > 5 && p.tipo_secundario == u'A') {
+      // A root zone of an I keeps half the flange in front of the web, (tw/2 + r) tf of its
+      // (tw + 2 r) tf; the channels' are checked by their sum below.
+      if (pf.familia == 0) EXPECT_NEAR(p.factor, (A - (tw / 2 + r) * tf) / A, 1e-6) << i;
+    } else if (p.num_puntos > 5 && p.tipo_secundario != u'A') {
       EXPECT_NEAR(p.factor, (A - (tw / 2 + r) * tf) / A, 1e-6) << i;
-    } else {
+    } else if (p.num_puntos <= 5) {
       EXPECT_EQ(p.factor, 1.0) << i;
     }
   }
+  // The webs with their factors: the shear area of EN 1993-1-1 6.2.6(3), A - 2 b tf + (tw + 2 r) tf
+  // of an I, A - 2 b tf + (tw + r) tf of a channel (the tapered one too, tf its nominal flange
+  // thickness), h tw of an angle.
+  double av = 0.0;
+  for (int i = 1; i <= f.datos.num_partes; ++i)
+    if (f.datos.partes[i].tipo_secundario == u'A')
+      av += f.datos.partes[i].factor * std::fabs(f.CalculaAreaParte(i));
+  const double av_mano = angular ? h * tw
+                                 : suma - 2 * b * tf +
+                                       (pf.familia == 0 ? tw + 2 * r : tw + r) * tf;
+  EXPECT_NEAR(av, av_mano, 1e-9);
   // The straight web between the levels is a rectangle with the web plate values.
   if (!angular) {
     EXPECT_EQ(f.datos.partes[1].tipo_secundario, u'A');
     EXPECT_NEAR(f.datos.partes[1].chapa_b1, d, 1e-9);
+    EXPECT_LE(f.datos.partes[1].num_puntos, 5);
+    EXPECT_NEAR(std::fabs(f.CalculaAreaParte(1)), tw * d, 1e-9);
     double ymin, ymax, zmin, zmax;
     f.CalculaLimitesParte(1, ymin, ymax, zmin, zmax);
     EXPECT_NEAR(zmax - zmin, z_sup - z_inf, 1e-9);
+  } else {
+    // The leg along z is an outstand free at its toe, where the plate starts.
+    EXPECT_NEAR(f.datos.partes[1].chapa_c1, h - tw - r, 1e-9);
+    EXPECT_EQ(f.datos.partes[1].chapa_c2, 0.0);
   }
   EXPECT_TRUE(avisos().avisos.empty()) << avisos().textos()[0];
 }
@@ -265,6 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
     Familias, SeccionesPerfil,
     ::testing::Values(Perfil{"HEB 300", 0, 300, 300, 11, 19, 27, 208, 0, 5, 7},
                       Perfil{"UPN 200", 2, 200, 75, 8.5, 11.5, 11.5, 151, 6, 3, 5},
+                      Perfil{"UPN 300", 3, 300, 100, 10, 16, 16, 232.1, 8, 3, 5},
                       Perfil{"L 100.10", 4, 100, 100, 10, 10, 12, 0, 6, 2, 3}),
     [](const auto& caso) { return std::to_string(caso.param.familia); });
 

@@ -67,17 +67,12 @@ constexpr int kTextoCompacidadGuardada = 85;
 // small enough for the strain to be the same over any section, not 0 so that the plane keeps a
 // neutral axis.
 constexpr double kCurvaturaPlanoAxil = 1e-9;
-// Elastic modulus (kPa) that turns a yield strength into the yield strain of the class limits.
-constexpr double kModuloClases = 200000000.0;
 // Fit of the section in its pictures.
 constexpr double kMargenDibujo = 0.2;
 constexpr const char* kTextoAbolladura = "Considerar abolladura de chapas delgadas";
 constexpr const char* kTituloCortante = "[TFrameELU3.DBGrid1]";
 constexpr const char* kTituloDatosGenerales = "[DBGridELU01]";
 
-double resistencia_ley(const TSeccion& s, int n) {
-  return s.materiales.leyes[s.datos.partes[n].ley].resistencia;
-}
 
 // Largest tensile strain of the law of part n (no limit for a law without a tension branch).
 double deformacion_maxima_ley(const TSeccion& s, int n) {
@@ -461,7 +456,8 @@ void TGOLTF1::DeterminaDeformacionesMaxTraccComp(double& eps_t, double& eps_c) {
   const int clase = s.AplicaLimitesClaseDataset(*ClientDataSetELU1, pesima);
   if (clase >= 1 && clase <= 4 && pesima >= 1 && pesima <= s.datos.num_partes) {
     double limite_compresion = 0.0;
-    calcula_deformaciones_limite_clase(clase, resistencia_ley(s, pesima) / kModuloClases,
+    const ecuacion_constitutiva& ley = s.materiales.leyes[s.datos.partes[pesima].ley];
+    calcula_deformaciones_limite_clase(clase, deformacion_elastica_ley(ley),
                                        deformacion_maxima_ley(s, pesima), limite_compresion,
                                        eps_t);
     eps_c = -limite_compresion;

@@ -328,6 +328,9 @@ int ClasificaSeccion(TGOLTF1& v, TSeccion& s, ui::DataSet& tabla) {
       v.DBGridELU1->Columns[i].ReadOnly = false;
   tabla.EmptyDataSet();
 
+  // A rolled profile is classified on its plate variant, as every check takes it.
+  if (es_perfil(s) && !contiene(s.datos.nombre, "-V")) relee_seccion_clase(s);
+
   const CasoClasificacion caso =
       caso_clasificacion(v.RadioGroupELU1 != nullptr ? v.RadioGroupELU1->ItemIndex : 0);
   TEnteros clases;

@@ -219,8 +219,11 @@ TEST_F(FrameCortante, LaComprobacionEscribeLasResistenciasYDejaLaSeccionComoEsta
   frame.ToolButton1Click();
   EXPECT_TRUE(mensajes().empty());
   const double mf = std::fabs(resultado("Mf,Rd [kNm]"));  // the engine's sense of the moment
-  // The engine's failure plane leaves the flanges a little short of full plasticity.
-  EXPECT_NEAR(mf, kMf, 0.02 * kMf);
+  // The girder is class 3 (compressed flange c / t = 9.7 = 11.9 eps): its flanges alone reach fy
+  // at their outer fibres (the steel's own yield strain) and stay elastic inside,
+  // Mf,Rd = 2 b fy ((h/2)^3 - (h/2 - tf)^3) / (3 h/2) = 2 * 0.2 * 355000 * (0.2^3 - 0.19^3) / 0.6
+  // = 270.04 kN m.
+  EXPECT_NEAR(mf, 2 * 0.2 * 355000.0 * (0.008 - 0.19 * 0.19 * 0.19) / 0.6, 0.01);
   EXPECT_NEAR(resultado("Vbw,Rd [kN]"), kVbw, 0.01);
   EXPECT_NEAR(resultado("Vbf,Rd [kN]"), (1 - (100 / mf) * (100 / mf)) * kVbf0, 0.01);
   EXPECT_NEAR(resultado("Vb,Rd [kN]"), resultado("Vbw,Rd [kN]") + resultado("Vbf,Rd [kN]"), 0.011);

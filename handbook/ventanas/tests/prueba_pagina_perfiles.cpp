@@ -329,3 +329,49 @@ TEST_F(PaginaPerfiles, CadaSerieDeLaCarpetaDelProgramaSeCargaYSusPerfilesSonSecc
     }
   }
 }
+
+// The section every check works on is the profile's own: the shear-area variant of each row of
+// every series, as the profile button leaves it in "Auxiliar", holds the row's area and second
+// moments (its parts are the profile's outline cut into pieces), and its webs, each counted with
+// its factor as the shear check takes them, give the row's shear area of EN 1993-1-1 6.2.6(3):
+// A - 2 b tf + (tw + 2 r) tf for I and H, A - 2 b tf + (tw + r) tf for channels, h t for angles.
+// (The table's columns: A in field 8, or 7 in an angle row; Iy 16, Avz 20, Iz 21; cm2 and cm4.)
+TEST_F(PaginaPerfiles, LaSeccionDeCadaPerfilTieneElAreaLasInerciasYElAreaDeCortanteDeSuFila) {
+  CarpetaPrograma = sistema(prueba_app::carpeta_datos());
+  ventana.PerfilLaminado1Click();
+  int filas = 0;
+  for (ui::MenuItem* opcion : {ventana.IPE2, ventana.IPN1, ventana.HE1, ventana.HD1, ventana.HP1,
+                               ventana.UPE1, ventana.UPN1, ventana.L1, ventana.Li1, ventana.uc1}) {
+    SCOPED_TRACE(opcion->Caption);
+    opcion->OnClick();
+    ui::DataSet& t = *ventana.ClientDataSet1;
+    const bool angular = opcion == ventana.L1 || opcion == ventana.Li1;
+    for (t.First(); !t.Eof(); t.Next(), ++filas) {
+      const std::string designacion = t.Fields[0].AsString();
+      SCOPED_TRACE(designacion);
+      const double area = t.Fields[angular ? 7 : 8].AsFloat();
+      const double iy = t.Fields[16].AsFloat(), avz = t.Fields[20].AsFloat();
+      const double iz = t.Fields[21].AsFloat();
+      ventana.ToolButton7Click();
+
+      TSeccion v;
+      v.carpeta_seccion = app::SeccionPrincipal->carpeta_seccion;
+      v.materiales.carpeta = app::SeccionPrincipal->materiales.carpeta;
+      v.nombre_archivo = app::SeccionPrincipal->datos.nombre + "-V.SEC";
+      v.LeeArchivoSec(true, "", true, true);
+      double suma = 0.0, cortante = 0.0;
+      for (int n = 1; n <= v.datos.num_partes; ++n) {
+        const double a = std::fabs(v.CalculaAreaParte(n)) * 1e4;
+        EXPECT_GT(a, 1e-3 * area) << "parte " << n;
+        suma += a;
+        if (v.datos.partes[n].tipo_secundario == u'A') cortante += v.datos.partes[n].factor * a;
+      }
+      EXPECT_NEAR(suma, area, 0.01 * area);
+      EXPECT_NEAR(v.CalculaArea() * 1e4, area, 0.01 * area);
+      EXPECT_NEAR(v.CalculaInerciaY() * 1e8, iy, 0.01 * iy);
+      EXPECT_NEAR(v.CalculaInerciaZ() * 1e8, iz, 0.01 * iz);
+      EXPECT_NEAR(cortante, avz, 0.02 * avz);
+    }
+  }
+  EXPECT_GT(filas, 250);
+}
