@@ -81,10 +81,15 @@ class Dimensionado {
     fija_A(redondea_005(A_));
     evalua();
 
-    // Pressures: edge and mean limits (the mean one with the column's N alone). A footing still
-    // above them after every growth cannot meet them (its own weight grows faster than its area:
-    // soft ground) and is not sized.
+    // Pressures: edge and mean limits (the mean one with the column's N alone), on a footing whose
+    // resultant falls inside it. A footing still above them after every growth cannot meet them
+    // (its own weight grows faster than its area: soft ground) and is not sized.
     for (int k = 0; k < kMaxCrecimientosZapata && !presiones_admisibles(); ++k) crece();
+    if (vuelca_)
+      throw ZapataDetenida{texto_combinacion(c_) + ": la resultante de las cargas cae fuera de "
+                           "la zapata tras " + entero_a_texto(kMaxCrecimientosZapata) +
+                           " aumentos de dimensiones (A = " + formatea_fijo(A_, 2) +
+                           " m). No se dimensiona la zapata."};
     if (!presiones_admisibles())
       throw ZapataDetenida{
           texto_combinacion(c_) + ": no se alcanzan las tensiones admisibles del terreno tras " +
@@ -95,26 +100,13 @@ class Dimensionado {
           formatea_fijo(std::fabs(c_.N) / (A_ * B_), 2) + " frente a " +
           formatea_fijo(p_.tension_admisible * f_, 2) + "). No se dimensiona la zapata."};
 
-    const double seg_d = c_.accidental() ? p_.seg_deslizamiento_a : p_.seg_deslizamiento_p;
-    int pasos = 0;
-    while (c_.gamma_d < seg_d && pasos < kMaxCrecimientosZapata) {
-      crece();
-      ++pasos;
-    }
-    if (c_.gamma_d < seg_d)
-      muestra_mensaje(texto_combinacion(c_) + ": no se alcanza la seguridad frente al "
-                      "deslizamiento tras " + entero_a_texto(kMaxCrecimientosZapata) +
-                      " aumentos de dimensiones.");
-
-    const double seg_v = c_.accidental() ? p_.seg_vuelco_a : p_.seg_vuelco_p;
-    pasos = 0;
-    while (c_.gamma_v < seg_v && pasos < kMaxCrecimientosZapata) {
-      crece();
-      ++pasos;
-    }
-    if (c_.gamma_v < seg_v)
-      muestra_mensaje(texto_combinacion(c_) + ": no se alcanza la seguridad frente al vuelco tras " +
-                      entero_a_texto(kMaxCrecimientosZapata) + " aumentos de dimensiones.");
+    // Sliding, then overturning: a footing still short of its safety after every growth is not
+    // sized either, and its message gives the safety reached against the one asked.
+    crece_hasta_seguridad(c_.gamma_d,
+                          c_.accidental() ? p_.seg_deslizamiento_a : p_.seg_deslizamiento_p,
+                          "al deslizamiento");
+    crece_hasta_seguridad(c_.gamma_v, c_.accidental() ? p_.seg_vuelco_a : p_.seg_vuelco_p,
+                          "al vuelco");
 
     c_.dim = {A_, B_, H_};
     c_.calculada = true;
@@ -164,11 +156,19 @@ class Dimensionado {
     zapata_.A = A_;
     zapata_.B = B_;
     zapata_.H = H_;
-    double beta, hc, vmin, vmax;
-    zapata_.CalculaPresiones(-c_.My_inf, -c_.Mz_inf, c_.Ntot, beta, hc, vmin, vmax, c_.sigma_med,
-                             c_.sigma_min, c_.sigma_max);
     c_.gamma_d = zapata_.CoeficienteDeslizamiento(c_.Ntot, c_.Vy, c_.Vz);
     c_.gamma_v = zapata_.CoeficienteVuelco(c_.My_inf, c_.Mz_inf, c_.Ntot);
+    // A resultant on or past an edge (overturning factor 1 or less) tips the footing: it has no
+    // contact pressures, so none are sought and the pressures are not admissible at this size.
+    vuelca_ = !(c_.gamma_v > 1.0);
+    if (vuelca_) {
+      c_.sigma_med = std::fabs(c_.Ntot) / (A_ * B_);
+      c_.sigma_min = c_.sigma_max = 0.0;
+    } else {
+      double beta, hc, vmin, vmax;
+      zapata_.CalculaPresiones(-c_.My_inf, -c_.Mz_inf, c_.Ntot, beta, hc, vmin, vmax,
+                               c_.sigma_med, c_.sigma_min, c_.sigma_max);
+    }
     for (double v : {c_.My_inf, c_.Mz_inf, c_.sigma_max, c_.sigma_min, c_.sigma_med, c_.gamma_d,
                      c_.gamma_v})
       if (!std::isfinite(v))
@@ -176,12 +176,23 @@ class Dimensionado {
                              "seguridades finitas. No se dimensiona la zapata."};
   }
   bool presiones_admisibles() const {
-    return p_.factor_punta * p_.tension_admisible * f_ > c_.sigma_max &&
+    return !vuelca_ && p_.factor_punta * p_.tension_admisible * f_ > c_.sigma_max &&
            p_.tension_admisible * f_ > std::fabs(c_.N) / (A_ * B_);
   }
   void crece() {
     fija_A(A_ + kPasoCrecimiento);
     evalua();
+  }
+  // Grows the footing until `seguridad` (kept up to date by evalua) reaches `minima`, at most
+  // kMaxCrecimientosZapata steps; short of it then, the footing stops here.
+  void crece_hasta_seguridad(const double& seguridad, double minima, const char* frente) {
+    for (int k = 0; k < kMaxCrecimientosZapata && seguridad < minima; ++k) crece();
+    if (seguridad < minima)
+      throw ZapataDetenida{texto_combinacion(c_) + ": no se alcanza la seguridad frente " +
+                           frente + " tras " + entero_a_texto(kMaxCrecimientosZapata) +
+                           " aumentos de dimensiones (A = " + formatea_fijo(A_, 2) +
+                           " m: seguridad " + formatea_fijo(seguridad, 2) + " frente a " +
+                           formatea_fijo(minima, 2) + "). No se dimensiona la zapata."};
   }
 
   const ParametrosELS& p_;
@@ -190,6 +201,7 @@ class Dimensionado {
   TCimentacion zapata_;
   double r_ = 1.0, f_ = 1.0;
   double A_ = 0.0, B_ = 0.0, H_ = 0.0;
+  bool vuelca_ = false;  // the resultant falls on or past an edge at the current size
 };
 
 // A row closes its group when it is the last one or the next one's valid number differs.

@@ -11,12 +11,14 @@
 //
 // Sizing of one combination: a first estimate from the mean pressure, bisections on A and then on
 // B until the eccentricity of the head load is at most a third of the side, A rounded to 0.05 m,
-// then growth steps of 0.05 m on A (B = A / r, H by the depth rule) until the pressures, then the
-// sliding safety, then the overturning safety pass; each of the three loops takes at most
+// then growth steps of 0.05 m on A (B = A / r, H by the depth rule) until the pressures (only
+// with the resultant inside the footing, an overturning factor above 1: past an edge no pressure is
+// sought), then the sliding safety, then the overturning safety pass; each of the three loops takes at most
 // kMaxCrecimientosZapata steps. A footing whose allowable pressure is at most 12.5 kN/m2, whose
 // total axial force is not a compression, whose loads are no finite numbers or too large for a
-// footing of finite size, or that still exceeds the allowable pressures after every growth step
-// of the pressure loop (soft ground, where the footing's weight grows faster than its area), is
+// footing of finite size, that still exceeds the allowable pressures after every growth step
+// of the pressure loop (soft ground, where the footing's weight grows faster than its area), or
+// that still falls short of its sliding or overturning safety after every step of its loop, is
 // not sized: its message names it ("Zapata n, combinación c: ...") and its rows are left without
 // results (calculada false); the other footings go on.
 

@@ -80,6 +80,7 @@ TFrArbolMemoria::TFrArbolMemoria() {
               {{1, "Excluido.png"}, {2, "Parcial.png"}, {3, "Incluido.png"}});
   SaveDialog1 = crea_componente<ui::SaveDialog>("SaveDialog1");
   SaveDialog1->Filter = "Archivos de memoria (*.Mem)|*.Mem";
+  SaveDialog1->DefaultExt = "Mem";
 
   TreeView1 = crea<ui::TreeView>("TreeView1", nullptr, 0, 0, Width, Height);
   TreeView1->Align = ui::Alineacion::alClient;
@@ -266,9 +267,10 @@ void TFrArbolMemoria::GuardaMemoria() {
   std::string programa, carpeta;
   separa_ruta_archivo(obten_ruta_ejecutable(), programa, carpeta);
   SaveDialog1->InitialDir = carpeta;
+  // A name typed without an extension gets ".Mem"; one that has it, in any case, keeps it. The
+  // dialog asks before an existing file is replaced.
   if (!SaveDialog1->Execute()) return;
-  // The extension is always added, also to a name that already ends with it.
-  EscribeMemoria(SaveDialog1->FileName + ".Mem");
+  EscribeMemoria(SaveDialog1->FileName);
 }
 
 // ------------------------------------------------------------------------------------------------

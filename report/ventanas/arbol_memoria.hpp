@@ -100,7 +100,8 @@ class TFrArbolMemoria : public ui::Frame {
   void PropagaEstadoAbajo(ui::TreeNode* nodo);
 
   // ---- The ".Mem" report file ----
-  // Asks for a name (save dialog in the executable's folder) and writes that name + ".Mem".
+  // Asks for a name (save dialog in the executable's folder; ".Mem" added to a name without an
+  // extension; a question before an existing file is replaced) and writes the tree there.
   void GuardaMemoria();
   // Writes the report file `archivo` as it stands (no extension added). A file that cannot be
   // written ends the request with the I/O error.

@@ -179,17 +179,19 @@ TEST_F(ZapatasELS, DeslizamientoYVuelcoHacenCrecerLaZapataHastaCumplir) {
   }
 }
 
-TEST_F(ZapatasELS, DeslizamientoImposibleSeDetieneTras250AumentosConAviso) {
+// Without friction no size slides safely (γd = |Ntot| 0 / V = 0): after 250 growths from 2.05 m
+// (A = 2.05 + 250 x 0.05 = 14.55 m) the footing is named with the safety reached and not sized.
+TEST_F(ZapatasELS, DeslizamientoImposibleSeDetieneTras250AumentosYNoDaZapata) {
   ParametrosELS p;
   p.rozamiento = 0;
-  CombinacionELS c0 = combinacion_els(3, -1000, 10);
-  c0.combinacion = 7;
-  const CombinacionELS c = dimensiona(c0, p);
-  EXPECT_NEAR(c.dim.A, 2.05 + 250 * 0.05, 1e-6);
-  EXPECT_DOUBLE_EQ(c.gamma_d, 0);
+  std::vector<CombinacionELS> cs{combinacion_els(3, -1000, 10)};
+  cs[0].combinacion = 7;
+  EXPECT_TRUE(dimensiona_zapatas_els(p, cs).empty());
+  EXPECT_FALSE(cs[0].calculada);
   EXPECT_EQ(ultimo_aviso(),
             "Zapata 3, combinación 7: no se alcanza la seguridad frente al deslizamiento tras 250 "
-            "aumentos de dimensiones.");
+            "aumentos de dimensiones (A = 14.55 m: seguridad 0.00 frente a 1.50). No se "
+            "dimensiona la zapata.");
 }
 
 TEST_F(ZapatasELS, ResumenGuardaLasMayoresDimensionesYSaltaZapatasSinCompresion) {

@@ -1,5 +1,6 @@
 // Footings the SLS sizing cannot size: soft ground, where the footing's own weight makes the
-// edge pressure unreachable at any size, and loads that are no finite numbers. Each is said by
+// edge pressure unreachable at any size, an overturning safety still short after every growth,
+// and loads that are no finite numbers. Each is said by
 // name and left without results; the other footings of the run go on. Also the note of the
 // listing where the mean pressure of the check leaves out the footing's weight.
 // Units kN, m; compression negative; square footings.
@@ -169,4 +170,64 @@ TEST_F(ZapatasFallidas, ElListadoDiceDondeLaTensionMediaNoCuentaElPesoDeLaZapata
   dimensiona_zapatas_els(p, cs);
   ASSERT_TRUE(escribe_resultados_els(sistema("sin_nota.RES.ELS"), p, cs));
   EXPECT_EQ(lee_bytes("sin_nota.RES.ELS").find("Nota:"), std::string::npos);
+}
+
+// A shear Vz at the head turns the footing about its base edge with Vz H (no head moment): the
+// resultant lies at e = Vz H / |Ntot| from the centre, inside while the overturning factor
+// |Ntot| (a/2) / (Vz H) passes 1; the pressure of a square side a under that one-way eccentricity
+// is |Ntot| / a² (1 + 6 e / a) within the core, 2 |Ntot| / (3 a (a/2 - e)) past it.
+//  - N 1e6 kN, Vz 1.2e6 kN, σadm 1e4 kN/m2 (edge 1.25e4), μ 10: from the first estimate
+//    √(1e6 / 9987.5) = 10.00 m the side grows until the resultant is inside and the pressures
+//    pass; sliding, 10 |Ntot| / Vz, is then safe, and overturning still falls short of 1.8 after
+//    250 more growths.
+//  - N 1e4 kN, Vz 1e6 kN, σadm 250: the resultant is still past the edge after the 250 growths of
+//    the pressure loop from 6.50 m: said so, without the pressure solver's unnamed message at each
+//    growth.
+// Either footing is named and not sized, and the next one is.
+TEST_F(ZapatasFallidas, SinSeguridadAlVuelcoNiResultanteDentroNoSeDaPorCalculada) {
+  const auto ntot = [](double N, double a) { return N + 25.0 * a * a * canto_a_mano(a); };
+  const auto vuelco = [&](double N, double Vz, double a) {
+    return ntot(N, a) * (a / 2) / (Vz * canto_a_mano(a));
+  };
+  const auto presion_maxima = [&](double N, double Vz, double a) {
+    const double n = ntot(N, a), e = Vz * canto_a_mano(a) / n;
+    return e <= a / 6 ? n / (a * a) * (1 + 6 * e / a) : 2 * n / (3 * a * (a / 2 - e));
+  };
+  const auto dimensiona = [this](double sigma, double N, double Vz) {
+    avisos_registrados().limpia();
+    ParametrosELS p;
+    p.tension_admisible = sigma;
+    p.rozamiento = 10.0;
+    CombinacionELS c = carga_zapata(5, 3, -N);
+    c.Vz = Vz;
+    std::vector<CombinacionELS> cs{c, carga_zapata(6, 1, -1000.0)};
+    const std::vector<ResumenZapata> resumen = dimensiona_zapatas_els(p, cs);
+    EXPECT_FALSE(cs[0].calculada);
+    EXPECT_TRUE(cs[1].calculada);
+    EXPECT_EQ(resumen.size(), 1u);
+    EXPECT_EQ(avisos().textos().size(), 1u);
+    return avisos().textos().empty() ? std::string() : avisos().textos().back();
+  };
+
+  {
+    const double N = 1e6, Vz = 1.2e6;
+    double a = 10.0;
+    while (!(vuelco(N, Vz, a) > 1 && presion_maxima(N, Vz, a) < 1.25e4)) a += 0.05;
+    ASSERT_LT(N / (a * a), 1e4);
+    ASSERT_GE(10 * ntot(N, a) / Vz, 1.5);
+    a += 250 * 0.05;
+    const double gamma_v = vuelco(N, Vz, a);
+    ASSERT_LT(gamma_v, 1.8);
+    EXPECT_EQ(dimensiona(1e4, N, Vz),
+              "Zapata 5, combinación 3: no se alcanza la seguridad frente al vuelco tras 250 "
+              "aumentos de dimensiones (A = " + formatea_fijo(a, 2) + " m: seguridad " +
+                  formatea_fijo(gamma_v, 2) + " frente a 1.80). No se dimensiona la zapata.");
+  }
+  {
+    const double a = 6.5 + 250 * 0.05;
+    ASSERT_LT(vuelco(1e4, 1e6, a), 1.0);
+    EXPECT_EQ(dimensiona(250, 1e4, 1e6),
+              "Zapata 5, combinación 3: la resultante de las cargas cae fuera de la zapata tras "
+              "250 aumentos de dimensiones (A = 19.00 m). No se dimensiona la zapata.");
+  }
 }

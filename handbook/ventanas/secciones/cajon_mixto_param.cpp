@@ -440,13 +440,24 @@ void TCajonMixtoParam::SpeedButton1Click() {
   if (!existe_fichero(s.materiales.carpeta + "DUMMY.MAT"))
     copia_archivo(CarpetaPrograma + "\\Materiales\\HA-25.MAT", s.materiales.carpeta + "DUMMY.MAT");
 
-  TReales ey, ez;
-  TAlfaNum textos;
-  EscribeSeccionZebPDef(s, "PlDefor", h, zn, e_sup, e_inf, nivel_max, nivel_min, zmin, zmax, ey, ez,
-                        textos);
-  dibuja_diagrama(s, "PlDefor", *ImagePlDef, ey, ez, textos, 4);
-  EscribeSeccionZebPten(s, "PTENSION", h, zn - zmin, e_sup, kValorDibujoTensiones, ey, ez, textos);
-  dibuja_diagrama(s, "PTension", *ImageSigma, ey, ez, textos, 1);
+  // The plotting sections are working files: written and read back in the project's auxiliary
+  // folder, never among the user's sections; the section keeps its own folder.
+  const std::string carpeta = s.carpeta_seccion;
+  s.carpeta_seccion = carpeta_trabajo_proyecto();
+  try {
+    TReales ey, ez;
+    TAlfaNum textos;
+    EscribeSeccionZebPDef(s, "PlDefor", h, zn, e_sup, e_inf, nivel_max, nivel_min, zmin, zmax, ey,
+                          ez, textos);
+    dibuja_diagrama(s, "PlDefor", *ImagePlDef, ey, ez, textos, 4);
+    EscribeSeccionZebPten(s, "PTENSION", h, zn - zmin, e_sup, kValorDibujoTensiones, ey, ez,
+                          textos);
+    dibuja_diagrama(s, "PTension", *ImageSigma, ey, ez, textos, 1);
+  } catch (...) {
+    s.carpeta_seccion = carpeta;
+    throw;
+  }
+  s.carpeta_seccion = carpeta;
 
   if (convergido) {
     ValueListEditor4->SetCell(1, 1, fijo(zn - zmin, 3));

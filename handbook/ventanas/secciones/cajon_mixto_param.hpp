@@ -52,7 +52,9 @@ class TCajonMixtoParam : public ui::Frame {
   // Previous / next part of the section shown.
   void BitBtn5Click();
   void BitBtn6Click();
-  // The elastic stress analysis of SeccionPrincipal under the forces of ValueListEditor3.
+  // The elastic stress analysis of SeccionPrincipal under the forces of ValueListEditor3; its
+  // strain-plane and stress diagrams are drawn from the plotting sections "PlDefor" and
+  // "PTENSION", written in the project's auxiliary folder.
   void SpeedButton1Click();
   // The footings window in batch mode, modal, freed when it closes; its rows are solved by
   // SolucionFilaLote.

@@ -113,6 +113,39 @@ void pasa_a_copia_trabajo(TSeccion& s) {
 
 bool es_perfil(const TSeccion& s) { return s.datos.tipo == "PMet"; }
 
+namespace {
+
+bool misma_carpeta(const std::string& a, const std::string& b) {
+  return ruta_host(con_separador(a)) == ruta_host(con_separador(b));
+}
+
+// A rolled profile of the project's section folder (its variant in the auxiliary folder), or on
+// its copy in the auxiliary folder itself.
+bool perfil_en_proyecto(const TSeccion& s) {
+  return misma_carpeta(s.carpeta_seccion, CarpetaProyectoActual + "SECCIONES\\") ||
+         misma_carpeta(s.carpeta_seccion, carpeta_auxiliar_proyecto(CarpetaProyectoActual));
+}
+
+}  // namespace
+
+void lleva_perfil_al_proyecto(TSeccion& s) {
+  if (!es_perfil(s) || s.carpeta_seccion.empty() || CarpetaProyectoActual.empty() ||
+      perfil_en_proyecto(s))
+    return;
+  const std::string origen = con_separador(s.carpeta_seccion);
+  const std::string copia = carpeta_trabajo_proyecto();
+  // The profile's file and its variant, whichever of the two the section is read by now.
+  std::string base = NombreSeccionSinExtension(s.nombre_archivo);
+  if (termina_en(base, "-V")) base.resize(base.size() - 2);
+  copia_archivo(origen + base + ".SEC", copia + base + ".SEC");
+  const std::string variante = "Auxiliar\\" + base + "-V.SEC";
+  if (existe_archivo(origen + variante)) {
+    crea_ruta_carpetas(copia + "Auxiliar\\");
+    copia_archivo(origen + variante, copia + variante);
+  }
+  s.carpeta_seccion = copia;
+}
+
 std::string archivo_compacidad_proyecto() {
   return carpeta_auxiliar_proyecto(CarpetaProyectoActual) + kArchivoCompacidad;
 }
@@ -155,6 +188,7 @@ void relee_seccion_clase(TSeccion& seccion) {
   // A rolled profile not yet switched becomes its shear-area variant here (the auxiliary file is
   // the variant): the plate-part table, built for the profile's parts, is rebuilt for the
   // variant's, as when the shear checks switch it themselves.
+  lleva_perfil_al_proyecto(seccion);
   const bool cambia_a_variante = es_perfil(seccion) && !contiene(seccion.datos.nombre, "-V");
   seccion.LeeArchivoSec(true, "", es_perfil(seccion), true);
   if (cambia_a_variante) ReconstruirTablaChapas = 1;

@@ -56,12 +56,17 @@ int ClasificaSeccion(TGOLTF1& ventana, TSeccion& seccion, ui::DataSet& tabla);
 
 // The pages work on the active section's working copy, in the project's auxiliary folder
 // (carpeta_auxiliar_proyecto), and never write the user's section files. A rolled profile
-// ("PMet") has its copy already: its shear-area variant, in the "Auxiliar\" folder beside the
-// profile's file. Any other section, from the project or from any other folder, moves onto its
-// copy "<name>.SEC" of the project's auxiliary folder (carpeta_seccion becomes that folder,
-// nombre_archivo "<name>.SEC") the first time a page reads or writes it, so that every later
-// reading of the section by its own folder and name (the section engine's included) reads the copy.
+// ("PMet") of the project's section folder has its copy already: its shear-area variant, in the
+// "Auxiliar\" folder beside the profile's file, which is the project's auxiliary folder. A
+// profile opened from any other folder moves onto copies of its file and its variant in the
+// auxiliary folder (the variant in its "Auxiliar\" sub-folder; lleva_perfil_al_proyecto), so that
+// nothing is read from or written beside the folder it came from. Any other section, from the
+// project or from any other folder, moves onto its copy "<name>.SEC" of the project's auxiliary
+// folder (carpeta_seccion becomes that folder, nombre_archivo "<name>.SEC") the first time a page
+// reads or writes it, so that every later reading of the section by its own folder and name (the
+// section engine's included) reads the copy.
 bool es_perfil(const TSeccion& seccion);
+void lleva_perfil_al_proyecto(TSeccion& seccion);
 bool en_copia_trabajo(const TSeccion& seccion);
 // Where a working copy and what the pages derive from it (the provisional and effective sections)
 // are written: the project's auxiliary folder; a rolled profile's variant folder for a profile.

@@ -329,7 +329,10 @@ void TGOLTF1::Abrir1Click() {
     PageControl1->SetActivePageIndex(IndicePagina::VerSec1);
     s.LeeArchivoSec(true, "", false, true);
     // The pages work on a copy in the project's auxiliary folder, never on the file opened.
-    if (!es_perfil(s)) relee_seccion_clase(s);
+    if (es_perfil(s))
+      lleva_perfil_al_proyecto(s);
+    else
+      relee_seccion_clase(s);
 
     // Grids of the page, and the generic page's material and group.
     protege_rejilla(*DBGridVerSec2);

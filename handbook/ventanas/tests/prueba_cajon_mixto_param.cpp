@@ -215,6 +215,10 @@ TEST_F(CajonMixtoParam, ElAnalisisTensionalConLasFuerzasPorDefectoDibujaYRellena
   EXPECT_TRUE(ui::servicios_registrados().de_clase(ui::ClasePedido::CajaMensaje).empty());
   for (ui::Image* imagen : {marco.ImageSec, marco.ImagePlDef, marco.ImageSigma})
     EXPECT_FALSE(imagen->Canvas()->trazos().empty()) << imagen->Name;
+  // The plotting sections are working files: in the auxiliary folder, none among the user's.
+  EXPECT_EQ(secciones(), std::vector<std::string>({"AUXILIAR", "R30x40-3_0-16.SEC"}));
+  EXPECT_EQ(archivos(raiz / "obra" / "Secciones" / "AUXILIAR"),
+            std::vector<std::string>({"PTENSION.sec", "PlDefor.sec"}));
 }
 
 TEST_F(CajonMixtoParam, GrabarSeccionSinTipoConocidoNoHaceNada) {

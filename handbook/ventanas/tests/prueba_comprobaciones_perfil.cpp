@@ -51,6 +51,7 @@
 #include <numbers>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "common/lectura_numeros.hpp"
@@ -295,6 +296,51 @@ TEST_F(ComprobacionesPerfil, LosArchivosDeLasComprobacionesVanAAuxiliarYElPerfil
   EXPECT_FALSE(fs::exists(obra / "Secciones" / "SecEficaz.SEC"));
   EXPECT_FALSE(fs::exists(auxiliar / (std::string(kNombre) + "-V-V.SEC")));
   EXPECT_EQ(prueba_app::lee(propio), antes);
+}
+
+// A profile opened from another folder (another project's, its variant in that folder's
+// "Auxiliar") is worked on through copies in this project's auxiliary folder, the variant in its
+// "Auxiliar" sub-folder: the shear check takes the variant's web (Av d tw = 1765.1 mm2, as in the
+// project), "Visualizar" reads the copy, and the other folder keeps its files byte for byte, none
+// added.
+TEST_F(ComprobacionesPerfil, UnPerfilDeOtraCarpetaTrabajaEnLaCarpetaAuxiliarDelProyecto) {
+  activa_perfil("IPE 300");
+  const fs::path otra = raiz / "otra" / "Secciones";
+  fs::create_directories(otra / "Auxiliar");
+  fs::copy(obra / "Materiales", raiz / "otra" / "Materiales");
+  const std::string archivo = std::string(kNombre) + ".SEC";
+  const std::string variante = std::string(kNombre) + "-V.SEC";
+  fs::rename(obra / "Secciones" / archivo, otra / archivo);
+  fs::rename(obra / "Secciones" / "Auxiliar" / variante, otra / "Auxiliar" / variante);
+  const auto contenido = [](const fs::path& carpeta) {
+    std::vector<std::pair<std::string, std::string>> r;
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(carpeta))
+      r.emplace_back(fs::relative(e.path(), carpeta).string(),
+                     e.is_regular_file() ? prueba_app::lee(e.path()) : std::string());
+    std::sort(r.begin(), r.end());
+    return r;
+  };
+  const auto antes = contenido(otra);
+  const std::string perfil = prueba_app::lee(otra / archivo);
+
+  ui::servicios_registrados().archivos.push_back(sistema(otra / archivo));
+  ventana.Abrir1Click();
+  abre_elu("6.00", "a", "3.00", "b");
+  ventana.ToolButton73->OnClick();
+  ventana.ClasedelaSeccion1->OnClick();
+  ventana.ToolButton77->OnClick();
+  ASSERT_NE(ventana.FrameCortante, nullptr);
+  ui::DataSet& almas = ventana.FrameCortante->TablaAlmas();
+  almas.First();
+  EXPECT_EQ(almas.FieldByName("Av [mm2]").AsString(), "1765.1");
+  ventana.Visualizar3Click();
+  EXPECT_EQ(ui::servicios_registrados().avisos(), std::vector<std::string>{});
+
+  EXPECT_EQ(contenido(otra), antes);
+  const fs::path auxiliar = obra / "Secciones" / "Auxiliar";
+  EXPECT_EQ(prueba_app::lee(auxiliar / archivo), perfil);
+  EXPECT_NE(prueba_app::lee(auxiliar / "Auxiliar" / variante).find(kNombre), std::string::npos);
+  EXPECT_FALSE(fs::exists(obra / "Secciones" / archivo));
 }
 
 }  // namespace

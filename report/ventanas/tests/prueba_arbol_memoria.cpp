@@ -269,7 +269,10 @@ TEST_F(ArbolMemoria, SoloSeAceptaArrastrarDesdeUnArbolYSoloSeMueveLoPropio) {
   EXPECT_EQ(b1->Index(), 1);
 }
 
-TEST_F(ArbolMemoria, ElArchivoMemSeEscribeByteAByteYSiempreConLaExtensionAnadida) {
+// The tree written byte for byte under the name chosen: ".Mem" is added to a name typed without
+// an extension and not again to one that has it; an existing file, found under any letter case,
+// is replaced only after Yes.
+TEST_F(ArbolMemoria, ElArchivoMemSeEscribeByteAByteYPreguntaAntesDeReemplazar) {
   f.AnadeApartado({"Cálculo", "Secciones", "Tablas"}, "C:\\Obra\\Memoria\\Geometría.html", 0, "");
   f.AnadeApartado({"Cálculo", "Secciones", "Tablas"}, "C:\\Obra\\Memoria\\Sec.jpg", 0,
                   "Sección tipo");
@@ -284,18 +287,40 @@ TEST_F(ArbolMemoria, ElArchivoMemSeEscribeByteAByteYSiempreConLaExtensionAnadida
   TFrArbolMemoria::Info(nodo("Otro.dat"))->Clase = 9;  // a kind that writes no line
   clic(nodo("Listado.zir"), true);                     // excluded: "|N"
 
+  std::ifstream esperado(std::filesystem::path(DATOS_PRUEBA) / "arbol" / "Memoria1.Mem",
+                         std::ios::binary);
+  const std::string bytes(std::istreambuf_iterator<char>(esperado), {});
+  ASSERT_FALSE(bytes.empty());
   registro.archivos.push_back(sistema("Memoria1.Mem"));
   f.GuardaMemoria();
   const ui::Pedido& p = registro.ultimo();
   EXPECT_EQ(p.clase, ui::ClasePedido::Guardar);
   EXPECT_EQ(p.archivo.filtro, "Archivos de memoria (*.Mem)|*.Mem");
   EXPECT_FALSE(p.archivo.carpeta_inicial.empty());
-  EXPECT_TRUE(lee_bytes("Memoria1.Mem").empty());
-  std::ifstream esperado(std::filesystem::path(DATOS_PRUEBA) / "arbol" / "Memoria1.Mem.Mem",
-                         std::ios::binary);
-  const std::string bytes(std::istreambuf_iterator<char>(esperado), {});
-  ASSERT_FALSE(bytes.empty());
-  EXPECT_EQ(lee_bytes("Memoria1.Mem.Mem"), bytes);
+  EXPECT_EQ(lee_bytes("Memoria1.Mem"), bytes);
+  EXPECT_FALSE(std::filesystem::exists(host("Memoria1.Mem.Mem")));
+
+  // Typed again, with or without the extension, in any case: No (the dialog again, then
+  // cancelled) and Cancel keep the file; Yes replaces it.
+  escribe_bytes("Memoria1.Mem", "del usuario");
+  const struct {
+    const char* tecleado;
+    int respuesta;
+    const char* queda;
+  } casos[] = {{"Memoria1", ui::mrNo, "del usuario"},
+               {"MEMORIA1.mem", ui::mrCancel, "del usuario"},
+               {"memoria1", ui::mrYes, nullptr}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.tecleado);
+    registro.limpia();
+    registro.archivos.push_back(sistema(c.tecleado));
+    registro.respuestas.push_back(c.respuesta);
+    f.GuardaMemoria();
+    const auto preguntas = registro.de_clase(ui::ClasePedido::CajaMensaje);
+    ASSERT_EQ(preguntas.size(), 1u);
+    EXPECT_EQ(preguntas[0].texto, "«Memoria1.Mem» ya existe. ¿Desea reemplazarlo?");
+    EXPECT_EQ(lee_bytes("Memoria1.Mem"), c.queda != nullptr ? std::string(c.queda) : bytes);
+  }
 
   // Cancelling writes nothing; a folder that does not exist ends the request after the message.
   f.GuardaMemoria();
