@@ -22,6 +22,7 @@
 #include "common/tests/huellas_archivos.hpp"
 #include "drawings/abutments/datos_estribos.hpp"
 #include "drawings/abutments/dxf_estribos.hpp"
+#include "drawings/abutments/tests/ayuda_ejemplo_estribos.hpp"
 #include "drawings/detailing/etiquetas_barras.hpp"
 #include "drawings/shell/directorios_planos.hpp"
 #include "drawings/shell/menu_planos.hpp"
@@ -30,28 +31,8 @@
 
 namespace {
 
-class DatosRechazadosEstribos : public PruebaConCarpeta {
+class DatosRechazadosEstribos : public PruebaEjemploEstribos {
  protected:
-  void SetUp() override {
-    PruebaConCarpeta::SetUp();
-    reinicia_menu_planos();
-    reinicia_ajustes_dxf();
-    AjustesEstribos = AjustesDatosEstribos{};
-    VentanaEstribos = nullptr;
-    CarpetaPrograma = ruta_sistema(std::filesystem::path(RAIZ_FUENTES) / "data");
-    std::filesystem::copy(std::filesystem::path(RAIZ_FUENTES) / "data/ejemplos/planos/ESTRIBOS.ZIR",
-                          host("ESTRIBOS.ZIR"));
-    AlEscribirMensajeMenu = [this](const std::string& l) { memo.push_back(l); };
-    carga_ajustes_dxf_inicio();
-    instala_programa_estribos();
-    abre_obra_planos(host("ESTRIBOS.ZIR/ESTRIBOS.dat").string());
-  }
-  void TearDown() override {
-    AjustesEstribos = AjustesDatosEstribos{};
-    reinicia_ajustes_dxf();
-    reinicia_menu_planos();
-    PruebaConCarpeta::TearDown();
-  }
   void corre_menu_rechazo(bool con_armadura) {
     memo.clear();
     avisos_registrados().limpia();
@@ -66,8 +47,6 @@ class DatosRechazadosEstribos : public PruebaConCarpeta {
     h.erase("SeguimientoESTRIBOS.err");
     return h;
   }
-
-  std::vector<std::string> memo;
 };
 
 TEST_F(DatosRechazadosEstribos, CadaDatoMaloSeRechazaSinTocarLosArchivosAnteriores) {

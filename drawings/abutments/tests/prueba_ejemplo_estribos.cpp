@@ -25,6 +25,7 @@
 #include "common/tests/ayuda_pruebas.hpp"
 #include "drawings/abutments/datos_estribos.hpp"
 #include "drawings/abutments/dxf_estribos.hpp"
+#include "drawings/abutments/tests/ayuda_ejemplo_estribos.hpp"
 #include "drawings/detailing/etiquetas_barras.hpp"
 #include "drawings/detailing/tests/ayuda_piezas_despiece.hpp"
 #include "drawings/shell/directorios_planos.hpp"
@@ -43,30 +44,8 @@ const char* const kFaltasMemoEjemplo[] = {
     "Formato numerico", "demasiad",        "no se admiten", "no generada", "no se genera",
     "no dibujad",      "no calculad"};
 
-class EjemploEstribos : public PruebaConCarpeta {
+class EjemploEstribos : public PruebaEjemploEstribos {
  protected:
-  void SetUp() override {
-    PruebaConCarpeta::SetUp();
-    reinicia_menu_planos();
-    reinicia_ajustes_dxf();
-    AjustesEstribos = AjustesDatosEstribos{};
-    VentanaEstribos = nullptr;
-    CarpetaPrograma = ruta_sistema(std::filesystem::path(RAIZ_FUENTES) / "data");
-    std::filesystem::copy(std::filesystem::path(RAIZ_FUENTES) / "data/ejemplos/planos/ESTRIBOS.ZIR",
-                          host("ESTRIBOS.ZIR"));
-    AlEscribirMensajeMenu = [this](const std::string& l) { memo.push_back(l); };
-    // The settings the suite loads at start: the program folder's "formato.had".
-    carga_ajustes_dxf_inicio();
-    instala_programa_estribos();
-    abre_obra_planos(host("ESTRIBOS.ZIR/ESTRIBOS.dat").string());
-  }
-  void TearDown() override {
-    AjustesEstribos = AjustesDatosEstribos{};
-    reinicia_ajustes_dxf();
-    reinicia_menu_planos();
-    PruebaConCarpeta::TearDown();
-  }
-
   // The menu's "Crear Geometría Estribos" (false) or "Crear Armadura Estribos" (true).
   void corre_menu(bool con_armadura) {
     memo.clear();
@@ -84,8 +63,6 @@ class EjemploEstribos : public PruebaConCarpeta {
         }
     return faltas;
   }
-
-  std::vector<std::string> memo;
 };
 
 TEST_F(EjemploEstribos, GeometriaYArmaduraCompletasConDibujosLimpios) {

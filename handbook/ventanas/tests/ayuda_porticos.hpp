@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frame/estructura.hpp"
+#include "frame/tests/ayuda_portico.hpp"
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
 
 class PruebaPorticos : public PruebaApp {
@@ -48,5 +49,31 @@ inline std::vector<std::string> registros(ui::DataSet& t, const std::vector<std:
 
 inline const std::vector<std::string> kApoyos = {"Apoyo",     "X [m]",     "Z [m]",
                                                  "KX [kN/m]", "KZ [kN/m]", "KR [kNm/rad]"};
+
+// The load table of the page, with its columns and types.
+inline void abre_tabla_cargas(ui::DataSet& t) {
+  prueba_app::abre_tabla(t, {{"Carga n.", ui::TipoCampo::ftInteger},
+                             {"Fila de Barras", ui::TipoCampo::ftInteger},
+                             {"x [m]", ui::TipoCampo::ftFloat},
+                             {"Tipo Carga", ui::TipoCampo::ftString, 1},
+                             {"P/M  o q1/m1 [kN,m]", ui::TipoCampo::ftFloat},
+                             {"q2/m2 [kN,m]", ui::TipoCampo::ftFloat},
+                             {"Angulo", ui::TipoCampo::ftFloat},
+                             {"L [m]", ui::TipoCampo::ftFloat},
+                             {"Global", ui::TipoCampo::ftString, 20}});
+}
+
+// A bar of the frame's plane from (x1, z1) to (x2, z2) with one section all along.
+inline TBarra barra_con_seccion(double x1, double z1, double x2, double z2) {
+  TBarra b = prueba_portico::barra_plano(x1, z1, x2, z2);
+  for (int i = 0; i < 3; ++i) {
+    b.Area[i] = 0.01;
+    b.InerciaY[i] = b.InerciaZ[i] = b.InerciaTorsion[i] = 1e-4;
+  }
+  b.E = 2e8;
+  b.G = 8e7;
+  b.CalculaGeometria();
+  return b;
+}
 
 }  // namespace prueba_porticos

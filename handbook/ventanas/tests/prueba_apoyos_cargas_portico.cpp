@@ -14,6 +14,7 @@
 #include "common/lectura_numeros.hpp"
 #include "common/numeros.hpp"
 #include "frame/tests/ayuda_portico.hpp"
+#include "handbook/ventanas/tests/ayuda_porticos.hpp"
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
 #include "ventanas_comunes/tests/ayuda_campos_tecleados.hpp"
 
@@ -55,19 +56,6 @@ void anade_apoyo(ui::DataSet& t, const std::string& x, const std::string& z, con
   t.FieldByName("KZ [kN/m]").SetAsString(kz);
   t.FieldByName("KR [kNm/rad]").SetAsString(kr);
   t.Post();
-}
-
-void abre_cargas(ui::DataSet& t) {
-  using ui::TipoCampo;
-  prueba_app::abre_tabla(t, {{"Carga n.", TipoCampo::ftInteger},
-                             {"Fila de Barras", TipoCampo::ftInteger},
-                             {"x [m]", TipoCampo::ftFloat},
-                             {"Tipo Carga", TipoCampo::ftString, 1},
-                             {"P/M  o q1/m1 [kN,m]", TipoCampo::ftFloat},
-                             {"q2/m2 [kN,m]", TipoCampo::ftFloat},
-                             {"Angulo", TipoCampo::ftFloat},
-                             {"L [m]", TipoCampo::ftFloat},
-                             {"Global", TipoCampo::ftString, 20}});
 }
 
 // A load row; "" leaves a cell empty. Cells: row, x, type, value 1, value 2, angle, L, global.
@@ -220,7 +208,7 @@ TEST_F(PruebaApoyosCargas, LaActualizacionDeCargasAplicaTiposAngulosYValoresPorD
     const std::string nombre = c.fila[2] + " x=" + c.fila[1] + " " + c.fila[7];
     TEstructura e = pilar_y_viga();
     ui::DataSet cargas;
-    abre_cargas(cargas);
+    prueba_porticos::abre_tabla_cargas(cargas);
     anade_carga(cargas, c.fila);
     TCargasP tabla;
     ASSERT_TRUE(app::PreparaCargasTabla(e, cargas, tabla)) << nombre;
@@ -250,7 +238,7 @@ TEST_F(PruebaApoyosCargas, LaActualizacionDeCargasAplicaTiposAngulosYValoresPorD
 TEST_F(PruebaApoyosCargas, LasCargasDeLaTablaPasanALasBarrasDeSuFila) {
   TEstructura e = pilar_y_viga();
   ui::DataSet cargas;
-  abre_cargas(cargas);
+  prueba_porticos::abre_tabla_cargas(cargas);
   anade_carga(cargas, {"2", "0", "q", "10", "10", "90", "6", "L"});
   TCargasP tabla;
   ASSERT_TRUE(app::ActualizaCargasTabla(e, cargas, tabla));
@@ -297,7 +285,7 @@ TEST_F(PruebaApoyosCargas, UnaFilaRechazadaDejaLasCargasDeLasBarrasComoEstaban) 
     ui::servicios_registrados().limpia();
     TEstructura e = pilar_y_viga();
     ui::DataSet cargas;
-    abre_cargas(cargas);
+    prueba_porticos::abre_tabla_cargas(cargas);
     anade_carga(cargas, {"1", "0", "q", "3", "3", "0", "4", "L"});
     TCargasP tabla;
     ASSERT_TRUE(app::ActualizaCargasTabla(e, cargas, tabla));
@@ -317,7 +305,7 @@ TEST_F(PruebaApoyosCargas, UnaFilaRechazadaDejaLasCargasDeLasBarrasComoEstaban) 
 TEST_F(PruebaApoyosCargas, UnPorticoSinFilasDeBarrasRechazaCadaCarga) {
   TEstructura e;
   ui::DataSet cargas;
-  abre_cargas(cargas);
+  prueba_porticos::abre_tabla_cargas(cargas);
   anade_carga(cargas, {"1", "0", "q", "1", "1", "90", "6", "L"});
   TCargasP tabla;
   EXPECT_FALSE(app::ActualizaCargasTabla(e, cargas, tabla));
@@ -339,19 +327,6 @@ TEST_F(PruebaApoyosCargas, UnPorticoSinFilasDeBarrasRechazaCadaCarga) {
 // direction; a positive moment, point or distributed, counter-clockwise), whatever the
 // stiffness of the bars. X to the right, Z upwards; moments counter-clockwise.
 
-// A bar of the frame's plane with a section (any: the frames below are determinate).
-TBarra barra_con_seccion(double x1, double z1, double x2, double z2) {
-  TBarra b = prueba_portico::barra_plano(x1, z1, x2, z2);
-  for (int i = 0; i < 3; ++i) {
-    b.Area[i] = 0.01;
-    b.InerciaY[i] = b.InerciaZ[i] = b.InerciaTorsion[i] = 1e-4;
-  }
-  b.E = 2e8;
-  b.G = 8e7;
-  b.CalculaGeometria();
-  return b;
-}
-
 // A straight bar row from (x1, z1) to (x2, z2) in two bars, and its supports: the first point of
 // `apoyos` pinned (or fixed, `empotrado`), the second, when there is one, on a roller along X.
 struct FilaRecta {
@@ -364,8 +339,8 @@ struct FilaRecta {
 TEstructura portico_recto(const FilaRecta& f, const std::string& carpeta) {
   TEstructura e;
   const double xm = (f.x1 + f.x2) / 2, zm = (f.z1 + f.z2) / 2;
-  prueba_portico::anade(e, barra_con_seccion(f.x1, f.z1, xm, zm));
-  prueba_portico::anade(e, barra_con_seccion(xm, zm, f.x2, f.z2));
+  prueba_portico::anade(e, prueba_porticos::barra_con_seccion(f.x1, f.z1, xm, zm));
+  prueba_portico::anade(e, prueba_porticos::barra_con_seccion(xm, zm, f.x2, f.z2));
   e.NumeraNudos();
   e.AgrupaBarrasAlfa();
   e.Carpeta = carpeta;
@@ -480,7 +455,7 @@ TEST_F(PruebaApoyosCargas, CadaFilaActuaComoSeDibujaSobreUnaFilaTrazadaEnCualqui
                                  formatea_general(c.angulo) + (c.global ? " G" : " L");
       TEstructura e = portico_recto(f, sistema(raiz) + "\\");
       ui::DataSet tabla_cargas;
-      abre_cargas(tabla_cargas);
+      prueba_porticos::abre_tabla_cargas(tabla_cargas);
       anade_carga(tabla_cargas, {"1", formatea_general(c.x), std::string(1, c.tipo),
                                  formatea_general(c.v1), formatea_general(c.v2),
                                  formatea_general(c.angulo), formatea_general(c.L),
@@ -536,7 +511,7 @@ TEST_F(PruebaApoyosCargas, LaVigaDeSeisMetrosSeCargaIgualTrazadaEnUnoUOtroSentid
                                  " " + c.fila[3] + " " + c.fila[5];
       TEstructura e = portico_recto(f, sistema(raiz) + "\\");
       ui::DataSet tabla_cargas;
-      abre_cargas(tabla_cargas);
+      prueba_porticos::abre_tabla_cargas(tabla_cargas);
       anade_carga(tabla_cargas,
                   {"1", c.fila[0], c.fila[1], c.fila[2], "", c.fila[3], c.fila[4], c.fila[5]});
       TCargasP tabla;
@@ -557,7 +532,7 @@ TEST_F(PruebaApoyosCargas, LaVigaDeSeisMetrosSeCargaIgualTrazadaEnUnoUOtroSentid
 
 TEST_F(PruebaApoyosCargas, AnadirYBorrarFilasRenumeraSinHuecos) {
   ui::DataSet cargas;
-  abre_cargas(cargas);
+  prueba_porticos::abre_tabla_cargas(cargas);
   app::BorraFilaCarga(cargas);  // nothing to delete
   EXPECT_EQ(cargas.RecordCount(), 0);
   for (int i = 0; i < 4; ++i) app::AnadeFilaCarga(cargas, 2);
@@ -580,7 +555,7 @@ TEST_F(PruebaApoyosCargas, LasVigasCarganLaFilaUnoYLosPorticosLaDos) {
   const std::pair<int, int> casos[] = {{0, 2}, {7, 2}, {8, 2}, {9, 1}, {12, 1}, {14, 1}, {15, 2}};
   for (const auto& [tipo, fila] : casos) {
     ui::DataSet cargas;
-    abre_cargas(cargas);
+    prueba_porticos::abre_tabla_cargas(cargas);
     app::AnadeFilaCarga(cargas, tipo);
     EXPECT_EQ(cargas.FieldByName("Fila de Barras").AsInteger(), fila) << tipo;
   }
@@ -602,7 +577,7 @@ TEST_F(PruebaApoyosCargas, LasFilasTipoTomanSusValoresYLaLongitudDeSuFila) {
     TEstructura e = c.tipo_portico == 9 ? portico({{0, 0, 3, 0}, {3, 0, 6, 0}})
                                         : portico({{0, 0, 0, 4}, {0, 4, 5, 4}, {5, 4, 5, 0}});
     ui::DataSet cargas;
-    abre_cargas(cargas);
+    prueba_porticos::abre_tabla_cargas(cargas);
     app::AnadeFilaCargaTipo(cargas, e, c.tipo_portico, c.tipo);
     EXPECT_EQ(prueba_app::filas(cargas, {"Fila de Barras", "x [m]", "Tipo Carga",
                                          "P/M  o q1/m1 [kN,m]", "Angulo", "L [m]"}),
@@ -610,7 +585,7 @@ TEST_F(PruebaApoyosCargas, LasFilasTipoTomanSusValoresYLaLongitudDeSuFila) {
         << c.tipo << c.tipo_portico;
   }
   ui::DataSet cargas;
-  abre_cargas(cargas);
+  prueba_porticos::abre_tabla_cargas(cargas);
   app::AnadeFilaCargaTipo(cargas, portico({{0, 0, 6, 0}}), 9, 'X');
   EXPECT_EQ(cargas.RecordCount(), 0);
 }
@@ -620,7 +595,7 @@ TEST_F(PruebaApoyosCargas, LasFilasTipoSiguenElSeparadorDecimalDetectado) {
   fija_separador_decimal_sistema(',');
   SeparadorDecimal = U',';
   ui::DataSet cargas;
-  abre_cargas(cargas);
+  prueba_porticos::abre_tabla_cargas(cargas);
   app::AnadeFilaCargaTipo(cargas, portico({{0, 0, 0, 4}, {0, 4, 5, 4}}), 2, 'P');
   const double x = cargas.FieldByName("x [m]").AsFloat();
   fija_separador_decimal_sistema('.');
@@ -641,7 +616,7 @@ TEST_F(PruebaApoyosCargas, ElTipoDeCargaSeNormalizaYVaciaLasColumnasQueNoUsa) {
   };
   for (const Caso& c : casos) {
     ui::DataSet cargas;
-    abre_cargas(cargas);
+    prueba_porticos::abre_tabla_cargas(cargas);
     anade_carga(cargas, {"2", "1", c.tipo, "1", "2", "90", "3", "L"});
     EXPECT_EQ(app::NormalizaTipoCarga(cargas), c.normalizado) << c.tipo;
     EXPECT_EQ(prueba_app::filas(cargas, {"Tipo Carga", "q2/m2 [kN,m]", "Angulo", "L [m]",

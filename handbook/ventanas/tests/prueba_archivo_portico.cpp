@@ -11,6 +11,7 @@
 #include "common/numeros.hpp"
 #include "common/ruta.hpp"
 #include "frame/estructura.hpp"
+#include "handbook/ventanas/tests/ayuda_porticos.hpp"
 #include "handbook/ventanas/tests/ayuda_prontuario.hpp"
 
 namespace {
@@ -30,18 +31,6 @@ using prueba_app::CampoTabla;
 
 class ArchivoPortico : public PruebaApp {
  protected:
-  // The load table of the window, with its columns and types.
-  static void abre_tabla_cargas(ui::DataSet& t) {
-    prueba_app::abre_tabla(t, {{"Carga n.", ui::TipoCampo::ftInteger},
-                               {"Fila de Barras", ui::TipoCampo::ftInteger},
-                               {"x [m]", ui::TipoCampo::ftFloat},
-                               {"Tipo Carga", ui::TipoCampo::ftString, 1},
-                               {"P/M  o q1/m1 [kN,m]", ui::TipoCampo::ftFloat},
-                               {"q2/m2 [kN,m]", ui::TipoCampo::ftFloat},
-                               {"Angulo", ui::TipoCampo::ftFloat},
-                               {"L [m]", ui::TipoCampo::ftFloat},
-                               {"Global", ui::TipoCampo::ftString, 20}});
-  }
   std::string ruta(const std::string& nombre) const { return sistema(host(nombre)); }
 };
 
@@ -114,7 +103,7 @@ TEST_F(ArchivoPortico, GrabarComoYAbrirDevuelveTipoGeometriaCargasYModelo) {
                                                        {"0.000", "-4.000", "10.000", "RECT"}};
   // The load table as the window holds it: filtered to one bar row, values left null.
   ui::DataSet tabla;
-  abre_tabla_cargas(tabla);
+  prueba_porticos::abre_tabla_cargas(tabla);
   for (const FilaCargaPortico& c : kCargas) {
     tabla.Append();
     tabla.FieldByName("Carga n.").SetAsInteger(c.numero);
@@ -143,7 +132,7 @@ TEST_F(ArchivoPortico, GrabarComoYAbrirDevuelveTipoGeometriaCargasYModelo) {
 
   TEstructura leida;
   ui::DataSet cargas;
-  abre_tabla_cargas(cargas);
+  prueba_porticos::abre_tabla_cargas(cargas);
   // The current project is another: the sections come from the file's own project.
   const PorticoLeido p =
       AbreArchivoPortico(datos + "copia.eDAT", ruta("otra") + "\\", leida, cargas);
@@ -205,7 +194,7 @@ TEST_F(ArchivoPortico, TipoGruposYCargasDeArchivosEscritosAMano) {
     EXPECT_EQ(LeeTipoPortico(ruta(nombre)), c.tipo);
     TEstructura e;
     ui::DataSet cargas;
-    abre_tabla_cargas(cargas);
+    prueba_porticos::abre_tabla_cargas(cargas);
     const PorticoLeido p = AbreArchivoPortico(ruta(nombre), ruta("obra") + "\\", e, cargas);
     EXPECT_EQ(p.tipo_portico, c.tipo);
     std::vector<std::string> grupos;

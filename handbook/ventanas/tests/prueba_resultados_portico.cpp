@@ -221,22 +221,11 @@ struct PorticoSentido {
   std::vector<std::string> espejo;
 };
 
-TBarra barra_de_sentido(const std::array<double, 4>& p) {
-  TBarra b = prueba_portico::barra_plano(p[0], p[1], p[2], p[3]);
-  for (int i = 0; i < 3; ++i) {
-    b.Area[i] = 0.01;
-    b.InerciaY[i] = b.InerciaZ[i] = b.InerciaTorsion[i] = 1e-4;
-  }
-  b.E = 2e8;
-  b.G = 8e7;
-  b.CalculaGeometria();
-  return b;
-}
-
 // The frame of `barras` with its supports and the loads, each row on the bar rows it falls on.
 TEstructura portico_de_sentido(const BarrasDibujadas& barras, const PorticoSentido& p) {
   TEstructura e;
-  for (const auto& b : barras) prueba_portico::anade(e, barra_de_sentido(b));
+  for (const auto& b : barras)
+    prueba_portico::anade(e, prueba_porticos::barra_con_seccion(b[0], b[1], b[2], b[3]));
   e.NumeraNudos();
   e.AgrupaBarrasAlfa();
   for (const ApoyoSentido& a : p.apoyos) {
@@ -251,15 +240,7 @@ TEstructura portico_de_sentido(const BarrasDibujadas& barras, const PorticoSenti
   app::CopiaApoyosABarras(e);
 
   ui::DataSet tabla;
-  prueba_app::abre_tabla(tabla, {{"Carga n.", ui::TipoCampo::ftInteger},
-                                 {"Fila de Barras", ui::TipoCampo::ftInteger},
-                                 {"x [m]", ui::TipoCampo::ftFloat},
-                                 {"Tipo Carga", ui::TipoCampo::ftString, 1},
-                                 {"P/M  o q1/m1 [kN,m]", ui::TipoCampo::ftFloat},
-                                 {"q2/m2 [kN,m]", ui::TipoCampo::ftFloat},
-                                 {"Angulo", ui::TipoCampo::ftFloat},
-                                 {"L [m]", ui::TipoCampo::ftFloat},
-                                 {"Global", ui::TipoCampo::ftString, 20}});
+  prueba_porticos::abre_tabla_cargas(tabla);
   auto fila = [&](int grupo, double x, const CargaSentido& c, double l) {
     tabla.Append();
     tabla.FieldByName("Carga n.").SetAsInteger(tabla.RecordCount() + 1);
