@@ -125,6 +125,8 @@ struct SeccionRecordada {
   std::vector<unsigned char> huella;
   bool zg_hecho = false;
   double yg = 0.0, zg = 0.0;
+  bool corte_hecho = false;
+  double N_corte = 0.0;  // the uniform compression capacity
   std::vector<BusquedaRotura> busquedas;
 };
 
@@ -281,6 +283,7 @@ SeccionRecordada* seccion_recordada(const seccion& sec, const ecuaciones& leyes)
   m.siguiente = (m.siguiente + 1) % kSeccionesRecordadas;
   r.huella.assign(m.huella.begin(), m.huella.begin() + static_cast<std::ptrdiff_t>(n));
   r.zg_hecho = false;
+  r.corte_hecho = false;
   r.busquedas.clear();
   return &r;
 }
@@ -311,6 +314,18 @@ void centroide(const seccion& sec, const ecuaciones& leyes, SeccionRecordada* r,
   }
   yg = r->yg;
   zg = r->zg;
+}
+
+// The uniform compression capacity (calcula_axil_uniforme_seccion, the default plane), where the
+// interaction diagram ends on the compression side when its failure planes reach beyond it; kept
+// with the section's memory. A nearly uniform plane carries the same force at any angle.
+double axil_corte(const seccion& sec, const ecuaciones& leyes, SeccionRecordada* r) {
+  if (r == nullptr) return calcula_axil_uniforme_seccion(sec, leyes, false, -99.0);
+  if (!r->corte_hecho) {
+    r->N_corte = calcula_axil_uniforme_seccion(sec, leyes, false, -99.0);
+    r->corte_hecho = true;
+  }
+  return r->N_corte;
 }
 
 // The failure planes of one curvature: its pivot depths and their axial forces.
@@ -496,9 +511,9 @@ constexpr double kRuidoMomento = 1e-9;
 constexpr double kCurvaturaExtremo = 1e-7;
 
 // The point of the failure curve at N in the sense s: the moment about the centroid of the failure
-// plane that carries N (ok), or no point when N lies beyond what the section carries or no plane
-// of the sense is admissible (the search met no plane), or when the search ran out of steps
-// (sin_asentar).
+// plane that carries N (ok), or no point when N lies beyond what the section carries (beyond the
+// uniform compression capacity too) or no plane of the sense is admissible (the search met no
+// plane), or when the search ran out of steps (sin_asentar).
 //
 // The search ends with N between the forces of one pivot at two curvatures a thousandth apart
 // (the tension pivot's when N lies on the tension side of both pivot forces at the larger one, the
@@ -517,9 +532,13 @@ struct MomentoRotura {
 
 MomentoRotura momento_rotura(const seccion& sec, const ecuaciones& leyes,
                              SeccionRecordada* memoria, int s, double alfa, double N) {
+  MomentoRotura r;
+  // Without failure strains no plane is a failure plane (the search would stop at its bound on the
+  // curvature), and a compression beyond the uniform capacity lies beyond the diagram, whatever
+  // plane carries it.
+  if (!seccion_con_rotura(sec, leyes) || N < axil_corte(sec, leyes, memoria)) return r;
   double yg, zg;
   centroide(sec, leyes, memoria, yg, zg);
-  MomentoRotura r;
   double x;
   FinBusquedaRotura fin;
   plano_rotura(sec, leyes, busqueda_recordada(memoria, s, alfa), s, alfa, N, r.ok, x,
@@ -527,6 +546,18 @@ MomentoRotura momento_rotura(const seccion& sec, const ecuaciones& leyes,
   r.canto = fin.canto;
   if (!r.ok) return r;
   double axil = 0.0;
+  if (!fin.en_pivote && fin.con_k0 && !fin.con_k1 && fin.k0.axil_t != fin.k0.axil_c) {
+    // N between both pivot forces up to the largest curvature, where the admissible depths close
+    // on one: the point between the two pivot planes there, interpolated in N (the last midpoint
+    // at the pivot nearer N would give one moment to every N between them).
+    const PivotesCurvatura& k = fin.k0;
+    double mt = 0.0, mc = 0.0;
+    calcula_esfuerzos_plano_deformacion_respecto(sec, leyes, k.kappa, k.xt, alfa, yg, zg, axil, mt);
+    calcula_esfuerzos_plano_deformacion_respecto(sec, leyes, k.kappa, k.xc, alfa, yg, zg, axil, mc);
+    const double w = std::clamp((N - k.axil_t) / (k.axil_c - k.axil_t), 0.0, 1.0);
+    r.Mg = mt + w * (mc - mt);
+    return r;
+  }
   if (fin.en_pivote || !fin.con_k0 || !fin.con_k1) {
     // At a pivot force, or N between both pivot forces up to the largest curvature: the plane of
     // the last midpoint at the pivot nearer N.
@@ -548,6 +579,19 @@ MomentoRotura momento_rotura(const seccion& sec, const ecuaciones& leyes,
   return r;
 }
 
+}  // namespace
+
+bool seccion_con_rotura(const seccion& sec, const ecuaciones& leyes) {
+  for (int i = 1; i <= sec.num_partes && i <= kMaxPartes; ++i) {
+    const parte& p = sec.partes[i];
+    if (p.inactiva || p.tipo == u'f' || p.ley < 1 || p.ley > kMaxLeyes) continue;
+    if (leyes[p.ley].rotura_compresion || leyes[p.ley].rotura_traccion) return true;
+  }
+  return false;
+}
+
+namespace {
+
 // Whether the failure curve closes on the tension (compression) side: some active part's law has
 // a failure strain on that branch, or none carries a stress there (plain concrete in tension: the
 // curve ends at N = 0). Laws without failure strains leave the diagram open on that side.
@@ -567,15 +611,17 @@ bool lado_cerrado(const seccion& sec, const ecuaciones& leyes, bool traccion) {
   return !con_tension;
 }
 
-// The end of the failure curve on one side: the failure plane of least curvature (the limit of a
+// The end of the diagram on one side: the failure plane of least curvature (the limit of a
 // uniform strain at which the first part reaches the failure strain of its law, counting its
 // imposed strain), whose axial force is the largest of that side any failure plane carries and
-// whose moment about the centroid is where both senses of the curve meet. ok false when that
-// curvature has no admissible range (no failure plane of small curvature) or the curve does not
-// close on that side.
+// whose moment about the centroid is where both senses of the curve meet (M = M_menos). On the
+// compression side, when that force lies beyond the uniform capacity, the diagram is cut there:
+// its end is the uniform capacity, M and M_menos the moments of both senses' halves at it. ok
+// false when that curvature has no admissible range (no failure plane of small curvature) or the
+// curve does not close on that side.
 struct ExtremoCurva {
   bool ok = false;
-  double N = 0.0, M = 0.0;
+  double N = 0.0, M = 0.0, M_menos = 0.0;
 };
 
 ExtremoCurva extremo_curva(const seccion& sec, const ecuaciones& leyes, SeccionRecordada* memoria,
@@ -594,7 +640,16 @@ ExtremoCurva extremo_curva(const seccion& sec, const ecuaciones& leyes, SeccionR
   centroide(sec, leyes, memoria, yg, zg);
   calcula_esfuerzos_plano_deformacion_respecto(sec, leyes, kappa, traccion ? xt : xc, alfa, yg, zg,
                                                e.N, e.M);
+  e.M_menos = e.M;
   e.ok = true;
+  const double corte = axil_corte(sec, leyes, memoria);
+  if (traccion || !(e.N < corte)) return e;
+  const MomentoRotura mas = momento_rotura(sec, leyes, memoria, 1, alfa, corte);
+  const MomentoRotura menos = momento_rotura(sec, leyes, memoria, -1, alfa, corte);
+  if (!(mas.ok && menos.ok)) return e;
+  e.N = corte;
+  e.M = mas.Mg;
+  e.M_menos = menos.Mg;
   return e;
 }
 
@@ -620,10 +675,11 @@ double calcula_momento_ultimo_seccion(const seccion& sec, const ecuaciones& leye
 }
 
 bool calcula_extremo_diagrama_seccion(const seccion& sec, const ecuaciones& leyes, bool traccion,
-                                      double alfa, double& N, double& M) {
+                                      double alfa, double& N, double& M_mas, double& M_menos) {
   const ExtremoCurva e = extremo_curva(sec, leyes, seccion_recordada(sec, leyes), alfa, traccion);
   N = e.N;
-  M = e.M;
+  M_mas = e.M;
+  M_menos = e.M_menos;
   return e.ok;
 }
 
@@ -682,50 +738,62 @@ double raiz_falsa_posicion(const std::function<double(double)>& f, double a, dou
 double calcula_axil_ultimo_seccion(const seccion& sec, const ecuaciones& leyes, bool traccion,
                                    double /*p*/, double alfa, double M,
                                    ResultadoBusqueda& resultado) {
-  // 1. The end of the failure curve on the side asked. Its moment Me is where both senses meet:
-  // a moment beyond it in the positive sense is first carried, coming from the end, where the
-  // positive sense's half of the curve reaches it, a moment short of it where the negative
-  // sense's half does; Me itself at the end.
+  // 1. The end of the diagram on the side asked. Its moments are where both senses meet there (one
+  // moment Me, or the two ends of the cut at the uniform compression capacity): a moment beyond
+  // them in the positive sense is first carried, coming from the end, where the positive sense's
+  // half of the curve reaches it, a moment short of them where the negative sense's half does; a
+  // moment at them (or on the cut) at the end itself.
   SeccionRecordada* memoria = seccion_recordada(sec, leyes);
   const ExtremoCurva e = extremo_curva(sec, leyes, memoria, alfa, traccion);
   resultado = ResultadoBusqueda::sin_solucion;
   if (!e.ok) return 0.0;
   const double escala = escala_seccion(sec);
   const double tolerancia_m =
-      std::max(0.00001 * escala * escala * escala, 1e-12 * (std::fabs(M) + std::fabs(e.M)));
+      std::max(0.00001 * escala * escala * escala,
+               1e-12 * (std::fabs(M) + std::max(std::fabs(e.M), std::fabs(e.M_menos))));
   const double tolerancia_n = std::max(0.00001 * escala * escala, 1e-12 * std::fabs(e.N));
   // An end on the other side of N = 0 (a tension end of plain concrete at 0, say) leaves nothing
   // of this side.
   if (traccion ? e.N < 0.0 : e.N > 0.0) return e.N;
-  if (std::fabs(M - e.M) <= tolerancia_m) {
+  const double m_bajo = std::min(e.M, e.M_menos), m_alto = std::max(e.M, e.M_menos);
+  if (M >= m_bajo - tolerancia_m && M <= m_alto + tolerancia_m) {
     resultado = ResultadoBusqueda::encontrado;
     return e.N;
   }
-  const int rama = M > e.M ? 1 : -1;
+  const int rama = M > m_alto ? 1 : -1;
+  const double m_extremo = rama > 0 ? e.M : e.M_menos;
   // Along N that half of the curve is concave towards its sense (the interaction diagram is
   // convex): rama f rises from the end, where it is negative, to the half's farthest moment and
   // falls beyond it. The force sought is its first root from the end, on this side of N = 0.
   const auto f = [&](double N) {
     const MomentoRotura m = momento_rotura(sec, leyes, memoria, rama, alfa, N);
     // Only the very end may lie beyond what the search reaches: it carries the end's moment.
-    return (m.ok ? m.Mg : e.M) - M;
+    return (m.ok ? m.Mg : m_extremo) - M;
   };
   double a = e.N, b = 0.0;
-  double fa = e.M - M;
+  double fa = m_extremo - M;
   if (a == b) return e.N;
   double fb = f(b);
-  if (rama * fb < 0.0) {
-    // M lies beyond the half at N = 0 as well (a section without bars carries no moment there):
-    // the half reaches past M between them, if at all, and the root sought lies between the end
-    // and a force whose moment lies past M.
+  if (rama * fb < tolerancia_m) {
+    // M lies beyond the half at N = 0 as well (a section without bars carries no moment there),
+    // or at it (M the pure-bending moment): the half reaches past M between them, if at all, and
+    // the root sought lies between the end and a force whose moment lies past M. N = 0 itself is
+    // the root only when no force between carries more than M: a false position from it would
+    // take its first trial there, within the tolerance, for the root nearest the end.
     double f_mejor = 0.0;
     const double n_mejor =
         busca_positivo_aureo([&](double N) { return rama * f(N); }, e.N, 0.0,
                              1e-6 * std::max(1.0, std::fabs(e.N)), kMaxIteracionesAxil, f_mejor);
-    // No axial force on this side carries M: the force of the largest moment found.
-    if (f_mejor < 0.0) return n_mejor;
-    b = n_mejor;
-    fb = rama * f_mejor;
+    if (f_mejor >= 0.0) {
+      b = n_mejor;
+      fb = rama * f_mejor;
+    } else if (std::fabs(fb) < tolerancia_m) {
+      resultado = ResultadoBusqueda::encontrado;
+      return b;
+    } else {
+      // No axial force on this side carries M: the force of the largest moment found.
+      return n_mejor;
+    }
   }
   if (fb == 0.0) {
     resultado = ResultadoBusqueda::encontrado;

@@ -259,7 +259,8 @@ class TSeccion {
                                   double& Mu) const;
   // The same, saying how the search ended: encontrado when it converged; sin_solucion when not even
   // the origin (N = 0, M = 0) lies within the diagram (imposed strains that the section cannot
-  // carry without forces), so that no point of the ray is on it; sin_convergencia otherwise.
+  // carry without forces), so that no point of the ray is on it, or when the section has no
+  // failure plane (seccion_con_rotura); sin_convergencia otherwise.
   double CalculaAgotamientoRadial(bool& convergido, double& Nu, double Nd, double Md, double p,
                                   double& Mu, ResultadoBusqueda& resultado) const;
 
