@@ -451,3 +451,28 @@ TEST_F(DiagramaInteraccion, LosPlanosUniformesNoDependenDelGiroNiDelRedondeo) {
 }
 
 }  // namespace
+
+namespace {
+
+// A concrete law is limited to -2 per mille in uniform compression (up to C50) whether or not it
+// carries tension: a law that softens past its peak at -2.2 per mille (20 MPa; 15 MPa at -1, so
+// 19.167 MPa at -2 by its table) over a 0.30 x 0.50 outline gives 0.15 x 19,166.7 = 2875.0 kN,
+// with a tension branch of 2.9 MPa as without one (not the 3000 kN of its peak).
+TEST_F(DiagramaInteraccion, UnHormigonQueLlevaTraccionSeLimitaComoHormigon) {
+  const std::string compresion =
+      "4 0\r\n0 0\r\n-15000 -0.001\r\n-20000 -0.0022\r\n-17000 -0.0035\r\n";
+  for (const bool con_traccion : {false, true}) {
+    SCOPED_TRACE(con_traccion);
+    const std::string traccion = con_traccion ? "3 1\r\n0 0\r\n2900 0.0001\r\n2900 0.01\r\n"
+                                              : "2 1\r\n0 0\r\n0 0.000001\r\n";
+    std::ofstream(host("BLANDO.MAT"), std::ios::binary)
+        << "**MATERIALES\r\n30000000\r\n" + compresion + traccion +
+               "30000\r\n1.000\r\n1.500\r\n25\r\n";
+    const fib::Seccion f({fib::rectangulo("BLANDO", -0.15, 0.0, 0.30, 0.50)}, {}, false, host(""));
+    const TSeccion s = lee("blando.sec", f);
+    const double Nc = -0.15 * (15000.0 + 5000.0 / 1.2);
+    EXPECT_NEAR(s.CalculaAxilUniforme(false, -99), Nc, 1e-6 * -Nc);
+  }
+}
+
+}  // namespace
