@@ -119,10 +119,13 @@ double calcula_axil_ultimo_seccion(const seccion& sec, const ecuaciones& leyes, 
 bool calcula_extremo_diagrama_seccion(const seccion& sec, const ecuaciones& leyes, bool traccion,
                                       double alfa, double& N, double& M_mas, double& M_menos);
 
-// The axial capacity of a nearly uniform plane (alfa = 0), the ends the diagram is drawn between
-// and the axial resistances of the checks: in tension a strain of about 0.0099 over the parts that
-// carry tension (the bars, wherever they stand); in compression a strain of about `p` from the
-// highest fibre down, p = -99 being the default: the strain to which the concrete limits a uniform
+// The axial capacity of a nearly uniform plane (alfa = 0: its strain changes by 1e-10 of itself
+// over the section, so that the section's turn, its origin and the rounding of its parts' depths
+// leave the force alone), the end of the diagram in compression and the axial resistances of the
+// checks: in tension a strain of about 0.0099 over the parts that carry tension (the bars, wherever
+// they stand); in compression a strain of 1000 / 1001 of `p`, p = -99 being the default: the
+// strain to which the concrete (a law that carries in tension less than a fifth of its strength in
+// compression, whether or not it carries some) limits a uniform
 // compression, -0.002 up to C50 and its law's peak strain above (the least of them with several
 // concretes), or, for a section without concrete whose parts all reach the largest stress of their
 // laws only beyond -0.002 (bars alone), a strain just past that peak, and -0.002 otherwise. Imposed
@@ -163,8 +166,8 @@ double calcula_momento_para_curvatura(const seccion& sec, const ecuaciones& leye
 double calcula_curvatura_para_momento(const seccion& sec, const ecuaciones& leyes, double alfa,
                                       double M, double N, double& x, bool& ok);
 
-// Axial forces of two nearly uniform strain planes (alfa = 0): Nc at about the compression strain
-// `eps_c` (< 0) from the highest fibre down, reduced by 1 %, and Nt at about 0.9 of the tension
+// Axial forces of two nearly uniform strain planes (alfa = 0): Nc at the compression strain
+// `eps_c` (< 0), reduced by 1 %, and Nt at 0.9 of the tension
 // strain `eps_t` (> 0) over the parts that carry tension; imposed strains count as in
 // calcula_axil_uniforme_seccion.
 void calcula_axiles_limite_seccion(const seccion& sec, const ecuaciones& leyes, double eps_t,

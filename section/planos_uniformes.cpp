@@ -1,7 +1,8 @@
 // The nearly uniform strain planes of a section's axial capacities: the capacity of the uniform
 // plane of each side (calcula_axil_uniforme_seccion) and the forces of two planes of given strains
-// (calcula_axiles_limite_seccion), estados_ultimos.hpp. The planes are laid out over the depth
-// that the section's bars span, their strains counted with the parts' imposed strains.
+// (calcula_axiles_limite_seccion), estados_ultimos.hpp. The planes are uniform to 1e-10 of their
+// strain over the depth of the section's active parts, their strains counted with the parts'
+// imposed strains.
 
 #include <algorithm>
 #include <cmath>
