@@ -622,7 +622,114 @@ bool lado_cerrado(const seccion& sec, const ecuaciones& leyes, bool traccion) {
 struct ExtremoCurva {
   bool ok = false;
   double N = 0.0, M = 0.0, M_menos = 0.0;
+  // When the end is a plane of some curvature beyond the least curvature's force N0 (moment M0,
+  // where both halves meet): a half that stops there is closed by the line from (N0, M0) to the
+  // end's point of its sense.
+  bool movido = false;
+  double N0 = 0.0, M0 = 0.0;
 };
+
+// A failure plane whose force lies beyond that of the least curvature: with hardening or softening
+// laws, concrete that carries tension or imposed strains and curvatures the largest force of a side
+// may be carried by a plane of some curvature, of either sense. The failure planes of each sense
+// are scanned over their curvature, from the largest admissible one down by factors of 0.7, and the
+// most extreme force found is refined by golden section on the logarithm of the curvature; when it
+// lies beyond e's by more than the rounding of the sums (1e-9 of it), it becomes the end: its force,
+// its moment in its sense, and the other sense's moment there (its own when the other half reaches
+// that force, else the same).
+void mas_extremo(const seccion& sec, const ecuaciones& leyes, SeccionRecordada* memoria,
+                 const ExtremosPartes& ext, double canto, double alfa, bool traccion, double yg,
+                 double zg, ExtremoCurva& e) {
+  const double escala = escala_seccion(canto);
+  const double lado = traccion ? 1.0 : -1.0;
+  struct Plano {
+    double kappa = 0.0, x = 0.0, N = 0.0;
+    bool ok = false;
+  };
+  const auto plano = [&](double kappa) {
+    Plano p;
+    double xc, xt;
+    bool encontrado_c, encontrado_t;
+    determina_xmin_xmax(sec, leyes, ext, kappa, alfa, xc, encontrado_c, xt, encontrado_t, false);
+    if (!(encontrado_c && encontrado_t)) return p;
+    double nt = 0.0, nc = 0.0;
+    calcula_axiles_planos_deformacion(sec, leyes, kappa, xt, xc, alfa, nt, nc);
+    p.kappa = kappa;
+    p.ok = true;
+    const bool t_mas = lado * nt >= lado * nc;
+    p.x = t_mas ? xt : xc;
+    p.N = t_mas ? nt : nc;
+    return p;
+  };
+  Plano mejor;
+  int sentido_mejor = 0;
+  for (const int s : {1, -1}) {
+    // The largest curvature of the sense with an admissible range.
+    double a = 0.0, b = 100.0 * s / escala;
+    for (int paso = 1; std::fabs(a - b) >= 0.000001 / escala && paso <= kMaxBiseccionRango;
+         ++paso) {
+      const double m = 0.5 * (a + b);
+      (rango_admisible(sec, leyes, ext, m, alfa) ? a : b) = m;
+    }
+    if (a == 0.0) continue;
+    constexpr int kMuestras = 60;
+    constexpr double kRazon = 0.7;
+    int j_mejor = -1;
+    Plano m_s;
+    double kappa = a;
+    for (int j = 0; j <= kMuestras; ++j, kappa *= kRazon) {
+      const Plano p = plano(kappa);
+      if (p.ok && (!m_s.ok || lado * p.N > lado * m_s.N)) {
+        m_s = p;
+        j_mejor = j;
+      }
+    }
+    if (j_mejor < 0) continue;
+    // Golden section on log |kappa| between the neighbours of the best sample.
+    double lo = std::log(std::fabs(a)) + std::log(kRazon) * std::min(j_mejor + 1, kMuestras);
+    double hi = std::log(std::fabs(a)) + std::log(kRazon) * std::max(j_mejor - 1, 0);
+    const auto f = [&](double t) {
+      const Plano p = plano(s * std::exp(t));
+      if (p.ok && lado * p.N > lado * m_s.N) m_s = p;
+      return p.ok ? lado * p.N : -1e300;
+    };
+    constexpr double kAureo = 0.6180339887498949;
+    double t1 = hi - kAureo * (hi - lo), t2 = lo + kAureo * (hi - lo);
+    double f1 = f(t1), f2 = f(t2);
+    for (int paso = 0; paso < 40; ++paso) {
+      if (f1 >= f2) {
+        hi = t2;
+        t2 = t1;
+        f2 = f1;
+        t1 = hi - kAureo * (hi - lo);
+        f1 = f(t1);
+      } else {
+        lo = t1;
+        t1 = t2;
+        f1 = f2;
+        t2 = lo + kAureo * (hi - lo);
+        f2 = f(t2);
+      }
+    }
+    if (!mejor.ok || lado * m_s.N > lado * mejor.N) {
+      mejor = m_s;
+      sentido_mejor = s;
+    }
+  }
+  if (!mejor.ok || !(lado * (mejor.N - e.N) > 1e-9 * std::fabs(e.N) + 1e-12 * escala * escala))
+    return;
+  double N = 0.0, M = 0.0;
+  calcula_esfuerzos_plano_deformacion_respecto(sec, leyes, mejor.kappa, mejor.x, alfa, yg, zg, N,
+                                               M);
+  e.movido = true;
+  e.N0 = e.N;
+  e.M0 = e.M;
+  e.N = mejor.N;
+  const MomentoRotura otro = momento_rotura(sec, leyes, memoria, -sentido_mejor, alfa, e.N);
+  const double M_otro = otro.ok ? otro.Mg : M;
+  e.M = sentido_mejor > 0 ? M : M_otro;
+  e.M_menos = sentido_mejor > 0 ? M_otro : M;
+}
 
 ExtremoCurva extremo_curva(const seccion& sec, const ecuaciones& leyes, SeccionRecordada* memoria,
                            double alfa, bool traccion) {
@@ -642,8 +749,10 @@ ExtremoCurva extremo_curva(const seccion& sec, const ecuaciones& leyes, SeccionR
                                                e.N, e.M);
   e.M_menos = e.M;
   e.ok = true;
+  mas_extremo(sec, leyes, memoria, ext, canto, alfa, traccion, yg, zg, e);
   const double corte = axil_corte(sec, leyes, memoria);
   if (traccion || !(e.N < corte)) return e;
+  e.movido = false;
   const MomentoRotura mas = momento_rotura(sec, leyes, memoria, 1, alfa, corte);
   const MomentoRotura menos = momento_rotura(sec, leyes, memoria, -1, alfa, corte);
   if (!(mas.ok && menos.ok)) return e;
@@ -669,6 +778,16 @@ double calcula_momento_ultimo_seccion(const seccion& sec, const ecuaciones& leye
   resultado = m.ok            ? ResultadoBusqueda::encontrado
               : m.sin_asentar ? ResultadoBusqueda::sin_convergencia
                               : ResultadoBusqueda::sin_solucion;
+  if (!m.ok && !m.sin_asentar && N != 0.0) {
+    // A half that stops short of the end of the diagram (the end a plane of the other sense) is
+    // closed by the line from where both halves meet to the end's point of its sense.
+    const ExtremoCurva e = extremo_curva(sec, leyes, memoria, alfa, N > 0.0);
+    if (e.ok && e.movido && (N - e.N0) * (e.N - N) >= 0.0 && e.N != e.N0) {
+      resultado = ResultadoBusqueda::encontrado;
+      const double Me = s > 0 ? e.M : e.M_menos;
+      return e.M0 + (N - e.N0) / (e.N - e.N0) * (Me - e.M0);
+    }
+  }
   if (!m.ok) return 0.0;
   if (std::fabs(m.Mg) <= kRuidoMomento * std::fabs(N) * m.canto) return 0.0;
   return m.Mg;

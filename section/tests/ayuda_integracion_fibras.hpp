@@ -249,6 +249,34 @@ class Seccion {
     return 0.5 * (dentro + fuera);
   }
 
+  // The most extreme force of the side that any failure plane of either sense carries (with
+  // hardening or softening laws not always the uniform plane's): the best plane of the tables,
+  // refined by golden section on psi between its neighbours.
+  double axil_mas_extremo(bool traccion) const {
+    const double lado = traccion ? 1.0 : -1.0;
+    double mejor = -1e300;
+    for (const int sentido : {1, -1}) {
+      const std::vector<std::pair<double, double>>& t = tabla(sentido);
+      std::size_t k = 0;
+      for (std::size_t i = 1; i < t.size(); ++i)
+        if (lado * t[i].second > lado * t[k].second) k = i;
+      double lo = t[k == 0 ? 0 : k - 1].first, hi = t[std::min(k + 1, t.size() - 1)].first;
+      const auto g = [&](double psi) { return lado * axil(rotura(psi, sentido)); };
+      constexpr double kAureo = 0.6180339887498949;
+      double p1 = hi - kAureo * (hi - lo), p2 = lo + kAureo * (hi - lo);
+      double g1 = g(p1), g2 = g(p2);
+      for (int paso = 0; paso < 60; ++paso) {
+        if (g1 >= g2) {
+          hi = p2, p2 = p1, g2 = g1, p1 = hi - kAureo * (hi - lo), g1 = g(p1);
+        } else {
+          lo = p1, p1 = p2, g1 = g2, p2 = lo + kAureo * (hi - lo), g2 = g(p2);
+        }
+      }
+      mejor = std::max({mejor, g1, g2, lado * t[k].second});
+    }
+    return lado * mejor;
+  }
+
   // Whether the point lies within the diagram: N between its ends, M between both halves.
   bool dentro(double N, double M) const {
     if (N < axil_compresion() || N > axil_traccion()) return false;

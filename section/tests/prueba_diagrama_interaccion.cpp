@@ -476,3 +476,60 @@ TEST_F(DiagramaInteraccion, UnHormigonQueLlevaTraccionSeLimitaComoHormigon) {
 }
 
 }  // namespace
+
+namespace {
+
+// With a hardening law the tension end is not the uniform plane's: Viga-Z1's outline with 4 bars
+// of 20 mm of a steel hardening from fyd at 2.174 per mille to 447.75 MPa at its failure strain of
+// 20 per mille at the bottom and its 2 bars of 12 mm of B-500-S on top. The uniform plane stops at
+// the top bars' 10 per mille (the bottom bars at 440.48 MPa: 553.52 + 98.35 = 651.86 kN), but a
+// plane with the bottom bars at 20 per mille and the top ones yielded carries 12.566e-4 x 447,750
+// + 2.262e-4 x 434,782.6 = 562.65 + 98.35 = 661.0 kN: the end, as the integration's most extreme
+// plane finds it. The force under the end's moment is the end, and the ray through 0.6 of it
+// meets the diagram there.
+TEST_F(DiagramaInteraccion, ElExtremoConUnaLeyQueEndureceEsElMayorAxilDeSusPlanos) {
+  std::ofstream(host("ENDURECE.MAT"), std::ios::binary)
+      << "**MATERIALES\r\n200000000\r\n3 0\r\n0 0\r\n-434782.609 -0.002174\r\n"
+         "-447750 -0.02\r\n3 0\r\n0 0\r\n434782.609 0.002174\r\n447750 0.02\r\n"
+         "500000\r\n1.000\r\n1.150\r\n78.5\r\n";
+  const fib::Seccion f(
+      {fib::rectangulo("HA-30", -0.15, 0.0, 0.30, 0.50)},
+      {{"ENDURECE", 0.020, {{-0.1, 0.045}, {-0.033, 0.045}, {0.033, 0.045}, {0.1, 0.045}}},
+       {"B-500-S", 0.012, {{-0.1, 0.455}, {0.1, 0.455}}}},
+      false, host(""));
+  const TSeccion s = lee("endurece.sec", f);
+  const double uniforme = 4 * area_de_barra(0.020) *
+                              (434782.609 + 12967.391 * (0.01 - 0.002174) / (0.02 - 0.002174)) +
+                          2 * area_de_barra(0.012) * kFydB500S;
+  const double extremo = 4 * area_de_barra(0.020) * 447750.0 + 2 * area_de_barra(0.012) * kFydB500S;
+  EXPECT_NEAR(f.axil_traccion(), uniforme, 0.01);
+  EXPECT_NEAR(f.axil_mas_extremo(true), extremo, 0.01);
+  double N = 0.0, M_mas = 0.0, M_menos = 0.0;
+  ASSERT_TRUE(
+      calcula_extremo_diagrama_seccion(s.datos, s.materiales.leyes, true, 0.0, N, M_mas, M_menos));
+  EXPECT_NEAR(N, extremo, 1e-4 * extremo);
+  for (const double M : {M_mas, M_menos}) {
+    ResultadoBusqueda r = ResultadoBusqueda::sin_convergencia;
+    EXPECT_NEAR(s.CalculaAxilUltimo(true, M, -99, 0, r), N, 1e-6 * N) << M;
+    EXPECT_EQ(r, ResultadoBusqueda::encontrado);
+    bool convergido = false;
+    double Nr = 0.0, Mr = 0.0;
+    EXPECT_NEAR(s.CalculaAgotamientoRadial(convergido, Nr, 0.6 * N, 0.6 * M, -99, Mr), 1.0 / 0.6,
+                0.001 / 0.6)
+        << M;
+    EXPECT_TRUE(convergido);
+  }
+  // Between the uniform plane's force and the end the positive half carries its planes, and the
+  // negative half, which stops at the uniform plane, is closed by the line to the end: both senses
+  // have a moment there, the positive one the larger.
+  for (const double Nm : {uniforme + 0.5 * (extremo - uniforme), extremo - 0.5}) {
+    ResultadoBusqueda r1 = ResultadoBusqueda::sin_convergencia, r2 = r1;
+    const double Mu1 = s.CalculaMomentoUltimo(1, Nm, 0, r1);
+    const double Mu2 = s.CalculaMomentoUltimo(-1, Nm, 0, r2);
+    EXPECT_EQ(r1, ResultadoBusqueda::encontrado) << Nm;
+    EXPECT_EQ(r2, ResultadoBusqueda::encontrado) << Nm;
+    EXPECT_GE(Mu1, Mu2) << Nm;
+  }
+}
+
+}  // namespace
