@@ -633,10 +633,10 @@ struct ExtremoCurva {
 // laws, concrete that carries tension or imposed strains and curvatures the largest force of a side
 // may be carried by a plane of some curvature, of either sense. The failure planes of each sense
 // are scanned over their curvature, from the largest admissible one down by factors of 0.7, and the
-// most extreme force found is refined by golden section on the logarithm of the curvature; when it
-// lies beyond e's by more than the rounding of the sums (1e-9 of it), it becomes the end: its force,
-// its moment in its sense, and the other sense's moment there (its own when the other half reaches
-// that force, else the same).
+// most extreme force found is refined by golden section on the logarithm of the curvature; when
+// it lies beyond e's by more than the rounding of the sums (1e-9 of it), it becomes the end: its
+// force, its moment in its sense, and the other sense's moment there (its own when the other half
+// reaches that force, else the same).
 void mas_extremo(const seccion& sec, const ecuaciones& leyes, SeccionRecordada* memoria,
                  const ExtremosPartes& ext, double canto, double alfa, bool traccion, double yg,
                  double zg, ExtremoCurva& e) {

@@ -533,3 +533,40 @@ TEST_F(DiagramaInteraccion, ElExtremoConUnaLeyQueEndureceEsElMayorAxilDeSusPlano
 }
 
 }  // namespace
+
+namespace {
+
+// A concrete that softens past its peak (20 MPa at -2.2 per mille, 17 MPa at its failure strain of
+// -3.5) and carries tension: its uniform failure plane carries only 0.15 x 17,000 = 2550 kN, but a
+// plane with the top at -3.5 per mille and the rest near the peak carries more, short of the cut
+// at the uniform -2 per mille (2875 kN). The compression end is that plane, as the integration's
+// most extreme plane finds it; the force under its moment is the end, and the ray through 0.6 of
+// it meets the diagram there.
+TEST_F(DiagramaInteraccion, ElExtremoDeUnHormigonQueAblandaEsElMayorAxilDeSusPlanos) {
+  std::ofstream(host("BLANDO.MAT"), std::ios::binary)
+      << "**MATERIALES\r\n30000000\r\n4 0\r\n0 0\r\n-15000 -0.001\r\n-20000 -0.0022\r\n"
+         "-17000 -0.0035\r\n3 1\r\n0 0\r\n2900 0.0001\r\n2900 0.01\r\n30000\r\n1.000\r\n"
+         "1.500\r\n25\r\n";
+  const fib::Seccion f({fib::rectangulo("BLANDO", -0.15, 0.0, 0.30, 0.50)}, {}, false, host(""));
+  const TSeccion s = lee("blando.sec", f);
+  const double extremo = f.axil_mas_extremo(false);
+  EXPECT_LT(extremo, -0.15 * 17000.0 - 100.0);
+  EXPECT_GT(extremo, -0.15 * (15000.0 + 5000.0 / 1.2));
+  double N = 0.0, M_mas = 0.0, M_menos = 0.0;
+  ASSERT_TRUE(
+      calcula_extremo_diagrama_seccion(s.datos, s.materiales.leyes, false, 0.0, N, M_mas, M_menos));
+  EXPECT_NEAR(N, extremo, 1e-4 * -extremo);
+  for (const double M : {M_mas, M_menos}) {
+    ResultadoBusqueda r = ResultadoBusqueda::sin_convergencia;
+    EXPECT_NEAR(s.CalculaAxilUltimo(false, M, -99, 0, r), N, 1e-6 * -N) << M;
+    EXPECT_EQ(r, ResultadoBusqueda::encontrado);
+    bool convergido = false;
+    double Nr = 0.0, Mr = 0.0;
+    EXPECT_NEAR(s.CalculaAgotamientoRadial(convergido, Nr, 0.6 * N, 0.6 * M, -99, Mr), 1.0 / 0.6,
+                0.001 / 0.6)
+        << M;
+    EXPECT_TRUE(convergido);
+  }
+}
+
+}  // namespace
