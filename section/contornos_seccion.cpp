@@ -440,6 +440,26 @@ void comprueba_contornos_seccion(const seccion& sec, const std::string& archivo)
   const auto propio = [&](const ContornoC& k) {
     const auto x = cruce_propio(k, c.tol);
     if (!x) return;
+    const parte& pt = sec.partes[k.parte];
+    if (pt.tipo == u'A') {
+      // A ring's points are generated, not the file's: it is named by its sides and radii. Once
+      // generated it holds its outer sides, its inner ones and three joining points, and the
+      // inner radius, the outer one following from the area.
+      const int exteriores = std::max(pt.num_puntos - pt.num_lados_interior - 3, 1);
+      const double r_int = pt.radio;
+      const double r_ext = std::sqrt(r_int * r_int + pt.area_anillo / std::numbers::pi);
+      const double apotema = r_ext * std::cos(std::numbers::pi / exteriores);
+      rechaza(sec, archivo,
+              "el anillo de la parte " + entero_a_texto(k.parte) + " (" +
+                  entero_a_texto(exteriores) + " lados exteriores de radio " + metros(r_ext) +
+                  ", " + entero_a_texto(pt.num_lados_interior) +
+                  " lados interiores de radio " + metros(r_int) +
+                  ") se cruza consigo mismo: su contorno interior sale del exterior, cuyos lados "
+                  "pasan a " +
+                  metros(apotema) +
+                  " del centro. Dé al anillo más lados exteriores o un área mayor (un radio "
+                  "interior menor).");
+    }
     rechaza(sec, archivo,
             "el contorno de la parte " + entero_a_texto(k.parte) + " se cruza consigo mismo: " +
                 *x +

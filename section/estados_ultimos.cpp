@@ -125,6 +125,8 @@ struct SeccionRecordada {
   std::vector<unsigned char> huella;
   bool zg_hecho = false;
   double yg = 0.0, zg = 0.0;
+  bool corte_hecho = false;
+  double N_corte = 0.0;  // the uniform compression capacity
   std::vector<BusquedaRotura> busquedas;
 };
 
@@ -282,6 +284,7 @@ SeccionRecordada* seccion_recordada(const seccion& sec, const ecuaciones& leyes)
   m.siguiente = (m.siguiente + 1) % kSeccionesRecordadas;
   r.huella.assign(m.huella.begin(), m.huella.begin() + static_cast<std::ptrdiff_t>(n));
   r.zg_hecho = false;
+  r.corte_hecho = false;
   r.busquedas.clear();
   return &r;
 }
@@ -312,6 +315,18 @@ void centroide(const seccion& sec, const ecuaciones& leyes, SeccionRecordada* r,
   }
   yg = r->yg;
   zg = r->zg;
+}
+
+// The uniform compression capacity (calcula_axil_uniforme_seccion, the default plane), where the
+// interaction diagram ends on the compression side when its failure planes reach beyond it; kept
+// with the section's memory. A nearly uniform plane carries the same force at any angle.
+double axil_corte(const seccion& sec, const ecuaciones& leyes, SeccionRecordada* r) {
+  if (r == nullptr) return calcula_axil_uniforme_seccion(sec, leyes, false, -99.0);
+  if (!r->corte_hecho) {
+    r->N_corte = calcula_axil_uniforme_seccion(sec, leyes, false, -99.0);
+    r->corte_hecho = true;
+  }
+  return r->N_corte;
 }
 
 // The failure planes of one curvature: its pivot depths and their axial forces.
@@ -497,9 +512,9 @@ constexpr double kRuidoMomento = 1e-9;
 constexpr double kCurvaturaExtremo = 1e-7;
 
 // The point of the failure curve at N in the sense s: the moment about the centroid of the failure
-// plane that carries N (ok), or no point when N lies beyond what the section carries or no plane
-// of the sense is admissible (the search met no plane), or when the search ran out of steps
-// (sin_asentar).
+// plane that carries N (ok), or no point when N lies beyond what the section carries (beyond the
+// uniform compression capacity too) or no plane of the sense is admissible (the search met no
+// plane), or when the search ran out of steps (sin_asentar).
 //
 // The search ends with N between the forces of one pivot at two curvatures a thousandth apart
 // (the tension pivot's when N lies on the tension side of both pivot forces at the larger one, the
@@ -518,9 +533,13 @@ struct MomentoRotura {
 
 MomentoRotura momento_rotura(const seccion& sec, const ecuaciones& leyes,
                              SeccionRecordada* memoria, int s, double alfa, double N) {
+  MomentoRotura r;
+  // Without failure strains no plane is a failure plane (the search would stop at its bound on the
+  // curvature), and a compression beyond the uniform capacity lies beyond the diagram, whatever
+  // plane carries it.
+  if (!seccion_con_rotura(sec, leyes) || N < axil_corte(sec, leyes, memoria)) return r;
   double yg, zg;
   centroide(sec, leyes, memoria, yg, zg);
-  MomentoRotura r;
   double x;
   FinBusquedaRotura fin;
   plano_rotura(sec, leyes, busqueda_recordada(memoria, s, alfa), s, alfa, N, r.ok, x,
@@ -528,6 +547,18 @@ MomentoRotura momento_rotura(const seccion& sec, const ecuaciones& leyes,
   r.canto = fin.canto;
   if (!r.ok) return r;
   double axil = 0.0;
+  if (!fin.en_pivote && fin.con_k0 && !fin.con_k1 && fin.k0.axil_t != fin.k0.axil_c) {
+    // N between both pivot forces up to the largest curvature, where the admissible depths close
+    // on one: the point between the two pivot planes there, interpolated in N (the last midpoint
+    // at the pivot nearer N would give one moment to every N between them).
+    const PivotesCurvatura& k = fin.k0;
+    double mt = 0.0, mc = 0.0;
+    calcula_esfuerzos_plano_deformacion_respecto(sec, leyes, k.kappa, k.xt, alfa, yg, zg, axil, mt);
+    calcula_esfuerzos_plano_deformacion_respecto(sec, leyes, k.kappa, k.xc, alfa, yg, zg, axil, mc);
+    const double w = std::clamp((N - k.axil_t) / (k.axil_c - k.axil_t), 0.0, 1.0);
+    r.Mg = mt + w * (mc - mt);
+    return r;
+  }
   if (fin.en_pivote || !fin.con_k0 || !fin.con_k1) {
     // At a pivot force, or N between both pivot forces up to the largest curvature: the plane of
     // the last midpoint at the pivot nearer N.
@@ -549,6 +580,19 @@ MomentoRotura momento_rotura(const seccion& sec, const ecuaciones& leyes,
   return r;
 }
 
+}  // namespace
+
+bool seccion_con_rotura(const seccion& sec, const ecuaciones& leyes) {
+  for (int i = 1; i <= sec.num_partes && i <= kMaxPartes; ++i) {
+    const parte& p = sec.partes[i];
+    if (p.inactiva || p.tipo == u'f' || p.ley < 1 || p.ley > kMaxLeyes) continue;
+    if (leyes[p.ley].rotura_compresion || leyes[p.ley].rotura_traccion) return true;
+  }
+  return false;
+}
+
+namespace {
+
 // Whether the failure curve closes on the tension (compression) side: some active part's law has
 // a failure strain on that branch, or none carries a stress there (plain concrete in tension: the
 // curve ends at N = 0). Laws without failure strains leave the diagram open on that side.
@@ -568,16 +612,125 @@ bool lado_cerrado(const seccion& sec, const ecuaciones& leyes, bool traccion) {
   return !con_tension;
 }
 
-// The end of the failure curve on one side: the failure plane of least curvature (the limit of a
+// The end of the diagram on one side: the failure plane of least curvature (the limit of a
 // uniform strain at which the first part reaches the failure strain of its law, counting its
 // imposed strain), whose axial force is the largest of that side any failure plane carries and
-// whose moment about the centroid is where both senses of the curve meet. ok false when that
-// curvature has no admissible range (no failure plane of small curvature) or the curve does not
-// close on that side.
+// whose moment about the centroid is where both senses of the curve meet (M = M_menos). On the
+// compression side, when that force lies beyond the uniform capacity, the diagram is cut there:
+// its end is the uniform capacity, M and M_menos the moments of both senses' halves at it. ok
+// false when that curvature has no admissible range (no failure plane of small curvature) or the
+// curve does not close on that side.
 struct ExtremoCurva {
   bool ok = false;
-  double N = 0.0, M = 0.0;
+  double N = 0.0, M = 0.0, M_menos = 0.0;
+  // When the end is a plane of some curvature beyond the least curvature's force N0 (moment M0,
+  // where both halves meet): a half that stops there is closed by the line from (N0, M0) to the
+  // end's point of its sense.
+  bool movido = false;
+  double N0 = 0.0, M0 = 0.0;
 };
+
+// A failure plane whose force lies beyond that of the least curvature: with hardening or softening
+// laws, concrete that carries tension or imposed strains and curvatures the largest force of a side
+// may be carried by a plane of some curvature, of either sense. The failure planes of each sense
+// are scanned over their curvature, from the largest admissible one down by factors of 0.7, and the
+// most extreme force found is refined by golden section on the logarithm of the curvature; when
+// it lies beyond e's by more than the rounding of the sums (1e-9 of it), it becomes the end: its
+// force, its moment in its sense, and the other sense's moment there (its own when the other half
+// reaches that force, else the same).
+void mas_extremo(const seccion& sec, const ecuaciones& leyes, SeccionRecordada* memoria,
+                 const ExtremosPartes& ext, double canto, double alfa, bool traccion, double yg,
+                 double zg, ExtremoCurva& e) {
+  const double escala = escala_seccion(canto);
+  const double lado = traccion ? 1.0 : -1.0;
+  struct Plano {
+    double kappa = 0.0, x = 0.0, N = 0.0;
+    bool ok = false;
+  };
+  const auto plano = [&](double kappa) {
+    Plano p;
+    double xc, xt;
+    bool encontrado_c, encontrado_t;
+    determina_xmin_xmax(sec, leyes, ext, kappa, alfa, xc, encontrado_c, xt, encontrado_t, false);
+    if (!(encontrado_c && encontrado_t)) return p;
+    double nt = 0.0, nc = 0.0;
+    calcula_axiles_planos_deformacion(sec, leyes, kappa, xt, xc, alfa, nt, nc);
+    p.kappa = kappa;
+    p.ok = true;
+    const bool t_mas = lado * nt >= lado * nc;
+    p.x = t_mas ? xt : xc;
+    p.N = t_mas ? nt : nc;
+    return p;
+  };
+  Plano mejor;
+  int sentido_mejor = 0;
+  for (const int s : {1, -1}) {
+    // The largest curvature of the sense with an admissible range.
+    double a = 0.0, b = 100.0 * s / escala;
+    for (int paso = 1; std::fabs(a - b) >= 0.000001 / escala && paso <= kMaxBiseccionRango;
+         ++paso) {
+      const double m = 0.5 * (a + b);
+      (rango_admisible(sec, leyes, ext, m, alfa) ? a : b) = m;
+    }
+    if (a == 0.0) continue;
+    constexpr int kMuestras = 60;
+    constexpr double kRazon = 0.7;
+    int j_mejor = -1;
+    Plano m_s;
+    double kappa = a;
+    for (int j = 0; j <= kMuestras; ++j, kappa *= kRazon) {
+      const Plano p = plano(kappa);
+      if (p.ok && (!m_s.ok || lado * p.N > lado * m_s.N)) {
+        m_s = p;
+        j_mejor = j;
+      }
+    }
+    if (j_mejor < 0) continue;
+    // Golden section on log |kappa| between the neighbours of the best sample.
+    double lo = std::log(std::fabs(a)) + std::log(kRazon) * std::min(j_mejor + 1, kMuestras);
+    double hi = std::log(std::fabs(a)) + std::log(kRazon) * std::max(j_mejor - 1, 0);
+    const auto f = [&](double t) {
+      const Plano p = plano(s * std::exp(t));
+      if (p.ok && lado * p.N > lado * m_s.N) m_s = p;
+      return p.ok ? lado * p.N : -1e300;
+    };
+    constexpr double kAureo = 0.6180339887498949;
+    double t1 = hi - kAureo * (hi - lo), t2 = lo + kAureo * (hi - lo);
+    double f1 = f(t1), f2 = f(t2);
+    for (int paso = 0; paso < 40; ++paso) {
+      if (f1 >= f2) {
+        hi = t2;
+        t2 = t1;
+        f2 = f1;
+        t1 = hi - kAureo * (hi - lo);
+        f1 = f(t1);
+      } else {
+        lo = t1;
+        t1 = t2;
+        f1 = f2;
+        t2 = lo + kAureo * (hi - lo);
+        f2 = f(t2);
+      }
+    }
+    if (!mejor.ok || lado * m_s.N > lado * mejor.N) {
+      mejor = m_s;
+      sentido_mejor = s;
+    }
+  }
+  if (!mejor.ok || !(lado * (mejor.N - e.N) > 1e-9 * std::fabs(e.N) + 1e-12 * escala * escala))
+    return;
+  double N = 0.0, M = 0.0;
+  calcula_esfuerzos_plano_deformacion_respecto(sec, leyes, mejor.kappa, mejor.x, alfa, yg, zg, N,
+                                               M);
+  e.movido = true;
+  e.N0 = e.N;
+  e.M0 = e.M;
+  e.N = mejor.N;
+  const MomentoRotura otro = momento_rotura(sec, leyes, memoria, -sentido_mejor, alfa, e.N);
+  const double M_otro = otro.ok ? otro.Mg : M;
+  e.M = sentido_mejor > 0 ? M : M_otro;
+  e.M_menos = sentido_mejor > 0 ? M_otro : M;
+}
 
 ExtremoCurva extremo_curva(const seccion& sec, const ecuaciones& leyes, SeccionRecordada* memoria,
                            double alfa, bool traccion) {
@@ -595,7 +748,18 @@ ExtremoCurva extremo_curva(const seccion& sec, const ecuaciones& leyes, SeccionR
   centroide(sec, leyes, memoria, yg, zg);
   calcula_esfuerzos_plano_deformacion_respecto(sec, leyes, kappa, traccion ? xt : xc, alfa, yg, zg,
                                                e.N, e.M);
+  e.M_menos = e.M;
   e.ok = true;
+  mas_extremo(sec, leyes, memoria, ext, canto, alfa, traccion, yg, zg, e);
+  const double corte = axil_corte(sec, leyes, memoria);
+  if (traccion || !(e.N < corte)) return e;
+  e.movido = false;
+  const MomentoRotura mas = momento_rotura(sec, leyes, memoria, 1, alfa, corte);
+  const MomentoRotura menos = momento_rotura(sec, leyes, memoria, -1, alfa, corte);
+  if (!(mas.ok && menos.ok)) return e;
+  e.N = corte;
+  e.M = mas.Mg;
+  e.M_menos = menos.Mg;
   return e;
 }
 
@@ -615,16 +779,27 @@ double calcula_momento_ultimo_seccion(const seccion& sec, const ecuaciones& leye
   resultado = m.ok            ? ResultadoBusqueda::encontrado
               : m.sin_asentar ? ResultadoBusqueda::sin_convergencia
                               : ResultadoBusqueda::sin_solucion;
+  if (!m.ok && !m.sin_asentar && N != 0.0) {
+    // A half that stops short of the end of the diagram (the end a plane of the other sense) is
+    // closed by the line from where both halves meet to the end's point of its sense.
+    const ExtremoCurva e = extremo_curva(sec, leyes, memoria, alfa, N > 0.0);
+    if (e.ok && e.movido && (N - e.N0) * (e.N - N) >= 0.0 && e.N != e.N0) {
+      resultado = ResultadoBusqueda::encontrado;
+      const double Me = s > 0 ? e.M : e.M_menos;
+      return e.M0 + (N - e.N0) / (e.N - e.N0) * (Me - e.M0);
+    }
+  }
   if (!m.ok) return 0.0;
   if (std::fabs(m.Mg) <= kRuidoMomento * std::fabs(N) * m.canto) return 0.0;
   return m.Mg;
 }
 
 bool calcula_extremo_diagrama_seccion(const seccion& sec, const ecuaciones& leyes, bool traccion,
-                                      double alfa, double& N, double& M) {
+                                      double alfa, double& N, double& M_mas, double& M_menos) {
   const ExtremoCurva e = extremo_curva(sec, leyes, seccion_recordada(sec, leyes), alfa, traccion);
   N = e.N;
-  M = e.M;
+  M_mas = e.M;
+  M_menos = e.M_menos;
   return e.ok;
 }
 
@@ -683,50 +858,62 @@ double raiz_falsa_posicion(const std::function<double(double)>& f, double a, dou
 double calcula_axil_ultimo_seccion(const seccion& sec, const ecuaciones& leyes, bool traccion,
                                    double /*p*/, double alfa, double M,
                                    ResultadoBusqueda& resultado) {
-  // 1. The end of the failure curve on the side asked. Its moment Me is where both senses meet:
-  // a moment beyond it in the positive sense is first carried, coming from the end, where the
-  // positive sense's half of the curve reaches it, a moment short of it where the negative
-  // sense's half does; Me itself at the end.
+  // 1. The end of the diagram on the side asked. Its moments are where both senses meet there (one
+  // moment Me, or the two ends of the cut at the uniform compression capacity): a moment beyond
+  // them in the positive sense is first carried, coming from the end, where the positive sense's
+  // half of the curve reaches it, a moment short of them where the negative sense's half does; a
+  // moment at them (or on the cut) at the end itself.
   SeccionRecordada* memoria = seccion_recordada(sec, leyes);
   const ExtremoCurva e = extremo_curva(sec, leyes, memoria, alfa, traccion);
   resultado = ResultadoBusqueda::sin_solucion;
   if (!e.ok) return 0.0;
   const double escala = escala_seccion(sec);
   const double tolerancia_m =
-      std::max(0.00001 * escala * escala * escala, 1e-12 * (std::fabs(M) + std::fabs(e.M)));
+      std::max(0.00001 * escala * escala * escala,
+               1e-12 * (std::fabs(M) + std::max(std::fabs(e.M), std::fabs(e.M_menos))));
   const double tolerancia_n = std::max(0.00001 * escala * escala, 1e-12 * std::fabs(e.N));
   // An end on the other side of N = 0 (a tension end of plain concrete at 0, say) leaves nothing
   // of this side.
   if (traccion ? e.N < 0.0 : e.N > 0.0) return e.N;
-  if (std::fabs(M - e.M) <= tolerancia_m) {
+  const double m_bajo = std::min(e.M, e.M_menos), m_alto = std::max(e.M, e.M_menos);
+  if (M >= m_bajo - tolerancia_m && M <= m_alto + tolerancia_m) {
     resultado = ResultadoBusqueda::encontrado;
     return e.N;
   }
-  const int rama = M > e.M ? 1 : -1;
+  const int rama = M > m_alto ? 1 : -1;
+  const double m_extremo = rama > 0 ? e.M : e.M_menos;
   // Along N that half of the curve is concave towards its sense (the interaction diagram is
   // convex): rama f rises from the end, where it is negative, to the half's farthest moment and
   // falls beyond it. The force sought is its first root from the end, on this side of N = 0.
   const auto f = [&](double N) {
     const MomentoRotura m = momento_rotura(sec, leyes, memoria, rama, alfa, N);
     // Only the very end may lie beyond what the search reaches: it carries the end's moment.
-    return (m.ok ? m.Mg : e.M) - M;
+    return (m.ok ? m.Mg : m_extremo) - M;
   };
   double a = e.N, b = 0.0;
-  double fa = e.M - M;
+  double fa = m_extremo - M;
   if (a == b) return e.N;
   double fb = f(b);
-  if (rama * fb < 0.0) {
-    // M lies beyond the half at N = 0 as well (a section without bars carries no moment there):
-    // the half reaches past M between them, if at all, and the root sought lies between the end
-    // and a force whose moment lies past M.
+  if (rama * fb < tolerancia_m) {
+    // M lies beyond the half at N = 0 as well (a section without bars carries no moment there),
+    // or at it (M the pure-bending moment): the half reaches past M between them, if at all, and
+    // the root sought lies between the end and a force whose moment lies past M. N = 0 itself is
+    // the root only when no force between carries more than M: a false position from it would
+    // take its first trial there, within the tolerance, for the root nearest the end.
     double f_mejor = 0.0;
     const double n_mejor =
         busca_positivo_aureo([&](double N) { return rama * f(N); }, e.N, 0.0,
                              1e-6 * std::max(1.0, std::fabs(e.N)), kMaxIteracionesAxil, f_mejor);
-    // No axial force on this side carries M: the force of the largest moment found.
-    if (f_mejor < 0.0) return n_mejor;
-    b = n_mejor;
-    fb = rama * f_mejor;
+    if (f_mejor >= 0.0) {
+      b = n_mejor;
+      fb = rama * f_mejor;
+    } else if (std::fabs(fb) < tolerancia_m) {
+      resultado = ResultadoBusqueda::encontrado;
+      return b;
+    } else {
+      // No axial force on this side carries M: the force of the largest moment found.
+      return n_mejor;
+    }
   }
   if (fb == 0.0) {
     resultado = ResultadoBusqueda::encontrado;

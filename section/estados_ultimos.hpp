@@ -11,11 +11,14 @@
 // plane carries (its end on the tension side) to the largest compression (its end on the
 // compression side) in one sense of bending, and back in the other; along each half N changes
 // steadily, and both halves meet at the ends, at the moment about the centroid of the limit
-// uniform plane (not 0 for a section with bars off its centroid or with imposed strains). The
-// ultimate moment at N is the point of the half of its sense at N; the axial force under a moment
-// M is where the diagram's boundary first meets M coming from the end of the side asked. The ends
-// may lie beyond the nearly uniform planes of the axial capacities, which stop at the concrete's
-// limit in uniform compression (-0.002 up to C50) and at 0.0099 in tension.
+// uniform plane (not 0 for a section with bars off its centroid or with imposed strains). On the
+// compression side the diagram goes no further than the uniform compression capacity (the nearly
+// uniform plane of calcula_axil_uniforme_seccion, p = -99: the concrete's limit in uniform
+// compression, -0.002 up to C50): where the failure planes reach beyond it, the diagram is cut
+// there, between the moments of both halves at that force. The ultimate moment at N is the point
+// of the half of its sense at N; the axial force under a moment M is where the diagram's boundary
+// first meets M coming from the end of the side asked. Every search and drawing takes the diagram
+// so: no force beyond its ends is a result.
 //
 // Units and signs of the engine: kN, kN m, 1/m, m, rad, compression negative. The sense s of
 // bending (+1 or -1) is the sign of the curvature sought.
@@ -48,6 +51,11 @@
 // found is a result: the value a search returns otherwise is its last trial.
 enum class ResultadoBusqueda { encontrado, sin_solucion, sin_convergencia };
 
+// Whether the section has failure planes at all: some active part's law ends a branch at a failure
+// strain. Without one (linear laws without an end, say) every search of an ultimate state finds no
+// solution.
+bool seccion_con_rotura(const seccion& sec, const ecuaciones& leyes);
+
 // Forgets the planes remembered on this thread: the next search of any section starts as the
 // first one does (a timing of first requests clears it before each).
 void olvida_planos_rotura();
@@ -70,12 +78,13 @@ double calcula_curvatura_ultima_seccion(const seccion& sec, const ecuaciones& le
 // result below 1e-9 of N times the section's depth) is given as 0; every moment a failure plane
 // carries is given, near the ends of the curve too, and with either sign (near an end of the curve
 // of a section whose halves meet off M = 0, the moment of one sense may have the other sign). The
-// moment of an N without a failure plane is 0.
+// moment of an N without a failure plane, or beyond the uniform compression capacity, is 0.
 double calcula_momento_ultimo_seccion(const seccion& sec, const ecuaciones& leyes, int s,
                                       double alfa, double N);
 // The same, saying whether N has a failure plane: sin_solucion when N lies beyond what the
-// section carries (or no plane of the sense is admissible), the 0 returned then being no moment
-// the section carries.
+// section carries (beyond the diagram's compression cut too, or no plane of the sense is
+// admissible, or the laws have no failure strain), the 0 returned then being no moment the section
+// carries.
 double calcula_momento_ultimo_seccion(const seccion& sec, const ecuaciones& leyes, int s,
                                       double alfa, double N, ResultadoBusqueda& resultado);
 
@@ -84,10 +93,10 @@ double calcula_momento_ultimo_seccion(const seccion& sec, const ecuaciones& leye
 // which the section carries M, where the boundary of the interaction diagram meets M coming from
 // the end of the curve on that side (for plain concrete under a compression, the compression
 // capacity under M, not the least compression that carries it). M = 0 is no exception: the force
-// is where the diagram meets M = 0, which for a section whose halves meet off M = 0 lies short of
-// the end (and for a symmetric section is the end itself, beyond the nearly uniform plane of
-// calcula_axil_uniforme_seccion). p is not read: the diagram's end does not depend on a uniform
-// plane (callers that want the uniform capacities ask calcula_axil_uniforme_seccion).
+// is where the diagram meets M = 0, which for a section whose halves meet off M = 0 may lie short
+// of the end (and for a symmetric section is the end itself: in compression the uniform capacity).
+// A moment on the cut at the uniform compression capacity gives that capacity. p is not read: the
+// diagram's end is that of the default plane.
 // `resultado` is sin_solucion when no axial force on that side gives M (the moment lies beyond the
 // largest one the section carries on that side, or the section has no failure plane) and
 // sin_convergencia when the search did not settle within its iteration bound; the force of the
@@ -101,16 +110,22 @@ double calcula_axil_ultimo_seccion(const seccion& sec, const ecuaciones& leyes, 
                                    double p, double alfa, double M);
 
 // The end of the interaction diagram at the angle alfa on the tension (`traccion`) or compression
-// side: N the largest force of that side any failure plane carries, M the moment about the
-// centroid it carries there (where both senses meet). False when the section has no failure plane
-// of small curvature (N and M are then 0).
+// side: N the largest force of that side any failure plane carries, M_mas = M_menos the moment
+// about the centroid it carries there (where both senses meet); on the compression side, when
+// that force lies beyond the uniform compression capacity (calcula_axil_uniforme_seccion, p =
+// -99), N is that capacity, where the diagram is cut, and M_mas and M_menos the moments of the
+// positive and the negative sense's halves at it (the cut runs between them). False when the
+// section has no failure plane of small curvature (N and the moments are then 0).
 bool calcula_extremo_diagrama_seccion(const seccion& sec, const ecuaciones& leyes, bool traccion,
-                                      double alfa, double& N, double& M);
+                                      double alfa, double& N, double& M_mas, double& M_menos);
 
-// The axial capacity of a nearly uniform plane (alfa = 0), the ends the diagram is drawn between
-// and the axial resistances of the checks: in tension a strain of about 0.0099 over the parts that
-// carry tension (the bars, wherever they stand); in compression a strain of about `p` from the
-// highest fibre down, p = -99 being the default: the strain to which the concrete limits a uniform
+// The axial capacity of a nearly uniform plane (alfa = 0: its strain changes by 1e-10 of itself
+// over the section, so that the section's turn, its origin and the rounding of its parts' depths
+// leave the force alone), the end of the diagram in compression and the axial resistances of the
+// checks: in tension a strain of about 0.0099 over the parts that carry tension (the bars, wherever
+// they stand); in compression a strain of 1000 / 1001 of `p`, p = -99 being the default: the
+// strain to which the concrete (a law that carries in tension less than a fifth of its strength in
+// compression, whether or not it carries some) limits a uniform
 // compression, -0.002 up to C50 and its law's peak strain above (the least of them with several
 // concretes), or, for a section without concrete whose parts all reach the largest stress of their
 // laws only beyond -0.002 (bars alone), a strain just past that peak, and -0.002 otherwise. Imposed
@@ -151,8 +166,8 @@ double calcula_momento_para_curvatura(const seccion& sec, const ecuaciones& leye
 double calcula_curvatura_para_momento(const seccion& sec, const ecuaciones& leyes, double alfa,
                                       double M, double N, double& x, bool& ok);
 
-// Axial forces of two nearly uniform strain planes (alfa = 0): Nc at about the compression strain
-// `eps_c` (< 0) from the highest fibre down, reduced by 1 %, and Nt at about 0.9 of the tension
+// Axial forces of two nearly uniform strain planes (alfa = 0): Nc at the compression strain
+// `eps_c` (< 0), reduced by 1 %, and Nt at 0.9 of the tension
 // strain `eps_t` (> 0) over the parts that carry tension; imposed strains count as in
 // calcula_axil_uniforme_seccion.
 void calcula_axiles_limite_seccion(const seccion& sec, const ecuaciones& leyes, double eps_t,

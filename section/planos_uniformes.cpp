@@ -1,7 +1,8 @@
 // The nearly uniform strain planes of a section's axial capacities: the capacity of the uniform
 // plane of each side (calcula_axil_uniforme_seccion) and the forces of two planes of given strains
-// (calcula_axiles_limite_seccion), estados_ultimos.hpp. The planes are laid out over the depth
-// that the section's bars span, their strains counted with the parts' imposed strains.
+// (calcula_axiles_limite_seccion), estados_ultimos.hpp. The planes are uniform to 1e-10 of their
+// strain over the depth of the section's active parts, their strains counted with the parts'
+// imposed strains.
 
 #include <algorithm>
 #include <cmath>
@@ -13,29 +14,34 @@
 
 namespace {
 
-// Reference depth of the uniform strain planes: the depth spanned by the bars, or by the whole
-// section when there are none (or for the types "Rec1" and "T"). Bars lying at one depth span
-// nothing, and a section without depth has none to give: the whole section, then 1 m, stand in so
-// that the plane's curvature never divides by zero.
-double canto_referencia(const seccion& sec) {
-  double ymin, ymax, zmin, zmax;
-  calcula_limites_armadura_qvdc(sec, ymin, ymax, zmin, zmax);
-  double h = std::fabs(zmax - zmin);
-  if (h == 20000.0 || h == 0.0) {
-    calcula_limites_seccion_qvdc(sec, ymin, ymax, zmin, zmax);
-    h = std::fabs(zmax - zmin);
-  }
-  return h > 0.0 ? h : 1.0;
-}
+// The share of its strain by which a nearly uniform plane changes over the depth of the section:
+// so small that its force is that of the uniform strain to far below any rounding a caller sees,
+// whatever the section's turn, origin or the rounding of its parts' depths.
+constexpr double kInclinacionUniforme = 1e-10;
 
 // The points of a branch of a law that the engine reads (0..num-1, within the table).
 int puntos_rama(int num) { return std::clamp(num, 0, kMaxPuntoLey + 1); }
 
-// Whether a law carries tension anywhere on its tension branch (concrete carries none).
-bool lleva_traccion(const ecuacion_constitutiva& ley) {
+// The largest stress of a law's tension branch and the largest magnitude of its compression one.
+double mayor_traccion(const ecuacion_constitutiva& ley) {
+  double t = 0.0;
   for (int i = 0; i < puntos_rama(ley.num_puntos_traccion); ++i)
-    if (ley.tensiones_traccion[i] > 0.0) return true;
-  return false;
+    t = std::max(t, ley.tensiones_traccion[i]);
+  return t;
+}
+double mayor_compresion(const ecuacion_constitutiva& ley) {
+  double c = 0.0;
+  for (int i = 0; i < puntos_rama(ley.num_puntos_compresion); ++i)
+    c = std::max(c, -ley.tensiones_compresion[i]);
+  return c;
+}
+
+// A concrete: a law that carries in tension less than a fifth of what it carries in compression
+// (nothing, or its tensile strength, a tenth or so); steel carries as much either way. Its part
+// is limited by the concrete's uniform compression and carries no tension for the tension plane.
+bool es_hormigon(const ecuacion_constitutiva& ley) {
+  const double c = mayor_compresion(ley);
+  return c > 0.0 && mayor_traccion(ley) < 0.2 * c;
 }
 
 // The first compression strain (a magnitude) at which a law reaches its largest compressive
@@ -111,8 +117,8 @@ AlcancePlanos alcance_planos(const seccion& sec, const ecuaciones& leyes) {
     const int n = barras ? p.num_barras : p.num_puntos;
     if (n < 1) continue;
     const ecuacion_constitutiva& ley = leyes[p.ley];
-    const bool traccion = lleva_traccion(ley);
-    const bool hormigon = !barras && !traccion;
+    const bool hormigon = !barras && es_hormigon(ley);
+    const bool traccion = !hormigon && mayor_traccion(ley) > 0.0;
     if (hormigon) {
       a.hormigon = true;
       eps_c2 = std::min(eps_c2, eps_c2_ley(ley));
@@ -165,76 +171,68 @@ AlcancePlanos alcance_planos(const seccion& sec, const ecuaciones& leyes) {
 
 // Moves a nearly uniform plane (kappa > 0, x) by the imposed strains, so that the fibres that
 // govern it reach its strain in total: its strain everywhere less g, the imposed strain of those
-// fibres. When that takes some part past the failure strain of its law, the plane goes back until
-// its extreme strain (at z_extremo: the highest fibre in compression, the lowest that carries
-// tension in tension) leaves every part within its own. Without imposed strains nothing moves.
+// fibres. When the plane (so moved or not) takes some part past the failure strain of its law, it
+// goes back until its extreme strain (at z_extremo: the highest fibre in compression, the lowest
+// that carries tension in tension) lies just within every part's own (by 1e-9 of it, so that no
+// rounding takes a part past it, where it would carry nothing).
 void cuenta_impuestas(const AlcancePlanos& a, bool traccion, double g, double z_extremo,
                       double kappa, double& x) {
-  if (!a.impuestas || !(kappa > 0.0)) return;
-  x += g / kappa;
+  if (!(kappa > 0.0)) return;
+  if (a.impuestas) x += g / kappa;
+  constexpr double kDentro = 1.0 - 1e-9;
   const double e = kappa * (z_extremo - x);
-  if (traccion && a.limite_traccion > 0.0 && e > a.limite_traccion)
-    x = z_extremo - a.limite_traccion / kappa;
-  if (!traccion && a.limite_compresion < 0.0 && e < a.limite_compresion)
-    x = z_extremo - a.limite_compresion / kappa;
+  if (traccion && a.limite_traccion > 0.0 && e > kDentro * a.limite_traccion)
+    x = z_extremo - kDentro * a.limite_traccion / kappa;
+  if (!traccion && a.limite_compresion < 0.0 && e < kDentro * a.limite_compresion)
+    x = z_extremo - kDentro * a.limite_compresion / kappa;
 }
 
-// The depth over which the nearly uniform planes change their strain by a thousandth: the
-// reference depth, but never less than a tenth of the section's depth (so that the strain changes
-// by at most 1 % over the whole section, wherever its origin stands), nor, for the tension plane,
-// than the depth spanned by the parts that carry tension (so that all of them stay within their
-// failure strain).
-double canto_planos(const seccion& sec, const AlcancePlanos& a, bool traccion) {
-  double h = canto_referencia(sec);
-  if (a.hay_partes()) h = std::max(h, (a.ze - a.zs) / 10.0);
-  if (traccion && a.hay_traccion()) h = std::max(h, a.zte - a.zts);
-  return h;
+// The depth the nearly uniform planes are laid out over: that of the active parts (1 m for a
+// section without depth).
+double canto_planos(const AlcancePlanos& a) {
+  return a.hay_partes() && a.ze > a.zs ? a.ze - a.zs : 1.0;
 }
 
-// The nearly uniform compression plane of the axial capacity (alfa = 0), anchored at the highest
-// fibre zs of the section: its strain is about p there (p = -99: the default) and decreases in
-// magnitude by a thousandth of it every depth h further down. The default is the strain to which
-// the concrete limits a uniform compression, -0.002 up to C50 (its law's peak strain above); a
-// section without concrete is taken to the strain at which all its parts have reached the largest
-// stress of their laws when that lies beyond -0.002 (the bars alone yield at about -0.00217), the
-// whole section a little past it, and to -0.002 otherwise. Imposed strains move the plane
-// (cuenta_impuestas): the concrete's most compressed fibre reaches the strain in total, or, without
-// concrete, the part with the largest imposed strain reaches its peak (the least one reaches p).
-void plano_compresion_uniforme(const seccion& sec, const AlcancePlanos& a, double p,
-                               double& kappa, double& x) {
-  const double h = canto_planos(sec, a, false);
+// The nearly uniform plane (kappa > 0, x) whose strain is `eps` at the depth z0 and changes by
+// kInclinacionUniforme of it over the section's depth further down: less compressed there in
+// compression (eps < 0), more stretched in tension (eps > 0). Imposed strains then move it
+// (cuenta_impuestas): g is the imposed strain of the fibres that govern it, z_extremo its extreme
+// fibre.
+void plano_casi_uniforme(const AlcancePlanos& a, double eps, double z0, double g,
+                         double z_extremo, double& kappa, double& x) {
+  const double h = canto_planos(a);
+  kappa = std::fabs(eps) * kInclinacionUniforme / h;
+  x = z0 - eps / kappa;
+  cuenta_impuestas(a, eps > 0.0, g, z_extremo, kappa, x);
+}
+
+// The nearly uniform compression plane of the axial capacity (alfa = 0): its strain about p (p =
+// -99: the default), 1000 / 1001 of p from the highest fibre zs of the section down. The default
+// is the strain to which the concrete limits a uniform compression, -0.002 up to C50 (its law's
+// peak strain above); a section without concrete is taken a little past the strain at which all
+// its parts have reached the largest stress of their laws when that lies beyond -0.002 (the bars
+// alone yield at about -0.00217), and to -0.002 otherwise. Imposed strains move the plane
+// (cuenta_impuestas): the concrete's most compressed fibre reaches the strain in total, or,
+// without concrete, the part with the largest imposed strain reaches its peak (the least one
+// reaches p).
+void plano_compresion_uniforme(const AlcancePlanos& a, double p, double& kappa, double& x) {
   const double zs = a.hay_partes() ? a.zs : 0.0;
-  const bool por_pico = p == -99.0 && !a.hormigon && a.pico > 0.002;
-  if (por_pico) {
-    // The least compressed fibre, (ze - zs) / (1000 h) (at most 1 %) short of the top one, just
-    // past the peak.
-    const double alcance = a.hay_partes() ? (a.ze - a.zs) / (1000.0 * h) : 0.0;
-    p = -a.pico * 1.001 * (1.0 + alcance) * 1001.0 / 1000.0;
-  }
-  if (p == -99.0 && a.eps_c2 > kEpsC2Normal) {
-    // The top fibre at the concrete's peak strain, the rest a little short of it.
-    kappa = a.eps_c2 / (1000.0 * h);
-  } else if (p == -99.0) {
-    kappa = 0.000002 / h;
-  } else {
-    kappa = -p / (1001.0 * h);
-  }
-  x = zs + 1000.0 * h;
+  const bool por_pico = p == -99.0 && !a.hormigon && a.pico > kEpsC2Normal;
+  double eps = p * 1000.0 / 1001.0;
+  if (por_pico)
+    eps = -a.pico * 1.001;
+  else if (p == -99.0)
+    eps = -a.eps_c2;
   const double g = a.hormigon ? a.imp_min_hormigon : (por_pico ? a.imp_max : a.imp_min);
-  cuenta_impuestas(a, false, g, zs, kappa, x);
+  plano_casi_uniforme(a, eps, zs, g, zs, kappa, x);
 }
 
-// The nearly uniform tension plane of the axial capacity: about 0.0099 at the highest fibre zts
-// of the parts that carry tension, growing by a thousandth every depth h further down; with
-// imposed strains, 0.0099 in total where the parts that carry tension have the largest one.
-void plano_traccion_uniforme(const seccion& sec, const AlcancePlanos& a, double& kappa,
-                             double& x) {
-  const double h = canto_planos(sec, a, true);
+// The nearly uniform tension plane of the axial capacity: about 0.0099 over the parts that carry
+// tension; with imposed strains, 0.0099 in total where those parts have the largest one.
+void plano_traccion_uniforme(const AlcancePlanos& a, double eps, double& kappa, double& x) {
   const double zts = a.hay_traccion() ? a.zts : (a.hay_partes() ? a.zs : 0.0);
-  kappa = 0.0000099 / h;
-  x = zts - 1001.0 * h;
   const double zte = a.hay_traccion() ? a.zte : zts;
-  cuenta_impuestas(a, true, a.imp_max_traccion, zte, kappa, x);
+  plano_casi_uniforme(a, eps, zts, a.imp_max_traccion, zte, kappa, x);
 }
 
 }  // namespace
@@ -244,29 +242,23 @@ double calcula_axil_uniforme_seccion(const seccion& sec, const ecuaciones& leyes
   const AlcancePlanos alcance = alcance_planos(sec, leyes);
   double kappa, x;
   if (traccion)
-    plano_traccion_uniforme(sec, alcance, kappa, x);
+    plano_traccion_uniforme(alcance, 0.0099 * 1001.0 / 1000.0, kappa, x);
   else
-    plano_compresion_uniforme(sec, alcance, p, kappa, x);
+    plano_compresion_uniforme(alcance, p, kappa, x);
   return calcula_axil_plano_deformacion(sec, leyes, kappa, x, 0.0);
 }
 
 void calcula_axiles_limite_seccion(const seccion& sec, const ecuaciones& leyes, double eps_t,
                                    double eps_c, double& Nc, double& Nt) {
-  // The planes of calcula_axil_uniforme_seccion with the strains given: eps_c at the highest fibre
-  // of the section, 0.9 eps_t at the highest fibre of the parts that carry tension.
+  // The planes of calcula_axil_uniforme_seccion with the strains given: eps_c from the highest
+  // fibre of the section down, 0.9 eps_t over the parts that carry tension.
   const AlcancePlanos alcance = alcance_planos(sec, leyes);
-  const double hc = canto_planos(sec, alcance, false);
-  const double ht = canto_planos(sec, alcance, true);
   const double zs = alcance.hay_partes() ? alcance.zs : 0.0;
-  const double zts = alcance.hay_traccion() ? alcance.zts : zs;
-  const double kc = std::fabs(eps_c) / 1000.0 / hc;
-  double xc = zs + 1000.0 * hc;
-  cuenta_impuestas(alcance, false, alcance.hormigon ? alcance.imp_min_hormigon : alcance.imp_min,
-                   zs, kc, xc);
+  double kc, xc;
+  plano_casi_uniforme(alcance, -std::fabs(eps_c), zs,
+                      alcance.hormigon ? alcance.imp_min_hormigon : alcance.imp_min, zs, kc, xc);
   Nc = 0.99 * calcula_axil_plano_deformacion(sec, leyes, kc, xc, 0.0);
-  const double kt = 0.9 * eps_t / 1000.0 / ht;
-  double xt = zts - 1000.0 * ht;
-  cuenta_impuestas(alcance, true, alcance.imp_max_traccion,
-                   alcance.hay_traccion() ? alcance.zte : zts, kt, xt);
+  double kt, xt;
+  plano_traccion_uniforme(alcance, 0.9 * eps_t, kt, xt);
   Nt = calcula_axil_plano_deformacion(sec, leyes, kt, xt, 0.0);
 }

@@ -53,14 +53,24 @@ constexpr double kToleranciaRayo = 1e-7;
 // The interaction diagram as the ray meets it: how far inside the point (N, M) lies, the least of
 // its distances in M from the half of the ray's sense s and from the half of the other sense
 // (negative outside). An N beyond the end of the diagram on its side, or one no failure plane
-// carries, lies outside by its distance in M from the end's moment.
+// carries, lies outside by its distance in M from the end's moments (the end's moment, or the cut
+// at the uniform compression capacity between the moments of both halves there).
 class DiagramaRayo {
  public:
-  DiagramaRayo(const TSeccion& sec, int s, double N_extremo, double M_extremo)
-      : sec_(sec), s_(s), N_extremo_(N_extremo), M_extremo_(M_extremo) {}
+  DiagramaRayo(const TSeccion& sec, int s, double N_extremo, double M_mas, double M_menos)
+      : sec_(sec),
+        s_(s),
+        N_extremo_(N_extremo),
+        M_bajo_(std::min(M_mas, M_menos)),
+        M_alto_(std::max(M_mas, M_menos)) {}
+
+  // How far M lies outside the end's moments (0 on the cut).
+  double fuera_del_extremo(double M) const {
+    return -std::max({M_bajo_ - M, M - M_alto_, 0.0});
+  }
 
   double holgura(double N, double M) const {
-    const double fuera = -std::fabs(M - M_extremo_);
+    const double fuera = fuera_del_extremo(M);
     if (N_extremo_ < 0.0 ? N < N_extremo_ : N > N_extremo_) return std::min(fuera, -1e-300);
     ResultadoBusqueda r = ResultadoBusqueda::encontrado;
     const double propia = s_ * (sec_.CalculaMomentoUltimo(s_, N, 0.0, r) - M);
@@ -76,7 +86,7 @@ class DiagramaRayo {
  private:
   const TSeccion& sec_;
   int s_;
-  double N_extremo_, M_extremo_;
+  double N_extremo_, M_bajo_, M_alto_;
 };
 
 // The diagram is convex and holds the origin (for a section that carries no moment without an
@@ -88,7 +98,8 @@ class DiagramaRayo {
 // share kToleranciaRayo of t, so that the point lies on the diagram for sections of any size. When
 // the origin itself is a corner, a point inside is first looked for by golden section; when none
 // turns up, the ray leaves the diagram at once (plain concrete under a tension: the factor is 0).
-// `origen_fuera` is set when not even the origin lies within the diagram.
+// `origen_fuera` is set when not even the origin lies within the diagram, or when the section has
+// no failure plane (no diagram).
 double agotamiento_radial(const TSeccion& sec, bool& convergido, double& Nu, double Nd,
                           double Md, double& Mu, bool& origen_fuera) {
   const seccion& datos = sec.datos;
@@ -99,6 +110,11 @@ double agotamiento_radial(const TSeccion& sec, bool& convergido, double& Nu, dou
   Mu = 0.0;
   // Without design forces there is no ray to search along.
   if (Nd == 0.0 && Md == 0.0) return 9999.0;
+  // Without failure planes there is no diagram for the ray to leave.
+  if (!seccion_con_rotura(datos, leyes)) {
+    origen_fuera = true;
+    return 0.0;
+  }
   const auto factor = [&](double t) {
     Nu = t * Nd;
     Mu = t * Md;
@@ -106,22 +122,23 @@ double agotamiento_radial(const TSeccion& sec, bool& convergido, double& Nu, dou
   };
 
   // The ends of the diagram, tension [0] and compression [1].
-  double N_extremos[2] = {0.0, 0.0}, M_extremos[2] = {0.0, 0.0};
+  double N_extremos[2] = {0.0, 0.0}, M_mas[2] = {0.0, 0.0}, M_menos[2] = {0.0, 0.0};
   bool con_extremo[2] = {false, false};
   for (int i = 0; i < 2; ++i)
-    con_extremo[i] =
-        calcula_extremo_diagrama_seccion(datos, leyes, i == 0, 0.0, N_extremos[i], M_extremos[i]);
+    con_extremo[i] = calcula_extremo_diagrama_seccion(datos, leyes, i == 0, 0.0, N_extremos[i],
+                                                      M_mas[i], M_menos[i]);
 
   // Along the M axis (Nd = 0) the ray stays at N = 0 and needs no end of the diagram.
   const int s = Md >= 0.0 ? 1 : -1;
   const int lado = Nd > 0.0 ? 0 : 1;
-  double N_extremo = 1e300, M_extremo = 0.0;
+  double N_extremo = 1e300, M_extremo_mas = 0.0, M_extremo_menos = 0.0;
   if (Nd != 0.0) {
     if (!con_extremo[lado]) return factor(0.0);  // no end on that side: no diagram to leave
     N_extremo = N_extremos[lado];
-    M_extremo = M_extremos[lado];
+    M_extremo_mas = M_mas[lado];
+    M_extremo_menos = M_menos[lado];
   }
-  const DiagramaRayo diagrama(sec, s, N_extremo, M_extremo);
+  const DiagramaRayo diagrama(sec, s, N_extremo, M_extremo_mas, M_extremo_menos);
   const auto h = [&](double t) { return diagrama.holgura(t * Nd, t * Md); };
 
   // The origin within the rounding of the moments counts as inside. It lies outside when an end of
@@ -153,9 +170,9 @@ double agotamiento_radial(const TSeccion& sec, bool& convergido, double& Nu, dou
       convergido = true;  // the diagram ends at N = 0 on this side
       return factor(0.0);
     }
-    h_fuera = -std::fabs(t_fuera * Md - M_extremo);
+    h_fuera = diagrama.fuera_del_extremo(t_fuera * Md);
     if (h_fuera == 0.0) {
-      convergido = true;  // the ray meets the diagram at its end
+      convergido = true;  // the ray meets the diagram at its end (or on its cut)
       return factor(t_fuera);
     }
   } else {

@@ -240,7 +240,8 @@ class TSeccion {
   double CalculaMomentoUltimo(int s, double N, double alfa, ResultadoBusqueda& resultado) const;
   // Axial force on the tension side (`traccion`) or the compression side that, with the moment M
   // (angle 0), brings the section to failure: where the boundary of the interaction diagram meets
-  // M, M = 0 included (calcula_axil_ultimo_seccion); p and q have no effect. With `resultado`,
+  // M, M = 0 included, in compression no further than the uniform capacity
+  // (calcula_axil_ultimo_seccion); p and q have no effect. With `resultado`,
   // whether some force on that side gives M and the search settled on it: the value returned
   // otherwise is the search's last trial, no capacity.
   double CalculaAxilUltimo(bool traccion, double M, double p, double q) const;
@@ -253,13 +254,15 @@ class TSeccion {
   // Point (Nu, Mu) of the N-M interaction diagram on the ray from the origin through the design
   // forces (Nd, Md), and the safety factor along that ray: |Mu / Md|, or |Nu / Nd| when Md is 0,
   // or 9999 when both are 0. `convergido` when the search settled on the diagram's boundary, its
-  // factor within 1e-7 of itself; the point is then on the diagram, the ends of the diagram (which
-  // may lie beyond the uniform capacities) included. p has no effect.
+  // factor within 1e-7 of itself; the point is then on the diagram, its ends included (in
+  // compression the diagram goes no further than the uniform capacity, where it may be cut between
+  // both halves' moments). p has no effect.
   double CalculaAgotamientoRadial(bool& convergido, double& Nu, double Nd, double Md, double p,
                                   double& Mu) const;
   // The same, saying how the search ended: encontrado when it converged; sin_solucion when not even
   // the origin (N = 0, M = 0) lies within the diagram (imposed strains that the section cannot
-  // carry without forces), so that no point of the ray is on it; sin_convergencia otherwise.
+  // carry without forces), so that no point of the ray is on it, or when the section has no
+  // failure plane (seccion_con_rotura); sin_convergencia otherwise.
   double CalculaAgotamientoRadial(bool& convergido, double& Nu, double Nd, double Md, double p,
                                   double& Mu, ResultadoBusqueda& resultado) const;
 

@@ -203,14 +203,24 @@ class Seccion {
   double momento_ultimo(double N, int sentido = 1) const {
     return momento(rotura_para_axil(N, sentido));
   }
-  double axil_compresion() const { return axil(rotura(5 * std::numbers::pi / 4)); }
+  // The end of the diagram in compression: the uniform failure plane, or, where that carries more,
+  // the uniform compression capacity at which the diagram is cut (cortado()).
+  double axil_compresion() const {
+    const double n = axil(rotura(5 * std::numbers::pi / 4));
+    return con_corte_ ? std::max(n, axil({corte_, corte_})) : n;
+  }
   double axil_traccion() const { return axil(rotura(std::numbers::pi / 4)); }
-  // The ends of the curve, where both senses meet: the uniform failure planes, their axial force
-  // and their moment about the centroid.
+  // Whether the compression end is the cut at the uniform capacity.
+  bool cortado() const {
+    return con_corte_ && axil({corte_, corte_}) > axil(rotura(5 * std::numbers::pi / 4));
+  }
+  // The ends of the diagram: the uniform failure planes, their axial force and their moment about
+  // the centroid, where both senses meet; at the cut, each sense's moment at the uniform capacity.
   double axil_extremo(bool traccion) const {
     return traccion ? axil_traccion() : axil_compresion();
   }
-  double momento_extremo(bool traccion) const {
+  double momento_extremo(bool traccion, int sentido = 1) const {
+    if (!traccion && cortado()) return momento_ultimo(axil_compresion(), sentido);
     return momento(rotura(traccion ? std::numbers::pi / 4 : 5 * std::numbers::pi / 4));
   }
 
@@ -219,9 +229,10 @@ class Seccion {
   // of the negative sense when short of it. Scanned from the end in `pasos` steps to N = 0, then
   // bisected; NaN when the half does not reach M on that side.
   double axil_con_momento(double M, bool traccion, int pasos = 100) const {
-    const double Ne = axil_extremo(traccion), Me = momento_extremo(traccion);
-    if (M == Me) return Ne;
-    const int rama = M > Me ? 1 : -1;
+    const double Ne = axil_extremo(traccion);
+    const double M1 = momento_extremo(traccion, 1), M2 = momento_extremo(traccion, -1);
+    if (M >= std::min(M1, M2) && M <= std::max(M1, M2)) return Ne;
+    const int rama = M > std::max(M1, M2) ? 1 : -1;
     auto g = [&](double N) { return rama * (momento_ultimo(N, rama) - M); };
     double fuera = Ne, dentro = Ne;
     bool hallado = false;
@@ -236,6 +247,34 @@ class Seccion {
       (g(n) >= 0.0 ? dentro : fuera) = n;
     }
     return 0.5 * (dentro + fuera);
+  }
+
+  // The most extreme force of the side that any failure plane of either sense carries (with
+  // hardening or softening laws not always the uniform plane's): the best plane of the tables,
+  // refined by golden section on psi between its neighbours.
+  double axil_mas_extremo(bool traccion) const {
+    const double lado = traccion ? 1.0 : -1.0;
+    double mejor = -1e300;
+    for (const int sentido : {1, -1}) {
+      const std::vector<std::pair<double, double>>& t = tabla(sentido);
+      std::size_t k = 0;
+      for (std::size_t i = 1; i < t.size(); ++i)
+        if (lado * t[i].second > lado * t[k].second) k = i;
+      double lo = t[k == 0 ? 0 : k - 1].first, hi = t[std::min(k + 1, t.size() - 1)].first;
+      const auto g = [&](double psi) { return lado * axil(rotura(psi, sentido)); };
+      constexpr double kAureo = 0.6180339887498949;
+      double p1 = hi - kAureo * (hi - lo), p2 = lo + kAureo * (hi - lo);
+      double g1 = g(p1), g2 = g(p2);
+      for (int paso = 0; paso < 60; ++paso) {
+        if (g1 >= g2) {
+          hi = p2, p2 = p1, g2 = g1, p1 = hi - kAureo * (hi - lo), g1 = g(p1);
+        } else {
+          lo = p1, p1 = p2, g1 = g2, p2 = lo + kAureo * (hi - lo), g2 = g(p2);
+        }
+      }
+      mejor = std::max({mejor, g1, g2, lado * t[k].second});
+    }
+    return lado * mejor;
   }
 
   // Whether the point lies within the diagram: N between its ends, M between both halves.
@@ -413,6 +452,24 @@ class Seccion {
     if (pivote_c_ && !poligonos_.empty())
       limites_.push_back({zc_max - 3.0 / 7.0 * (zc_max - zc_min), -0.002, 0.0, 0.0});
     zg_ = eaz / ea;
+    // The uniform compression capacity: the concrete (an outline whose law carries in tension less
+    // than a fifth of its strength) at its limit in uniform compression, 2 per mille, or the
+    // strain at which its law first reaches its strength when that lies beyond (above C50), in
+    // total with its imposed strain; the least of them with several.
+    for (std::size_t i = 0; i < poligonos_.size(); ++i) {
+      const LeyArchivoPrueba& ley = leyes_[i];
+      double fc = 0.0, pico = 0.0, ft = 0.0;
+      for (const auto& [e, t] : ley.compresion)
+        if (t < fc) {
+          fc = t;
+          pico = e;
+        }
+      for (const auto& [e, t] : ley.traccion) ft = std::max(ft, t);
+      if (!(fc < 0.0) || ft >= 0.2 * -fc) continue;
+      const double plano = std::min(-0.002, pico) - poligonos_[i].impuesta;
+      corte_ = con_corte_ ? std::max(corte_, plano) : plano;
+      con_corte_ = true;
+    }
   }
 
   // The planes of one sense at psi every 1/400 of the way from uniform tension to uniform
@@ -438,6 +495,8 @@ class Seccion {
   std::vector<Fibra> fibras_;
   std::vector<Limite> limites_;
   double ztop_ = -1e30, zbot_ = 1e30, zg_ = 0.0;
+  bool con_corte_ = false;
+  double corte_ = 0.0;  // the strain of the uniform compression capacity's plane
 };
 
 // A T-beam of the cases: flange 0.80 x 0.12 over a web 0.30 x 0.68, HA-30; 6 bars of 32 mm in two

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -154,23 +155,29 @@ TEST_F(DiagramaInteraccion, BarridoDeLaFamiliaComoLaIntegracion) {
     if (M0 < 0.1 * std::max(M_mayor[0], M_mayor[1])) M0 = std::max(M_mayor[0], M_mayor[1]);
     const auto tol_m = [&](double M) { return 0.005 * std::fabs(M) + 0.002 * M0; };
 
-    // The ends.
+    // The ends (in compression, the cut at the uniform capacity where the failure planes reach
+    // beyond it: both senses' moments there, and the force of a moment between them).
     for (const bool traccion : {true, false}) {
       SCOPED_TRACE(traccion ? "extremo de traccion" : "extremo de compresion");
-      const double Ne = f.axil_extremo(traccion), Me = f.momento_extremo(traccion);
-      double N = 0.0, M = 0.0;
-      ASSERT_TRUE(calcula_extremo_diagrama_seccion(s.datos, leyes, traccion, 0.0, N, M));
+      const double Ne = f.axil_extremo(traccion);
+      const double Me[2] = {f.momento_extremo(traccion, 1), f.momento_extremo(traccion, -1)};
+      double N = 0.0, M_mas = 0.0, M_menos = 0.0;
+      ASSERT_TRUE(
+          calcula_extremo_diagrama_seccion(s.datos, leyes, traccion, 0.0, N, M_mas, M_menos));
       EXPECT_NEAR(N, Ne, 1e-5 * (Nt - Nc));
-      EXPECT_NEAR(M, Me, 1e-4 * M0);
+      EXPECT_NEAR(M_mas, Me[0], 1e-4 * M0 + 0.005 * std::fabs(Me[0]) * f.cortado());
+      EXPECT_NEAR(M_menos, Me[1], 1e-4 * M0 + 0.005 * std::fabs(Me[1]) * f.cortado());
       ResultadoBusqueda r = ResultadoBusqueda::sin_convergencia;
       if (Ne != 0.0) {
-        EXPECT_NEAR(s.CalculaAxilUltimo(traccion, Me, -99, 0, r), Ne, 1e-5 * (Nt - Nc));
-        EXPECT_EQ(r, ResultadoBusqueda::encontrado);
-        bool convergido = false;
-        double Nr = 0.0, Mr = 0.0;
-        EXPECT_NEAR(s.CalculaAgotamientoRadial(convergido, Nr, 0.6 * Ne, 0.6 * Me, -99, Mr),
-                    1.0 / 0.6, 0.001 / 0.6);
-        EXPECT_TRUE(convergido);
+        for (const double M : {M_mas, 0.5 * (M_mas + M_menos), M_menos}) {
+          EXPECT_NEAR(s.CalculaAxilUltimo(traccion, M, -99, 0, r), Ne, 1e-5 * (Nt - Nc)) << M;
+          EXPECT_EQ(r, ResultadoBusqueda::encontrado);
+          bool convergido = false;
+          double Nr = 0.0, Mr = 0.0;
+          EXPECT_NEAR(s.CalculaAgotamientoRadial(convergido, Nr, 0.6 * Ne, 0.6 * M, -99, Mr),
+                      1.0 / 0.6, 0.001 / 0.6);
+          EXPECT_TRUE(convergido);
+        }
       }
     }
 
@@ -185,11 +192,14 @@ TEST_F(DiagramaInteraccion, BarridoDeLaFamiliaComoLaIntegracion) {
         ResultadoBusqueda r = ResultadoBusqueda::sin_convergencia;
         const double Nu = s.CalculaAxilUltimo(traccion, p.Me, -99, 0, r);
         EXPECT_EQ(r, ResultadoBusqueda::encontrado);
-        const int rama = p.Me > f.momento_extremo(traccion) ? 1 : -1;
+        const double M1 = f.momento_extremo(traccion, 1), M2 = f.momento_extremo(traccion, -1);
+        const int rama = p.Me > std::max(M1, M2) ? 1 : p.Me < std::min(M1, M2) ? -1 : 0;
         const double paso = (Nt - Nc) / kPuntos;
         const bool hacia_el_extremo =
             traccion ? p.N > N_mayor[i] + paso : p.N < N_mayor[i] - paso;
-        if (rama == sentido && hacia_el_extremo) {
+        if (rama == 0) {
+          EXPECT_NEAR(Nu, f.axil_extremo(traccion), tol_n);  // a moment on the cut
+        } else if (rama == sentido && hacia_el_extremo) {
           EXPECT_NEAR(Nu, p.N, tol_n);
         } else {
           EXPECT_TRUE(traccion ? Nu >= p.N - tol_n : Nu <= p.N + tol_n) << Nu;
@@ -287,9 +297,9 @@ TEST_F(DiagramaInteraccion, CapacidadesUniformesConDeformacionesImpuestas) {
   const double As = 4 * area_de_barra(0.016) + 2 * area_de_barra(0.012);
   const TSeccion estiradas = lee("estiradas.sec", viga_z1_con_impuestas(0.004, 0.0));
   EXPECT_NEAR(estiradas.CalculaAxilUniforme(true, -99), As * kFydB500S, 1e-6 * As * kFydB500S);
-  double N = 0.0, M = 0.0;
+  double N = 0.0, M = 0.0, M_menos = 0.0;
   ASSERT_TRUE(calcula_extremo_diagrama_seccion(estiradas.datos, estiradas.materiales.leyes, true,
-                                               0.0, N, M));
+                                               0.0, N, M, M_menos));
   EXPECT_NEAR(N, As * kFydB500S, 1e-6 * As * kFydB500S);
   double Nc = 0.0, Nt = 0.0;
   calcula_axiles_limite_seccion(estiradas.datos, estiradas.materiales.leyes, 0.01, -0.0035, Nc,
@@ -323,6 +333,239 @@ TEST_F(DiagramaInteraccion, FactorRadialDeUnCuadradoDeAceroDeCualquierTamano) {
     EXPECT_TRUE(convergido);
     EXPECT_EQ(Nu, 0.0);
     EXPECT_NEAR(Mu, mu, 0.001 * mu);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A 0.30 x 0.50 column of HA-30 with 3 + 3 bars of 20 mm 0.05 from its faces (symmetric): its
+// failure planes reach the uniform plane of -3.5 per mille, the bars yielded (b h fcd + As fyd =
+// 3819.6 kN), but its diagram ends at the uniform capacity, the concrete at -2 per mille and the
+// bars elastic there (their law's slope fyd / 2.174 per mille): b h fcd + As fyd 2 / 2.174 = 3000
+// + 753.95 = 3753.95 kN. No search goes beyond:
+// the axial force under M = 0, the ray of pure compression (and one through the cut), the ultimate
+// moment beyond it.
+TEST_F(DiagramaInteraccion, ColumnaSimetricaEnCompresionPuraEnSuCapacidadUniforme) {
+  fib::Barras barras{"B-500-S", 0.020, {}};
+  for (const double z : {0.05, 0.45})
+    for (const double y : {-0.1, 0.0, 0.1}) barras.puntos.push_back({y, z});
+  const fib::Seccion f({fib::rectangulo("HA-30", -0.15, 0.0, 0.30, 0.50)}, {barras});
+  const TSeccion s = lee("columna.sec", f);
+  const double As = 6 * area_de_barra(0.020);
+  const double Nc = -(0.30 * 0.50 * 20000.0 + As * kFydB500S * 0.002 / 0.002174);
+  const double N_rotura = -(0.30 * 0.50 * 20000.0 + As * kFydB500S);
+  EXPECT_NEAR(f.axil({-0.0035, -0.0035}), N_rotura, 1e-6 * -N_rotura);
+  EXPECT_NEAR(f.axil_extremo(false), Nc, 1e-6 * -Nc);
+  EXPECT_NEAR(s.CalculaAxilUniforme(false, -99), Nc, 1e-6 * -Nc);
+
+  ResultadoBusqueda r = ResultadoBusqueda::sin_convergencia;
+  EXPECT_NEAR(s.CalculaAxilUltimo(false, 0.0, -99, 0, r), Nc, 1e-6 * -Nc);
+  EXPECT_EQ(r, ResultadoBusqueda::encontrado);
+  struct Rayo {
+    double Nd, Md;
+  };
+  for (const Rayo& rayo : {Rayo{-1000.0, 0.0}, Rayo{-1000.0, 5.0}, Rayo{-1000.0, 30.0}}) {
+    SCOPED_TRACE(rayo.Md);
+    bool convergido = false;
+    double Nr = 0.0, Mr = 0.0;
+    const double gR = f.factor_radial_diagrama(rayo.Nd, rayo.Md);
+    EXPECT_NEAR(s.CalculaAgotamientoRadial(convergido, Nr, rayo.Nd, rayo.Md, -99, Mr), gR,
+                0.001 * gR);
+    EXPECT_TRUE(convergido);
+    EXPECT_GE(Nr, Nc * (1.0 + 1e-9));
+  }
+  bool convergido = false;
+  double Nr = 0.0, Mr = 0.0;
+  EXPECT_NEAR(s.CalculaAgotamientoRadial(convergido, Nr, -1000.0, 0.0, -99, Mr), Nc / -1000.0,
+              1e-6);
+  // At the cut itself (the engine's own force, the very end) both halves have their moment.
+  const double corte = s.CalculaAxilUniforme(false, -99);
+  for (const int sentido : {1, -1}) {
+    const double Mu = s.CalculaMomentoUltimo(sentido, corte, 0, r);
+    EXPECT_EQ(r, ResultadoBusqueda::encontrado);
+    EXPECT_NEAR(Mu, f.momento_ultimo(corte, sentido), 0.005 * std::fabs(Mu) + 0.1);
+    for (const double N : {Nc * 1.0001, 0.5 * (Nc + N_rotura)}) {
+      s.CalculaMomentoUltimo(sentido, N, 0, r);
+      EXPECT_EQ(r, ResultadoBusqueda::sin_solucion) << N;
+    }
+  }
+}
+
+// A 0.40 x 0.70 beam of HA-35 with 4 bars of 25 mm 0.05 above its bottom only: its positive half
+// carries the pure-bending moment Mu(0) at N = 0 and again at a large compression, the first force
+// from the compression end at which the diagram meets it (the integration's). The axial force
+// under Mu(0) is that compression, as under a moment a thousandth of a kNm less, never the N = 0
+// at which the search might start.
+TEST_F(DiagramaInteraccion, ElAxilBajoElMomentoDeFlexionSimpleEsElDeJustoDebajo) {
+  fs::copy_file(fs::path(RAIZ_FUENTES) / "data" / "Materiales" / "HA-35.MAT", host("HA-35.MAT"));
+  const fib::Seccion f(
+      {fib::rectangulo("HA-35", -0.20, 0.0, 0.40, 0.70)},
+      {{"B-500-S", 0.025, {{-0.15, 0.05}, {-0.05, 0.05}, {0.05, 0.05}, {0.15, 0.05}}}});
+  const TSeccion s = lee("inferior.sec", f);
+  ResultadoBusqueda r = ResultadoBusqueda::sin_convergencia;
+  const double M0 = s.CalculaMomentoUltimo(1, 0.0, 0, r);
+  ASSERT_EQ(r, ResultadoBusqueda::encontrado);
+  EXPECT_NEAR(M0, f.momento_ultimo(0.0, 1), 0.005 * M0);
+  const double ref = f.axil_con_momento(M0, false);
+  EXPECT_LT(ref, -1000.0);
+  for (const double M : {M0, M0 - 1e-3}) {
+    SCOPED_TRACE(M);
+    EXPECT_NEAR(s.CalculaAxilUltimo(false, M, -99, 0, r), ref, 1e-3 * -ref);
+    EXPECT_EQ(r, ResultadoBusqueda::encontrado);
+  }
+}
+
+// The uniform planes are uniform: the section's turn in memory, its origin and the rounding of
+// its parts' depths leave their forces alone. A 0.40 x 0.70 beam of HA-35 with 4 bars of 25 mm at
+// one depth, the same with one bar 1e-9 m higher (bars 1 nm apart), each as read and turned by pi
+// about the origin after centring: every compression and tension capacity within 1e-9 of the
+// first; the compression capacity is b h fcd + As fyd 2 / 2.174, the bars elastic at -2 per
+// mille.
+TEST_F(DiagramaInteraccion, LosPlanosUniformesNoDependenDelGiroNiDelRedondeo) {
+  fs::copy_file(fs::path(RAIZ_FUENTES) / "data" / "Materiales" / "HA-35.MAT", host("HA-35.MAT"));
+  const auto seccion = [](double dz) {
+    return fib::Seccion({fib::rectangulo("HA-35", -0.20, 0.0, 0.40, 0.70)},
+                        {{"B-500-S", 0.025,
+                          {{-0.15, 0.05}, {-0.05, 0.05}, {0.05, 0.05}, {0.15, 0.05 + dz}}}});
+  };
+  const double As = 4 * area_de_barra(0.025);
+  const double Nc = -(0.40 * 0.70 * 70000.0 / 3.0 + As * kFydB500S * 0.002 / 0.002174);
+  double referencia[2] = {0.0, 0.0};
+  bool primera = true;
+  for (const double dz : {0.0, 1e-9})
+    for (const bool girada : {false, true}) {
+      SCOPED_TRACE(testing::Message() << dz << (girada ? " girada" : ""));
+      TSeccion s = lee("uniforme.sec", seccion(dz));
+      if (girada) s.GiraSeccion(std::numbers::pi);
+      for (const bool traccion : {false, true}) {
+        const double N = s.CalculaAxilUniforme(traccion, -99);
+        if (primera) referencia[traccion] = N;
+        EXPECT_NEAR(N, referencia[traccion], 1e-9 * std::fabs(referencia[traccion])) << traccion;
+      }
+      primera = false;
+    }
+  EXPECT_NEAR(referencia[0], Nc, 1e-6 * -Nc);
+  EXPECT_NEAR(referencia[1], As * kFydB500S, 1e-6 * As * kFydB500S);
+}
+
+}  // namespace
+
+namespace {
+
+// A concrete law is limited to -2 per mille in uniform compression (up to C50) whether or not it
+// carries tension: a law that softens past its peak at -2.2 per mille (20 MPa; 15 MPa at -1, so
+// 19.167 MPa at -2 by its table) over a 0.30 x 0.50 outline gives 0.15 x 19,166.7 = 2875.0 kN,
+// with a tension branch of 2.9 MPa as without one (not the 3000 kN of its peak).
+TEST_F(DiagramaInteraccion, UnHormigonQueLlevaTraccionSeLimitaComoHormigon) {
+  const std::string compresion =
+      "4 0\r\n0 0\r\n-15000 -0.001\r\n-20000 -0.0022\r\n-17000 -0.0035\r\n";
+  for (const bool con_traccion : {false, true}) {
+    SCOPED_TRACE(con_traccion);
+    const std::string traccion = con_traccion ? "3 1\r\n0 0\r\n2900 0.0001\r\n2900 0.01\r\n"
+                                              : "2 1\r\n0 0\r\n0 0.000001\r\n";
+    std::ofstream(host("BLANDO.MAT"), std::ios::binary)
+        << "**MATERIALES\r\n30000000\r\n" + compresion + traccion +
+               "30000\r\n1.000\r\n1.500\r\n25\r\n";
+    const fib::Seccion f({fib::rectangulo("BLANDO", -0.15, 0.0, 0.30, 0.50)}, {}, false, host(""));
+    const TSeccion s = lee("blando.sec", f);
+    const double Nc = -0.15 * (15000.0 + 5000.0 / 1.2);
+    EXPECT_NEAR(s.CalculaAxilUniforme(false, -99), Nc, 1e-6 * -Nc);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// With a hardening law the tension end is not the uniform plane's: Viga-Z1's outline with 4 bars
+// of 20 mm of a steel hardening from fyd at 2.174 per mille to 447.75 MPa at its failure strain of
+// 20 per mille at the bottom and its 2 bars of 12 mm of B-500-S on top. The uniform plane stops at
+// the top bars' 10 per mille (the bottom bars at 440.48 MPa: 553.52 + 98.35 = 651.86 kN), but a
+// plane with the bottom bars at 20 per mille and the top ones yielded carries 12.566e-4 x 447,750
+// + 2.262e-4 x 434,782.6 = 562.65 + 98.35 = 661.0 kN: the end, as the integration's most extreme
+// plane finds it. The force under the end's moment is the end, and the ray through 0.6 of it
+// meets the diagram there.
+TEST_F(DiagramaInteraccion, ElExtremoConUnaLeyQueEndureceEsElMayorAxilDeSusPlanos) {
+  std::ofstream(host("ENDURECE.MAT"), std::ios::binary)
+      << "**MATERIALES\r\n200000000\r\n3 0\r\n0 0\r\n-434782.609 -0.002174\r\n"
+         "-447750 -0.02\r\n3 0\r\n0 0\r\n434782.609 0.002174\r\n447750 0.02\r\n"
+         "500000\r\n1.000\r\n1.150\r\n78.5\r\n";
+  const fib::Seccion f(
+      {fib::rectangulo("HA-30", -0.15, 0.0, 0.30, 0.50)},
+      {{"ENDURECE", 0.020, {{-0.1, 0.045}, {-0.033, 0.045}, {0.033, 0.045}, {0.1, 0.045}}},
+       {"B-500-S", 0.012, {{-0.1, 0.455}, {0.1, 0.455}}}},
+      false, host(""));
+  const TSeccion s = lee("endurece.sec", f);
+  const double uniforme = 4 * area_de_barra(0.020) *
+                              (434782.609 + 12967.391 * (0.01 - 0.002174) / (0.02 - 0.002174)) +
+                          2 * area_de_barra(0.012) * kFydB500S;
+  const double extremo = 4 * area_de_barra(0.020) * 447750.0 + 2 * area_de_barra(0.012) * kFydB500S;
+  EXPECT_NEAR(f.axil_traccion(), uniforme, 0.01);
+  EXPECT_NEAR(f.axil_mas_extremo(true), extremo, 0.01);
+  double N = 0.0, M_mas = 0.0, M_menos = 0.0;
+  ASSERT_TRUE(
+      calcula_extremo_diagrama_seccion(s.datos, s.materiales.leyes, true, 0.0, N, M_mas, M_menos));
+  EXPECT_NEAR(N, extremo, 1e-4 * extremo);
+  for (const double M : {M_mas, M_menos}) {
+    ResultadoBusqueda r = ResultadoBusqueda::sin_convergencia;
+    EXPECT_NEAR(s.CalculaAxilUltimo(true, M, -99, 0, r), N, 1e-6 * N) << M;
+    EXPECT_EQ(r, ResultadoBusqueda::encontrado);
+    bool convergido = false;
+    double Nr = 0.0, Mr = 0.0;
+    EXPECT_NEAR(s.CalculaAgotamientoRadial(convergido, Nr, 0.6 * N, 0.6 * M, -99, Mr), 1.0 / 0.6,
+                0.001 / 0.6)
+        << M;
+    EXPECT_TRUE(convergido);
+  }
+  // Between the uniform plane's force and the end the positive half carries its planes, and the
+  // negative half, which stops at the uniform plane, is closed by the line to the end: both senses
+  // have a moment there, the positive one the larger.
+  for (const double Nm : {uniforme + 0.5 * (extremo - uniforme), extremo - 0.5}) {
+    ResultadoBusqueda r1 = ResultadoBusqueda::sin_convergencia, r2 = r1;
+    const double Mu1 = s.CalculaMomentoUltimo(1, Nm, 0, r1);
+    const double Mu2 = s.CalculaMomentoUltimo(-1, Nm, 0, r2);
+    EXPECT_EQ(r1, ResultadoBusqueda::encontrado) << Nm;
+    EXPECT_EQ(r2, ResultadoBusqueda::encontrado) << Nm;
+    EXPECT_GE(Mu1, Mu2) << Nm;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A concrete that softens past its peak (20 MPa at -2.2 per mille, 17 MPa at its failure strain of
+// -3.5) and carries tension: its uniform failure plane carries only 0.15 x 17,000 = 2550 kN, but a
+// plane with the top at -3.5 per mille and the rest near the peak carries more, short of the cut
+// at the uniform -2 per mille (2875 kN). The compression end is that plane, as the integration's
+// most extreme plane finds it; the force under its moment is the end, and the ray through 0.6 of
+// it meets the diagram there.
+TEST_F(DiagramaInteraccion, ElExtremoDeUnHormigonQueAblandaEsElMayorAxilDeSusPlanos) {
+  std::ofstream(host("BLANDO.MAT"), std::ios::binary)
+      << "**MATERIALES\r\n30000000\r\n4 0\r\n0 0\r\n-15000 -0.001\r\n-20000 -0.0022\r\n"
+         "-17000 -0.0035\r\n3 1\r\n0 0\r\n2900 0.0001\r\n2900 0.01\r\n30000\r\n1.000\r\n"
+         "1.500\r\n25\r\n";
+  const fib::Seccion f({fib::rectangulo("BLANDO", -0.15, 0.0, 0.30, 0.50)}, {}, false, host(""));
+  const TSeccion s = lee("blando.sec", f);
+  const double extremo = f.axil_mas_extremo(false);
+  EXPECT_LT(extremo, -0.15 * 17000.0 - 100.0);
+  EXPECT_GT(extremo, -0.15 * (15000.0 + 5000.0 / 1.2));
+  double N = 0.0, M_mas = 0.0, M_menos = 0.0;
+  ASSERT_TRUE(
+      calcula_extremo_diagrama_seccion(s.datos, s.materiales.leyes, false, 0.0, N, M_mas, M_menos));
+  EXPECT_NEAR(N, extremo, 1e-4 * -extremo);
+  for (const double M : {M_mas, M_menos}) {
+    ResultadoBusqueda r = ResultadoBusqueda::sin_convergencia;
+    EXPECT_NEAR(s.CalculaAxilUltimo(false, M, -99, 0, r), N, 1e-6 * -N) << M;
+    EXPECT_EQ(r, ResultadoBusqueda::encontrado);
+    bool convergido = false;
+    double Nr = 0.0, Mr = 0.0;
+    EXPECT_NEAR(s.CalculaAgotamientoRadial(convergido, Nr, 0.6 * N, 0.6 * M, -99, Mr), 1.0 / 0.6,
+                0.001 / 0.6)
+        << M;
+    EXPECT_TRUE(convergido);
   }
 }
 

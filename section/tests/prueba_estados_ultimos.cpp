@@ -155,8 +155,8 @@ TEST_F(EstadosUltimos, FlexionSimpleDeUnRectanguloArmado) {
 }
 
 TEST_F(EstadosUltimos, RectanguloArmadoSimetrico) {
-  // The same concrete with three bars of 20 mm at z = 0.05 and three at z = 0.45 (reference
-  // depth of the uniform planes h = 0.4). A20 = 3.141593e-4 m2, six bars 1.884956e-3 m2.
+  // The same concrete with three bars of 20 mm at z = 0.05 and three at z = 0.45. A20 =
+  // 3.141593e-4 m2, six bars 1.884956e-3 m2.
   ecuaciones l;
   const seccion s = rectangulo_armado(
       0.02, {{-0.1, 0.05}, {0, 0.05}, {0.1, 0.05}, {-0.1, 0.45}, {0, 0.45}, {0.1, 0.45}}, l);
@@ -165,21 +165,20 @@ TEST_F(EstadosUltimos, RectanguloArmadoSimetrico) {
   EXPECT_GT(mas, 0.0);
   EXPECT_NEAR(menos, -mas, 1e-6 * mas);
 
-  // p = -0.0035: strains -0.0035 (400 - z) / 400.4, all on the concrete's plateau and past the
-  // steel's yield: Nc = -(20000 * 0.15 + 1.884956e-3 * 434782.6) = -(3000 + 819.546) = -3819.546.
+  // p = -0.0035: a uniform strain of 0.999 p, on the concrete's plateau and past the steel's
+  // yield: Nc = -(20000 * 0.15 + 1.884956e-3 * 434782.6) = -(3000 + 819.546) = -3819.546.
   EXPECT_NEAR(calcula_axil_uniforme_seccion(s, l, false, -0.0035), -3819.546, 0.001);
-  // Default plane: strain 0.000002 (z / 0.4 - 1000), -0.002 at the top, -0.0019975 at the
-  // bottom. Concrete: 20000 (1 - (1 - e/0.002)^2) averages 20000 (1 - 5.2e-7) over the depth:
-  // 2999.998. Steel elastic: 200e6 * 0.00199975 = 399950 at the top bars and 399550 at the
-  // bottom ones: 9.424778e-4 * 799500 = 753.511. Nc = -3753.509 kN.
-  EXPECT_NEAR(calcula_axil_uniforme_seccion(s, l, false, -99.0), -3753.509, 0.05);
-  // Tension: strains 0.0000099 (z / 0.4 + 1001) = 0.009911 to 0.009921, past yield, inside
-  // 0.01; the concrete carries none: Nt = 819.546 kN.
+  // Default plane: uniform -0.002 (to 1e-10 of itself): the concrete at fcd, the steel elastic,
+  // 200e6 * 0.002 = 400000: Nc = -(3000 + 1.884956e-3 * 400000) = -(3000 + 753.982) =
+  // -3753.982 kN, whichever way up the section lies.
+  EXPECT_NEAR(calcula_axil_uniforme_seccion(s, l, false, -99.0), -3753.982, 0.001);
+  // Tension: a uniform 0.0099099, past yield, inside 0.01; the concrete carries none: Nt =
+  // 819.546 kN.
   EXPECT_NEAR(calcula_axil_uniforme_seccion(s, l, true, -99.0), 819.546, 0.001);
   // Without a moment the section, symmetric, is carried to the ends of its diagram: in
-  // compression the failure plane of least curvature, uniform at the concrete's failure strain
-  // -0.0035 (-3819.546, beyond the uniform plane's -0.002), in tension the bars at 0.01.
-  EXPECT_NEAR(calcula_axil_ultimo_seccion(s, l, false, -99.0, 0.0, 0.0), -3819.546, 0.001);
+  // compression its failure planes reach the uniform -0.0035 (-3819.546), but the diagram ends at
+  // the uniform capacity, -3753.982; in tension the bars at 0.01.
+  EXPECT_NEAR(calcula_axil_ultimo_seccion(s, l, false, -99.0, 0.0, 0.0), -3753.982, 0.001);
   EXPECT_NEAR(calcula_axil_ultimo_seccion(s, l, true, -99.0, 0.0, 0.0), 819.546, 0.001);
   double Nc = 0, Nt = 0;
   calcula_axiles_limite_seccion(s, l, 0.01, -0.0035, Nc, Nt);
@@ -193,7 +192,7 @@ TEST_F(EstadosUltimos, RectanguloArmadoSimetrico) {
     bool encontrado = false;
     const double N = calcula_axil_ultimo_seccion(s, l, traccion, -99.0, 0.0, 0.5 * mas, encontrado);
     EXPECT_TRUE(encontrado);
-    EXPECT_TRUE(traccion ? N > 0.0 && N < 819.546 : N < 0.0 && N > -3753.509);
+    EXPECT_TRUE(traccion ? N > 0.0 && N < 819.546 : N < 0.0 && N > -3753.982);
     EXPECT_NEAR(calcula_momento_ultimo_seccion(s, l, 1, 0.0, N), 0.5 * mas, 0.002 * mas);
   }
   // No axial force carries three times the pure-bending capacity (the largest, near N = -1300,
@@ -292,19 +291,30 @@ TEST_F(EstadosUltimos, LeyesSinDeformacionDeRoturaNoCierranElDiagrama) {
   anade_rectangulo_centrado(s, 1, 0.3, 0.6);
   for (const bool traccion : {false, true}) {
     SCOPED_TRACE(traccion);
-    double N = 1.0, M = 1.0;
-    EXPECT_FALSE(calcula_extremo_diagrama_seccion(s, l, traccion, 0.0, N, M));
+    double N = 1.0, M = 1.0, M_menos = 1.0;
+    EXPECT_FALSE(calcula_extremo_diagrama_seccion(s, l, traccion, 0.0, N, M, M_menos));
     ResultadoBusqueda resultado = ResultadoBusqueda::encontrado;
     calcula_axil_ultimo_seccion(s, l, traccion, -99.0, 0.0, 0.0, resultado);
     EXPECT_EQ(resultado, ResultadoBusqueda::sin_solucion);
   }
+  // Nor has it any failure plane: no ultimate moment at any force, in either sense, is found (not
+  // a moment of 0).
+  EXPECT_FALSE(seccion_con_rotura(s, l));
+  for (const double N : {-1000.0, 0.0, 500.0})
+    for (const int sentido : {1, -1}) {
+      ResultadoBusqueda resultado = ResultadoBusqueda::encontrado;
+      calcula_momento_ultimo_seccion(s, l, sentido, 0.0, N, resultado);
+      EXPECT_EQ(resultado, ResultadoBusqueda::sin_solucion) << N << " " << sentido;
+    }
   // Plain concrete carries nothing in tension: its diagram ends there at N = 0, M = 0.
   ley_parabola_rectangulo(l[2], kFcd);
   s.partes[1].ley = 2;
-  double N = 1.0, M = 1.0;
-  EXPECT_TRUE(calcula_extremo_diagrama_seccion(s, l, true, 0.0, N, M));
+  double N = 1.0, M = 1.0, M_menos = 1.0;
+  EXPECT_TRUE(seccion_con_rotura(s, l));
+  EXPECT_TRUE(calcula_extremo_diagrama_seccion(s, l, true, 0.0, N, M, M_menos));
   EXPECT_EQ(N, 0.0);
   EXPECT_EQ(M, 0.0);
+  EXPECT_EQ(M_menos, 0.0);
   ResultadoBusqueda resultado = ResultadoBusqueda::sin_solucion;
   EXPECT_EQ(calcula_axil_ultimo_seccion(s, l, true, -99.0, 0.0, 0.0, resultado), 0.0);
   EXPECT_EQ(resultado, ResultadoBusqueda::encontrado);

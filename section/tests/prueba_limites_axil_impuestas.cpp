@@ -88,8 +88,9 @@ TEST_F(LimitesAxilImpuestas, ElOrigenFueraDelDiagramaSeDice) {
        {"B-500-S", 0.012, {{-0.1, 0.455}, {0.1, 0.455}}, 0.012}});
   const TSeccion s = lee("estirada.sec", estirada);
   for (const bool traccion : {true, false}) {
-    double N = 0.0, M = 0.0;
-    ASSERT_TRUE(calcula_extremo_diagrama_seccion(s.datos, s.materiales.leyes, traccion, 0.0, N, M));
+    double N = 0.0, M = 0.0, M_menos = 0.0;
+    ASSERT_TRUE(calcula_extremo_diagrama_seccion(s.datos, s.materiales.leyes, traccion, 0.0, N, M,
+                                                 M_menos));
     EXPECT_LT(N, cota) << traccion;
   }
   const TSeccion libre = lee("libre.sec", fib::viga_z1());

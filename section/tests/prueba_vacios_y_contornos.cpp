@@ -235,6 +235,22 @@ TEST_F(ContornosSeccion, UnContornoQueSeCruzaSeRechaza) {
       no_se_lee("Estrellas") + "el contorno de la parte 1 se cruza consigo mismo: sus lados del"));
 }
 
+// A ring's points are generated: one of 3 outer sides of radius 0.5 (their sides 0.5 cos 60 =
+// 0.25 m from the centre) about an inner circle of radius 0.4 crosses itself, and the reader
+// names it by its sides and radii, not by points the file does not have.
+TEST_F(ContornosSeccion, UnAnilloQueSeCruzaSeNombraPorSusLadosYRadios) {
+  // Outer radius 0.5, no reduction, 3 and 16 sides, centre (0, 0), area pi (0.5^2 - 0.4^2).
+  std::ofstream(host("Triangular.SEC"), std::ios::binary)
+      << "GOLT\r\n**SECCION\r\nTriangular\r\nGen\r\n1 partes\r\nA 0.00\r\n1\r\n0.5\r\n0\r\n3\r\n"
+         "16\r\n0 0\r\n0.282743338823\r\n0 0\r\nS355\r\n";
+  EXPECT_EQ(detencion([&] { leida("Triangular.SEC"); }),
+            no_se_lee("Triangular") +
+                "el anillo de la parte 1 (3 lados exteriores de radio 0.5 m, 16 lados interiores "
+                "de radio 0.4 m) se cruza consigo mismo: su contorno interior sale del exterior, "
+                "cuyos lados pasan a 0.25 m del centro. Dé al anillo más lados exteriores o un "
+                "área mayor (un radio interior menor).");
+}
+
 // What the readers take: a square with a slit to a square hole run the other way (the slit's two
 // sides run along each other), a ring part (the suite's own slit outline), an outline through
 // one of its own corners without crossing there (two triangles meeting at a point), and two

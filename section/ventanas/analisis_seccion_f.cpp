@@ -644,6 +644,11 @@ void TAnalisisSecF::CalculaSu1Click() {
   const std::string seccion = "la sección " + s.nombre_archivo;
   const bool traccion = Nd > 0;
   const std::string lado = traccion ? "tracción" : "compresión";
+  // Laws without a failure strain give the section no failure plane: no row has a value.
+  const bool con_rotura = seccion_con_rotura(s.datos, s.materiales.leyes);
+  const std::string sin_rotura = ": sin solución: ninguna ley de las partes de " + seccion +
+                                 " tiene deformación de rotura, así que la sección no tiene "
+                                 "planos de agotamiento.";
 
   // The ultimate axial force on the side of Nd: a tension is compared with the tension capacity.
   ResultadoBusqueda resultado = ResultadoBusqueda::encontrado;
@@ -653,6 +658,9 @@ void TAnalisisSecF::CalculaSu1Click() {
     fila_N = fila_con_valor(Nu, Nd);
     if (!fila_N.con_factor)
       motivos.push_back("Nu - Md=k: con Nd = 0 el axil último no tiene factor.");
+  } else if (resultado == ResultadoBusqueda::sin_solucion && !con_rotura) {
+    fila_N = fila_sin_valor(kSinSolucion);
+    motivos.push_back("Nu - Md=k" + sin_rotura);
   } else if (resultado == ResultadoBusqueda::sin_solucion) {
     fila_N = fila_sin_valor(kSinSolucion);
     motivos.push_back("Nu - Md=k: sin solución: ningún axil de " + lado + " permite a " + seccion +
@@ -669,13 +677,16 @@ void TAnalisisSecF::CalculaSu1Click() {
     fila_M = fila_con_valor(Mu, Md);
     if (!fila_M.con_factor)
       motivos.push_back("Mu - Nd=k: con Md = 0 el momento último no tiene factor.");
+  } else if (resultado == ResultadoBusqueda::sin_solucion && !con_rotura) {
+    fila_M = fila_sin_valor(kSinSolucion);
+    motivos.push_back("Mu - Nd=k" + sin_rotura);
   } else if (resultado == ResultadoBusqueda::sin_solucion) {
     fila_M = fila_sin_valor(kSinSolucion);
     // The figure beside it is the end of the section's diagram on that side: the largest force any
-    // of its failure planes carries (beyond its uniform capacity in compression).
-    double extremo = 0, momento_extremo = 0;
+    // of its failure planes carries (in compression, no more than its uniform capacity).
+    double extremo = 0, momento_mas = 0, momento_menos = 0;
     const bool con_extremo = calcula_extremo_diagrama_seccion(
-        s.datos, s.materiales.leyes, traccion, 0.0, extremo, momento_extremo);
+        s.datos, s.materiales.leyes, traccion, 0.0, extremo, momento_mas, momento_menos);
     motivos.push_back("Mu - Nd=k: sin solución: ningún plano de agotamiento de " + seccion +
                       " lleva Nd = " + fuerza_kN(Nd) +
                       (con_extremo ? " (el mayor axil de " + lado +
@@ -705,6 +716,9 @@ void TAnalisisSecF::CalculaSu1Click() {
       // Along the ray both forces share the one factor, a zero force included.
       fila_Ne.con_factor = fila_Me.con_factor = true;
       fila_Ne.factor = fila_Me.factor = gR;
+    } else if (resultado == ResultadoBusqueda::sin_solucion && !con_rotura) {
+      fila_Ne = fila_Me = fila_sin_valor(kSinSolucion);
+      motivos.push_back("Nu - e=k y Mu - e=k" + sin_rotura);
     } else if (resultado == ResultadoBusqueda::sin_solucion) {
       // The ray starts outside the diagram: only imposed strains leave the unstrained section
       // outside it.

@@ -6,11 +6,14 @@
 // the section's own failure curve at its axial force, at the class the section has under that
 // force: the moment is the engine's ultimate moment there (the moment about the centroid of the
 // failure plane that carries N, CalculaMomentoUltimo), the ends included; an end force that lies
-// at or beyond the end of the curve (the uniform plane's force rounded past it) takes the moment
-// of that end, where both senses meet. The rows show beside it the failure plane of the point
-// (the uniform plane at the ends). A point whose search finds no failure plane is left out, and a
-// message says how many were. Units: kN, kNm, m, 1/m; compression negative. Compression points are
-// drawn and tabulated at chi * N, chi being the flexural buckling factor of the general data.
+// at or beyond the end of the diagram (the uniform plane's force rounded past it, or beyond the
+// diagram's cut at the uniform compression capacity) takes the moment of that end in its sense.
+// The chart closes the two branches at the compression end with the line between their end
+// points (at the tension end they follow each other). The rows show beside it the failure plane
+// of the point (the uniform plane at the ends). A point whose search finds no failure plane is left
+// out, and a message says how many were. Units: kN, kNm, m, 1/m; compression negative. Compression
+// points are drawn and tabulated at chi * N, chi being the flexural buckling factor of the general
+// data.
 //
 // The two axial checks run first (with their pages kept in the background) and hand over NRd (+),
 // the buckling length and imperfection factor, and the uniform strains of their strain tables.
@@ -56,16 +59,18 @@ constexpr int kTextoTitulo = 93;
 
 // The moment of the failure curve at N in the sense s (ok false when N has no failure plane). At
 // an end of the diagram (`extremo`: 1 tension, -1 compression, 0 none) an N at or beyond the end
-// of the curve takes the moment of that end.
+// takes the moment of that end in the sense s (both senses' one where they meet; at the cut of
+// the compression side, the moment of the half of that sense there).
 double momento_curva(const TSeccion& s, int signo, double N, int extremo, bool& ok) {
   ResultadoBusqueda r = ResultadoBusqueda::sin_convergencia;
   const double M = s.CalculaMomentoUltimo(signo, N, 0.0, r);
   ok = r == ResultadoBusqueda::encontrado;
   if (ok || extremo == 0 || r != ResultadoBusqueda::sin_solucion) return M;
-  double Ne = 0.0, Me = 0.0;
-  ok = calcula_extremo_diagrama_seccion(s.datos, s.materiales.leyes, extremo > 0, 0.0, Ne, Me) &&
+  double Ne = 0.0, M_mas = 0.0, M_menos = 0.0;
+  ok = calcula_extremo_diagrama_seccion(s.datos, s.materiales.leyes, extremo > 0, 0.0, Ne, M_mas,
+                                        M_menos) &&
        (extremo > 0 ? N >= Ne : N <= Ne);
-  return Me;
+  return signo > 0 ? M_mas : M_menos;
 }
 
 }  // namespace
@@ -161,6 +166,8 @@ void TGOLTF1::ToolButton79Click() {
 
   // 6 and 7. The two branches, each point on the failure curve of its sense.
   int omitidos = 0;
+  bool con_primero = false;
+  double primero_N = 0.0, primero_M = 0.0;
   const double paso = (nrd_traccion - n_pl) / static_cast<double>(P - 1);
   for (int rama = 0; rama < 2; ++rama) {
     const int signo = rama == 0 ? 1 : -1;
@@ -210,9 +217,17 @@ void TGOLTF1::ToolButton79Click() {
       marco.AnadePuntoDiagrama(clase, n_punto, M, Mz, kappa * 1000.0, x_tabla, eps_sup * 1000.0,
                                eps_inf * 1000.0, 0.0);
       marco.AnadePuntoSerie(0, n_punto, M);
+      if (rama == 0 && i == 0) {
+        primero_N = n_punto;
+        primero_M = M;
+        con_primero = true;
+      }
       TabSheetELU10->Repaint();
     }
   }
+  // The second branch ends where the first starts: the line between them closes the diagram at its
+  // compression end (the tension end is closed by the branches' own order).
+  if (con_primero) marco.AnadePuntoSerie(0, primero_N, primero_M);
   if (omitidos > 0)
     muestra_mensaje("El diagrama N-My omite " + std::to_string(omitidos) +
                     (omitidos == 1 ? " punto" : " puntos") +

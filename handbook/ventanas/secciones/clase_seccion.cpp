@@ -205,10 +205,17 @@ int EjecucionesAbolladura = 0;
 const std::vector<bool>* CompactasPropias = nullptr;
 }  // namespace
 
+AbolladuraDeEjecucion::Cuenta::Cuenta() : exterior(EjecucionesAbolladura++ == 0) {}
+void AbolladuraDeEjecucion::Cuenta::termina() {
+  if (activa) --EjecucionesAbolladura;
+  activa = false;
+}
+
 AbolladuraDeEjecucion::AbolladuraDeEjecucion(TGOLTF1& v)
     : ventana_(v), excepciones_(std::uncaught_exceptions()) {
-  if (EjecucionesAbolladura++ > 0 || SeccionPrincipal == nullptr ||
-      SeccionPrincipal->nombre_archivo.empty())
+  // A start that throws (the section's file missing, its copy not written) leaves no run under
+  // way: the count's own destructor takes it back.
+  if (!cuenta_.exterior || SeccionPrincipal == nullptr || SeccionPrincipal->nombre_archivo.empty())
     return;
   TSeccion& s = *SeccionPrincipal;
   relee_seccion_clase(s);
@@ -220,7 +227,7 @@ AbolladuraDeEjecucion::AbolladuraDeEjecucion(TGOLTF1& v)
 }
 
 AbolladuraDeEjecucion::~AbolladuraDeEjecucion() {
-  --EjecucionesAbolladura;
+  cuenta_.termina();
   if (seccion_ == nullptr) return;
   CompactasPropias = nullptr;
   // The section replaced during the run (another opened) has marks of its own.

@@ -105,6 +105,17 @@ class AbolladuraDeEjecucion {
   AbolladuraDeEjecucion& operator=(const AbolladuraDeEjecucion&) = delete;
 
  private:
+  // Counts the run among those under way until it ends (termina) or its start throws.
+  struct Cuenta {
+    Cuenta();
+    ~Cuenta() { termina(); }
+    Cuenta(const Cuenta&) = delete;
+    Cuenta& operator=(const Cuenta&) = delete;
+    void termina();
+    bool exterior;  // no other run under way when this one started
+    bool activa = true;
+  };
+  Cuenta cuenta_;
   TGOLTF1& ventana_;
   TSeccion* seccion_ = nullptr;  // null: an inner run, or none to restore
   std::string archivo_;

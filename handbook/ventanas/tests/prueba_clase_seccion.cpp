@@ -23,6 +23,7 @@
 #include <numbers>
 #include <string>
 
+#include "common/errores.hpp"
 #include "estado_prontuario/estado_golt.hpp"
 #include "handbook/proyectos.hpp"
 #include "handbook/ventanas/golt_f1.hpp"
@@ -318,6 +319,29 @@ TEST_F(ClaseSeccion, LasCasillasDeAbolladuraMarcanLasFilasSinCambiarLaSeccion) {
   ventana.CheckBoxMomCurv1Click(casilla);
   ventana.CheckBoxIntMyMz1Click(casilla);
   EXPECT_EQ(compactas(), (std::vector<bool>{false, false, false}));
+}
+
+// A run whose start throws (the section's file missing) ends as a run: the next one is the
+// outermost again and puts the section's own marks back into its copy when it ends.
+TEST_F(ClaseSeccion, UnaEjecucionQueFallaAlEmpezarNoDejaInterioresLasSiguientes) {
+  TSeccion& s = seccion_i(kSoldada, 235.0);
+  const std::string archivo = s.nombre_archivo;
+  s.nombre_archivo = "Falta.SEC";
+  EXPECT_THROW(app::AbolladuraDeEjecucion ejecucion(ventana), ErrorPeticion);
+  s.nombre_archivo = archivo;
+
+  {
+    const app::AbolladuraDeEjecucion ejecucion(ventana);
+    for (int n = 1; n <= 3; ++n) s.datos.partes[n].chapa_compacta = true;  // the run's marks
+    app::escribe_seccion_clase(s);
+  }
+  TSeccion copia;
+  copia.materiales.carpeta = s.materiales.carpeta;
+  copia.carpeta_seccion = s.carpeta_seccion;
+  copia.nombre_archivo = s.nombre_archivo;
+  copia.LeeArchivoSec(true, "", false, true);
+  ASSERT_EQ(copia.datos.num_partes, 3);
+  for (int n = 1; n <= 3; ++n) EXPECT_FALSE(copia.datos.partes[n].chapa_compacta) << n;
 }
 
 }  // namespace

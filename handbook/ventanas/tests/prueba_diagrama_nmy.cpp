@@ -96,7 +96,12 @@ TEST_F(DiagramaNMy, ConTreintaPuntosLasDosRamasVanDeCompresionATraccionYVuelven)
   const std::vector<PuntoNMy> p = puntos();
   ASSERT_GE(p.size(), 4u);
   EXPECT_LE(p.size(), 60u);
-  EXPECT_EQ(ventana.FrameInteraccion->ChartNM1->Series(0)->Count(), static_cast<int>(p.size()));
+  // The chart holds the table's points and, last, the first again: the line that closes both
+  // branches at the compression end.
+  const ui::Serie& serie = *ventana.FrameInteraccion->ChartNM1->Series(0);
+  ASSERT_EQ(serie.Count(), static_cast<int>(p.size()) + 1);
+  EXPECT_EQ(serie.XValue(serie.Count() - 1), serie.XValue(0));
+  EXPECT_EQ(serie.YValue(serie.Count() - 1), serie.YValue(0));
 
   // The tension end of both branches is NRd (+) of the tension check, unreduced.
   const double nrd = primer_real(*ventana.FrameNRdTraccion->ClientDataSetELU4, "NRd (-) [kN]");

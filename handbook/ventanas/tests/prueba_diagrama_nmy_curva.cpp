@@ -90,7 +90,10 @@ TEST_F(CurvaDiagramaNMy, CadaPuntoEsElDeLaCurvaDeAgotamiento) {
     const std::vector<Fila> p = filas();
     ASSERT_EQ(p.size(), 2u * static_cast<std::size_t>(app::PuntosDiagramaNM));
     const ui::Serie& serie = *ventana.FrameInteraccion->ChartNM1->Series(0);
-    ASSERT_EQ(serie.Count(), static_cast<int>(p.size()));
+    // The table's points and the first again, which closes the branches at the compression end.
+    ASSERT_EQ(serie.Count(), static_cast<int>(p.size()) + 1);
+    EXPECT_EQ(serie.XValue(serie.Count() - 1), serie.XValue(0));
+    EXPECT_EQ(serie.YValue(serie.Count() - 1), serie.YValue(0));
     const std::size_t P = p.size() / 2;
 
     // The ends are the section's axial resistances: in compression the concrete at -2 per mille,

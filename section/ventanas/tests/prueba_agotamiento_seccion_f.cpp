@@ -176,11 +176,14 @@ TEST_F(AgotamientoSeccionF, VigaZ1FilaAFilaComoLaIntegracion) {
                 "agotamiento es 448.02 kN)."}));
 
   // Without a moment: the moment row has a value but no factor (not 9999), the axial rows are
-  // where the diagram meets M = 0: -3270.6 kN, short of its end (the uniform failure plane,
-  // -3448.0 kN, carries -35.6 kNm about the centroid: the bottom bars are the larger).
+  // where the diagram meets M = 0: -3270.6 kN, short of its end (the cut at the uniform capacity,
+  // the concrete at -2 per mille and the bars elastic, 0.15 x 20,000 + 1.03044e-3 x 399,984 =
+  // 3412.16 kN, where both halves carry negative moments about the centroid, -28.4 kNm and less:
+  // the bottom bars are the larger).
   calcula_su("-1840", "0");
-  EXPECT_NEAR(viga.axil_extremo(false), -3448.0, 0.1);
-  EXPECT_NEAR(viga.momento_extremo(false), -35.6, 0.1);
+  EXPECT_NEAR(viga.axil_extremo(false), -3412.16, 0.01);
+  EXPECT_NEAR(viga.momento_extremo(false, 1), -28.4, 0.1);
+  EXPECT_LT(viga.momento_extremo(false, -1), viga.momento_extremo(false, 1));
   const double Nc2 = viga.axil_con_momento(0.0, false);
   EXPECT_NEAR(Nc2, -3270.6, 0.1);
   const Celda n0 = lee_celda(celda(1)), m0 = lee_celda(celda(2));
@@ -269,8 +272,9 @@ TEST_F(AgotamientoSeccionF, ExtremosDelDiagramaEnPantalla) {
       EXPECT_NEAR(nu.valor, 203.45, 0.01);
     }
   }
-  EXPECT_NEAR(viga.axil_con_momento(-35.0, false), -3445.0, 0.5);
-  EXPECT_NEAR(viga.axil_con_momento(-40.0, false), -3427.5, 0.5);
+  // -35 and -40 kNm lie on the cut: the uniform capacity itself.
+  EXPECT_EQ(viga.axil_con_momento(-35.0, false), viga.axil_extremo(false));
+  EXPECT_EQ(viga.axil_con_momento(-40.0, false), viga.axil_extremo(false));
 
   abre("cuadrado.sec", fib::cuadrado_en_masa(false));
   calcula_su("-79345", "466");
@@ -343,6 +347,34 @@ TEST_F(AgotamientoSeccionF, DiagramaDeLaVigaConTraccion) {
   EXPECT_NEAR(ultimo, viga.momento_ultimo(50.0), 0.005 * 137.9);
   EXPECT_NEAR(viga.momento_ultimo(50.0), 137.9, 0.5);
   EXPECT_EQ(ventana->Chart2->Series(0)->Count(), 41 - 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A 0.30 x 0.60 rectangle of the shipped Lineal200GPa.MAT, whose branches end at no failure
+// strain: the section has no failure plane, so every row says "Sin solución" and why, whatever the
+// forces (never a moment or a factor of 0 found).
+TEST_F(AgotamientoSeccionF, LeyesSinRoturaNoTienenPlanoDeAgotamiento) {
+  fs::copy_file(raiz() / "data" / "Materiales" / "Lineal200GPa.MAT",
+                host("Casos/Materiales/Lineal200GPa.MAT"));
+  abre("lineal.sec", fib::Seccion({fib::rectangulo("Lineal200GPa", -0.15, 0.0, 0.30, 0.60)}, {}));
+  ASSERT_TRUE(registro.avisos().empty()) << registro.avisos()[0];
+  const std::string motivo =
+      ": sin solución: ninguna ley de las partes de la sección lineal.sec tiene deformación de "
+      "rotura, así que la sección no tiene planos de agotamiento.";
+  for (const auto& [nd, md] : {std::pair<std::string, std::string>{"0", "100"},
+                               {"-500", "50"},
+                               {"200", "0"}}) {
+    SCOPED_TRACE(nd + " " + md);
+    calcula_su(nd, md);
+    for (int c = 1; c <= 4; ++c) EXPECT_EQ(celda(c), "Sin solución") << c;
+    EXPECT_EQ(celda(0), "Sin factor");
+    const std::vector<std::string> m = motivos();
+    for (const char* fila : {"Nu - Md=k", "Mu - Nd=k", "Nu - e=k y Mu - e=k"})
+      EXPECT_NE(std::find(m.begin(), m.end(), fila + motivo), m.end()) << fila;
+  }
 }
 
 }  // namespace
