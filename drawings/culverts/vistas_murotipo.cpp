@@ -226,8 +226,7 @@ void dibuja_paneles_alzado(TArchivoTexto& f, const DATOS_CANT_MURO_PREFABRICADO&
                            int tramo, int muro, PuntoVista e100, PuntoVista e101,
                            PuntoVista e104) {
   TArchivoTexto pf;
-  pf.asigna(une_carpeta_vista(CarpetaTrabajoPlanos,
-                              "PTOSM" + std::to_string(muro) + "T" + std::to_string(tramo)));
+  pf.asigna(archivo_puntos_murotipo(muro, tramo));
   if (pf.crea()) {
     pf.escribe_linea(".");
   } else {
@@ -620,4 +619,9 @@ void dibuja_planta_murotipo(TArchivoTexto& f, ContornoVistaMurotipo& contorno, d
   if (modo != 101) titulos_planta_vista(f, "ALZADO", e104);
 
   dibuja_paneles_alzado(f, muros, modo, tramo, muro, e100, e101, e104);
+}
+
+std::string archivo_puntos_murotipo(int muro, int tramo) {
+  return une_carpeta_vista(CarpetaTrabajoPlanos,
+                           "PTOSM" + std::to_string(muro) + "T" + std::to_string(tramo));
 }

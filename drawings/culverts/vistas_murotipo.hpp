@@ -72,3 +72,6 @@ void dibuja_planta_murotipo(TArchivoTexto& f, ContornoVistaMurotipo& contorno, d
                             const std::string& nombre_panel, const std::string& archivo_tipo,
                             int panel, int tramo, int muro, TablaReplanteoMurotipo& tabla,
                             double& acumulado_x, double& acumulado_y);
+
+// The panel point file of span `tramo` of wall `muro` (see above).
+std::string archivo_puntos_murotipo(int muro, int tramo);
