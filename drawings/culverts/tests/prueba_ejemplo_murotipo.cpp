@@ -214,6 +214,9 @@ bool origen_y_cortes_ejemplo_mt(const fs::path& dxf, std::vector<std::string>& e
 //      10.46 in one piece.
 //   11, the lower ones between the key and the edge: the key's top is 0.30 / 2 + 0.40 +
 //      0.30 / 2 = 0.70 wide, 2.60 - 0.70 + 0.25 = 2.15 -> round(8.6) + 1 = 10 bars, lengths as 8.
+//   13, the lower bars along the key's bottom, written now that the key reaches the bar
+//      definitions: across its bottom width BD 0.40: round(0.40 / 0.25) + 1 = round(1.6) + 1 = 3
+//      bars, lengths as 8.
 //   16, the perimeter bars 4Ø12 round the footing's upper face: hooks 0.50 (Ø12 upper, concrete
 //      300), legs 0.60 - 0.10 = 0.50: 0.50 + 0.50 + 11.99 + 0.50 + 0.50 = 13.99, cut into 12.00
 //      and 13.99 - 12.00 + 1.06 = 3.05. In section at each end of the elevation, 0.05 + 0.03 +
@@ -268,11 +271,15 @@ TEST_F(EjemploMurotipo, TheFootingsBarsLieOnTheFootingAndItsScheduleMatchesTheHa
         {"8B", "11", "12", "1.95", "21.45"},
         {"11A", "10", "12", "12.00", "120.00"},
         {"11B", "10", "12", "1.95", "19.50"},
+        {"13A", "3", "12", "12.00", "36.00"},
+        {"13B", "3", "12", "1.95", "5.85"},
         {"16A", "4", "12", "12.00", "48.00"},
         {"16B", "4", "12", "3.05", "12.20"}}},
       {"MUROTIPOArmM2T1.dxf",
        259.66,
-       {{"8", "11", "12", "10.46", "115.06"}, {"11", "10", "12", "10.46", "104.60"}}},
+       {{"8", "11", "12", "10.46", "115.06"},
+        {"11", "10", "12", "10.46", "104.60"},
+        {"13", "3", "12", "10.46", "31.38"}}},
   };
   for (const auto& c : cuadros) {
     SCOPED_TRACE(c.dxf);
