@@ -196,8 +196,9 @@ bool origen_y_cortes_ejemplo_mt(const fs::path& dxf, std::vector<std::string>& e
 
 // The footing of each span, by hand from MUROTIPO.dat, PANEL_H40.dat, PANEL_H40_48.dat,
 // PANEL_H48.dat and MUROTIPO.cpa. Plans and elevations are drawn at x0 + 200, the entries 50
-// apart from y0 = 0 (M1T1 one entry, M1T2 two, M2T1 from -150); the footing's top level is
-// 4 x (the span's largest Z1) above y0, its depth that of the span's first entry (right: last).
+// apart from y0 = 0 (M1T1 one entry, M1T2 two, M2T1 from -150); the footing's bottom is
+// 4 x (the span's largest Z1) above y0, its top HZ higher (the span's first entry's HZ at the
+// start, its last entry's at the end).
 //   M1T1: 5 x H40 (B1 + B2 + BC = 2.40) on the first span of a two-span wall: 5 x 2.40 +
 //         5 x 0.02 - 0.01 = 12.09; footing Z1 + Z2 = 0.60 + 2.00 = 2.60, HZ 0.60, bottom at
 //         y 2.40, top 3.00.
