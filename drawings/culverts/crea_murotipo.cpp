@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
@@ -22,6 +23,7 @@
 #include "dxf/cabecera_dxf.hpp"
 #include "dxf/entidades_dxf.hpp"
 #include "drawings/shell/menu_planos.hpp"
+#include "drawings/shell/resguardo_salidas.hpp"
 #include "ui/servicios.hpp"
 
 namespace {
@@ -83,6 +85,27 @@ std::string motivo_sin_muros_murotipo() {
   if (!hay_bloque) return "falta **MUROS en el archivo de puntos " + archivo;
   return "**MUROS del archivo de puntos " + archivo +
          " no da ningún muro que dibujar (cantidades de muros, tramos o paneles no válidas)";
+}
+
+// Every file the run may write: per span its entity file, its drawing and its panel point file;
+// in the reinforcement mode per wall the files of the detailing chain.
+std::vector<std::string> salidas_murotipo(const DATOS_CANT_MURO_PREFABRICADO& muros, int modo,
+                                          const std::string& carpeta, const std::string& prefijo) {
+  std::vector<std::string> r;
+  for (int p = 1; p <= muros.numero_muros; ++p) {
+    for (int s = 1; s <= muros.muros[p].numero_tramos; ++s) {
+      const std::string nombre_tramo = prefijo + entero_a_texto(p) + "T" + entero_a_texto(s);
+      r.push_back(tmf_murotipo(carpeta, nombre_tramo));
+      r.push_back(carpeta + nombre_tramo + ".dxf");
+      r.push_back(archivo_puntos_murotipo(p, s));
+    }
+    if (modo != kModoArmaduraMurotipo) continue;
+    const std::string n = entero_a_texto(p);
+    for (const char* e : {".tMp1", ".aux", ".tmp", ".des", ".med", ".txt"})
+      r.push_back(BaseObra + "Med" + n + e);
+    r.push_back(BaseObra + n + "Barra.Aux");
+  }
+  return r;
 }
 
 void limpia_contorno_plano_murotipo(ContornoVistaMurotipo& c) {
@@ -201,6 +224,8 @@ void calcula_muros_tipo(int modo) {
   const std::string carpeta = carpeta_murotipo();
   const std::string prefijo =
       nombre_obra_murotipo() + (modo == kModoArmaduraMurotipo ? "Arm" : "") + "M";
+  // A run that fails once it has begun to write leaves the files of an earlier run as they were.
+  const ResguardoSalidasPlanos resguardo(salidas_murotipo(*muros, modo, carpeta, prefijo));
   double origen_x = 0.0, origen_y = 0.0;
   for (int p = 1; p <= muros->numero_muros; ++p) {
     for (int s = 1; s <= muros->muros[p].numero_tramos; ++s) {

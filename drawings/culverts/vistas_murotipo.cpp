@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/avisos.hpp"
@@ -184,24 +185,29 @@ void dibuja_zapata_lateral(TArchivoTexto& f, const std::vector<PuntoVista>& p) {
   linea_vista(f, p[37], p[38]);
 }
 
-// The footing's cross-section beside an end of the elevation, from its top corner f1.
-void dibuja_seccion_zapata_alzado(TArchivoTexto& f, const geometria_panel_prefabricado& g,
-                                  PuntoVista f1, double ancho, double posicion_llave) {
-  const PuntoVista b{f1.x, f1.y - g.HZ};
-  const PuntoVista c{f1.x + posicion_llave, b.y};
-  const PuntoVista d{c.x + cociente_si(g.HD, g.P5), b.y - g.HD};
-  const PuntoVista e{d.x + g.BD, d.y};
-  const PuntoVista k{e.x + cociente_si(g.HD, g.P4), b.y};
-  const PuntoVista l{f1.x + ancho, b.y};
-  const PuntoVista m{l.x, f1.y};
-  linea_vista(f, f1, b);
-  linea_vista(f, b, c);
-  linea_vista(f, c, d);
-  linea_vista(f, d, e);
-  linea_vista(f, e, k);
-  linea_vista(f, k, l);
-  linea_vista(f, l, m);
-  linea_vista(f, m, f1);
+// The footing's cross-section beside an end of the elevation, from its top corner f1, numbered
+// as the footing of the side view: 31 top and 32 bottom of the near side, 39, 33, 34 and 35 the
+// key's corners (top near, bottom near, bottom far, top far), 36 bottom and 37 top of the far
+// side. Slots 38 and below stay unused.
+std::vector<PuntoVista> puntos_seccion_zapata_alzado(const geometria_panel_prefabricado& g,
+                                                     PuntoVista f1, double ancho,
+                                                     double posicion_llave) {
+  std::vector<PuntoVista> p(40);
+  p[31] = f1;
+  p[32] = {f1.x, f1.y - g.HZ};
+  p[39] = {f1.x + posicion_llave, p[32].y};
+  p[33] = {p[39].x + cociente_si(g.HD, g.P5), p[32].y - g.HD};
+  p[34] = {p[33].x + g.BD, p[33].y};
+  p[35] = {p[34].x + cociente_si(g.HD, g.P4), p[32].y};
+  p[36] = {f1.x + ancho, p[32].y};
+  p[37] = {p[36].x, f1.y};
+  return p;
+}
+
+void dibuja_seccion_zapata_alzado(TArchivoTexto& f, const std::vector<PuntoVista>& p) {
+  for (const auto& [a, b] : {std::pair{31, 32}, {32, 39}, {39, 33}, {33, 34}, {34, 35},
+                             {35, 36}, {36, 37}, {37, 31}})
+    linea_vista(f, p[a], p[b]);
 }
 
 // Title, scale and units note of the plan and the elevation, below `base`.
@@ -220,8 +226,7 @@ void dibuja_paneles_alzado(TArchivoTexto& f, const DATOS_CANT_MURO_PREFABRICADO&
                            int tramo, int muro, PuntoVista e100, PuntoVista e101,
                            PuntoVista e104) {
   TArchivoTexto pf;
-  pf.asigna(une_carpeta_vista(CarpetaTrabajoPlanos,
-                              "PTOSM" + std::to_string(muro) + "T" + std::to_string(tramo)));
+  pf.asigna(archivo_puntos_murotipo(muro, tramo));
   if (pf.crea()) {
     pf.escribe_linea(".");
   } else {
@@ -499,6 +504,34 @@ void dibuja_planta_murotipo(TArchivoTexto& f, ContornoVistaMurotipo& contorno, d
   p[8] = {p[5].x, p[7].y};
   guarda_puntos(contorno, p);
 
+  // The span's footing in elevation (100 bottom and 101 top at the start, 102 top and 103 bottom
+  // at the end, 104 the key's depth below 100) and its section beside the start (31 to 39). The
+  // footing's and the wall's bar definitions take them from the outline: every entry keeps them,
+  // though only the first draws them.
+  const PuntoVista e100{xp, y0 + 4.0 * rt.referencia_tramo};
+  const PuntoVista e101{xp, e100.y + rt.entradas[1].HZ};
+  const PuntoVista e103{xp + rt.longitud_total_tramo, e100.y};
+  const int ultima = t.numero_paneles >= 1 ? t.numero_paneles : 1;
+  const PuntoVista e102{e103.x, e100.y + rt.entradas[ultima].HZ};
+  const PuntoVista e104{xp, e100.y - g.HD};
+  const double separacion = 2.0 * std::abs(g.Z1 + g.Z2);
+  const std::vector<PuntoVista> seccion_inicio =
+      puntos_seccion_zapata_alzado(g, {e101.x - separacion, e101.y},
+                                   rt.z1_inicio + rt.z2_inicio, rt.z1_inicio - g.Xt);
+  const std::vector<PuntoVista> seccion_fin =
+      puntos_seccion_zapata_alzado(g, {e102.x + separacion, e102.y}, rt.z1_fin + rt.z2_fin,
+                                   rt.z1_fin - g.Xt);
+  for (int i = 31; i <= 39; ++i) {
+    if (i == 38) continue;
+    contorno.x.at(i) = seccion_inicio[i].x;
+    contorno.y.at(i) = seccion_inicio[i].y;
+  }
+  const PuntoVista alzado[] = {e100, e101, e102, e103, e104};
+  for (int i = 0; i < 5; ++i) {
+    contorno.x.at(100 + i) = alzado[i].x;
+    contorno.y.at(100 + i) = alzado[i].y;
+  }
+
   // The entry's panels, one beside the other.
   const double alt = altura_cerco_superior(g);
   const double tc = cociente_si(alt + g.R2, g.P3);
@@ -554,12 +587,6 @@ void dibuja_planta_murotipo(TArchivoTexto& f, ContornoVistaMurotipo& contorno, d
   if (modo != 101) titulos_planta_vista(f, "PLANTA", p[3]);
 
   // The span in elevation.
-  const PuntoVista e100{xp, y0 + 4.0 * rt.referencia_tramo};
-  const PuntoVista e101{xp, e100.y + rt.entradas[1].HZ};
-  const PuntoVista e103{xp + rt.longitud_total_tramo, e100.y};
-  const int ultima = t.numero_paneles >= 1 ? t.numero_paneles : 1;
-  const PuntoVista e102{e103.x, e100.y + rt.entradas[ultima].HZ};
-  const PuntoVista e104{xp, e100.y - g.HD};
   fija_capa_vista(kCapaContorno, modo == 101 ? 3 : 13);
   linea_vista(f, e100, e101);
   linea_vista(f, e101, e102);
@@ -587,12 +614,14 @@ void dibuja_planta_murotipo(TArchivoTexto& f, ContornoVistaMurotipo& contorno, d
     }
   }
   fija_capa_vista(kCapaOculto, AtributosDXF.Entero2);
-  const double separacion = 2.0 * std::abs(g.Z1 + g.Z2);
-  dibuja_seccion_zapata_alzado(f, g, {e101.x - separacion, e101.y}, rt.z1_inicio + rt.z2_inicio,
-                               rt.z1_inicio - g.Xt);
-  dibuja_seccion_zapata_alzado(f, g, {e102.x + separacion, e102.y}, rt.z1_fin + rt.z2_fin,
-                               rt.z1_fin - g.Xt);
+  dibuja_seccion_zapata_alzado(f, seccion_inicio);
+  dibuja_seccion_zapata_alzado(f, seccion_fin);
   if (modo != 101) titulos_planta_vista(f, "ALZADO", e104);
 
   dibuja_paneles_alzado(f, muros, modo, tramo, muro, e100, e101, e104);
+}
+
+std::string archivo_puntos_murotipo(int muro, int tramo) {
+  return une_carpeta_vista(CarpetaTrabajoPlanos,
+                           "PTOSM" + std::to_string(muro) + "T" + std::to_string(tramo));
 }

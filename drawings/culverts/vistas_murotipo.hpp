@@ -62,10 +62,16 @@ void dibuja_cortes_e_murotipo(TArchivoTexto& f, ContornoVistaMurotipo& contorno,
 // Plan of entry `panel` of span `tramo` of wall `muro`, starting at P2 for the first entry and at
 // (acumulado_x, acumulado_y) otherwise, which it leaves at the entry's end; with the first entry
 // also the span's plan outline, elevation, titles and panel point file. Sets the geometry's
-// resguardo_inicio and resguardo_fin.
+// resguardo_inicio and resguardo_fin. Every entry leaves in `contorno` the plan points 1..8, the
+// footing's elevation 100..104 (100 bottom and 101 top at the start, 102 top and 103 bottom at the
+// end, 104 the key's depth below 100) and the footing's section beside the start 31..37 and 39
+// (numbered as the side view's footing), whether or not it draws them.
 void dibuja_planta_murotipo(TArchivoTexto& f, ContornoVistaMurotipo& contorno, double& x0,
                             double& y0, geometria_panel_prefabricado& geometria,
                             DATOS_CANT_MURO_PREFABRICADO& muros, int modo,
                             const std::string& nombre_panel, const std::string& archivo_tipo,
                             int panel, int tramo, int muro, TablaReplanteoMurotipo& tabla,
                             double& acumulado_x, double& acumulado_y);
+
+// The panel point file of span `tramo` of wall `muro` (see above).
+std::string archivo_puntos_murotipo(int muro, int tramo);

@@ -4,27 +4,42 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <vector>
 
 #include "common/ruta.hpp"
 
-ResguardoSalidasPlanos::ResguardoSalidasPlanos(const std::vector<std::string>& rutas)
+ResguardoSalidasPlanos::ResguardoSalidasPlanos(const std::vector<std::string>& rutas,
+                                               const std::vector<std::string>& carpetas)
     : excepciones_(std::uncaught_exceptions()) {
-  for (const std::string& ruta : rutas) {
-    Previa p;
-    p.host = ruta_host(ruta);
+  for (const std::string& ruta : rutas) guarda(ruta_host(ruta));
+  for (const std::string& carpeta : carpetas) {
+    Carpeta c;
+    c.host = ruta_host(carpeta);
     std::error_code e;
-    // Only plain files are the run's: a folder or a device in a file's place is left alone.
-    const auto estado = std::filesystem::symlink_status(p.host, e);
-    if (std::filesystem::exists(estado) && !std::filesystem::is_regular_file(estado)) continue;
-    p.existia = std::filesystem::is_regular_file(estado);
-    if (p.existia) {
-      std::ifstream f(p.host, std::ios::binary);
-      p.bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-      // A file that cannot be read whole is left to the run: nothing of it would come back.
-      if (!f.good() && !f.eof()) continue;
+    for (const auto& a : std::filesystem::directory_iterator(c.host, e)) {
+      if (!a.is_regular_file(e)) continue;
+      c.nombres.insert(a.path().filename().string());
+      guarda(a.path());
     }
-    previas_.push_back(std::move(p));
+    carpetas_.push_back(std::move(c));
   }
+}
+
+void ResguardoSalidasPlanos::guarda(const std::filesystem::path& host) {
+  Previa p;
+  p.host = host;
+  std::error_code e;
+  // Only plain files are the run's: a folder or a device in a file's place is left alone.
+  const auto estado = std::filesystem::symlink_status(p.host, e);
+  if (std::filesystem::exists(estado) && !std::filesystem::is_regular_file(estado)) return;
+  p.existia = std::filesystem::is_regular_file(estado);
+  if (p.existia) {
+    std::ifstream f(p.host, std::ios::binary);
+    p.bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    // A file that cannot be read whole is left to the run: nothing of it would come back.
+    if (!f.good() && !f.eof()) return;
+  }
+  previas_.push_back(std::move(p));
 }
 
 ResguardoSalidasPlanos::~ResguardoSalidasPlanos() {
@@ -42,5 +57,15 @@ ResguardoSalidasPlanos::~ResguardoSalidasPlanos() {
                std::filesystem::remove(p.host, e)) {
       anota_borrado_host(p.host);
     }
+  }
+  // The files the run added to a named folder.
+  for (const auto& carpeta : carpetas_) {
+    std::error_code e;
+    std::vector<std::filesystem::path> nuevos;
+    for (const auto& a : std::filesystem::directory_iterator(carpeta.host, e))
+      if (a.is_regular_file(e) && !carpeta.nombres.count(a.path().filename().string()))
+        nuevos.push_back(a.path());
+    for (const auto& n : nuevos)
+      if (std::filesystem::remove(n, e)) anota_borrado_host(n);
   }
 }

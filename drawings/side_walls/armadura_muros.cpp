@@ -38,7 +38,7 @@ const LadoArmadura kIzquierda{"IZQ", true, true, -50.0, -50.0, -50.0, -100.0,
 const LadoArmadura kDerecha{"DER", false, false, 0.0, -50.0, 50.0, -100.0,
                             escribe_barras_muroest_tipo1_der, escribe_barras_muroest_tipo2_der};
 
-std::string carpeta_med() { return CarpetaProyecto + "\\Med"; }
+std::string carpeta_med() { return carpeta_med_muros(); }
 
 void asegura_carpeta_med() {
   const std::string carpeta = carpeta_med();
@@ -211,3 +211,5 @@ void instala_pasos_armadura_muros() {
     if (!pasos.genera_cuadros) pasos.genera_cuadros = cuadros(izq);
   }
 }
+
+std::string carpeta_med_muros() { return CarpetaProyecto + "\\Med"; }

@@ -52,3 +52,6 @@ void genera_cuadros_muro_der(TArchivoTexto& f2d, puntos_muro& puntos, int& conta
 // and the bar drawers of each side (type chosen by "CREAR ARMADO TIPO2"). Steps already set are
 // kept (tests install their own).
 void instala_pasos_armadura_muros();
+
+// The folder of the whole-wall schedule files, one pair a piece of a wall.
+std::string carpeta_med_muros();

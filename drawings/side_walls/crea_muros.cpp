@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/archivo_texto.hpp"
 #include "common/archivos.hpp"
@@ -13,6 +14,7 @@
 #include "drawings/abutments/lectura_estribos.hpp"
 #include "dxf/entidades_dxf.hpp"
 #include "drawings/shell/menu_planos.hpp"
+#include "drawings/shell/resguardo_salidas.hpp"
 #include "drawings/side_walls/archivos_muros.hpp"
 #include "drawings/side_walls/armadura_muros.hpp"
 #include "drawings/side_walls/datos_muros.hpp"
@@ -136,6 +138,29 @@ bool crea_archivos(ArchivosLado& a, const std::string& base, int n, int modo) {
     copia_cabecera_allplan(a.fa);
   }
   return true;
+}
+
+// Every file the run may write for walls 1 to `cantidad` on the mode's side: the entity files,
+// drawings and formwork element, the point file, the imported geometry table and the files of the
+// detailing chain (the pieces' schedules go into the folder of carpeta_med_muros()).
+std::vector<std::string> salidas_muros(const std::string& base, int cantidad, int modo) {
+  const bool izquierdo = modo_muro_izquierdo(modo);
+  const std::string lado = izquierdo ? "izq" : "der";
+  std::vector<std::string> r;
+  for (int n = 1; n <= cantidad; ++n) {
+    const std::string i = std::to_string(n);
+    for (const std::string& parte : {lado, lado + "2d"}) {
+      r.push_back(base + i + parte + ".tmf");
+      r.push_back(BaseObra + i + parte + ".dxf");
+    }
+    r.push_back(base + i + (izquierdo ? "l.a" : "r.a"));
+    r.push_back(base + (izquierdo ? "_l" : "_r") + i + ".pto");
+    r.push_back(archivo_tabla_muro(n));
+    for (const char* e : {".tMp1", ".aux", ".tmp", ".des", ".med", ".txt"})
+      r.push_back(BaseObra + "Med" + i + e);
+    r.push_back(BaseObra + i + "Barra.Aux");
+  }
+  return r;
 }
 
 void haz_muro(int n, int cantidad, int modo, const std::string& base,
@@ -273,6 +298,9 @@ void crea_muros_estribo(const std::string& base, const std::string& /*carpeta_pr
   // Both records start at zero; they are large, so they live on the heap.
   auto muro = std::make_unique<MURO>();
   auto armadura = std::make_unique<MURO_armadura>();
+  // A run that fails once it has begun to write leaves the files of an earlier run as they were.
+  const ResguardoSalidasPlanos resguardo(salidas_muros(base, cantidad, modo),
+                                         {carpeta_med_muros()});
   int dibujados = 0;
   for (int n = 1; n <= cantidad; ++n) {
     if (!pregunta("Quieres hacer el muro = " + std::to_string(n))) continue;

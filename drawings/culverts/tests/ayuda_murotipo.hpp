@@ -31,14 +31,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "common/cp1252.hpp"
 #include "common/lstcondp.hpp"
 #include "common/tests/ayuda_pruebas.hpp"
+#include "dxf/tests/ayuda_auditoria_dxf.hpp"
 #include "drawings/culverts/datos_murotipo.hpp"
 #include "drawings/shell/menu_planos.hpp"
 #include "ui/servicios.hpp"
@@ -160,6 +163,48 @@ inline std::vector<std::string> lineas_cpa_murotipo() {
           "25 0.91 1.30",   "**DOBLADO_TOLVEX",     "8 0.032",           "10 0.040",
           "12 0.048",       "16 0.064",             "20 0.140",          "25 0.175",
           "**FIN"};
+}
+
+// One TEXT entity of a DXF file read back with ezdxf.
+struct TextoDxfArmaduraMurotipo {
+  double x = 0.0, y = 0.0;
+  std::string texto;
+};
+
+// The TEXT entities of `dxf`; empty when there is no Python with the DXF reader.
+inline std::vector<TextoDxfArmaduraMurotipo> textos_dxf_armadura_murotipo(
+    const std::filesystem::path& dxf) {
+  std::vector<TextoDxfArmaduraMurotipo> r;
+  std::string salida;
+  if (!ejecuta_guion_ezdxf(dxf.parent_path(),
+                           "import sys, ezdxf\n"
+                           "d = ezdxf.readfile(sys.argv[1])\n"
+                           "for e in d.modelspace().query('TEXT'):\n"
+                           "    p = e.dxf.insert\n"
+                           "    print('%.4f\\t%.4f\\t%s' % (p.x, p.y, e.dxf.text))\n",
+                           {dxf.string()}, salida))
+    return r;
+  std::istringstream f(salida);
+  for (std::string l; std::getline(f, l);) {
+    const std::size_t a = l.find('\t'), b = l.find('\t', a + 1);
+    if (a == std::string::npos || b == std::string::npos) continue;
+    r.push_back({std::stod(l.substr(0, a)), std::stod(l.substr(a + 1, b - a - 1)),
+                 l.substr(b + 1)});
+  }
+  return r;
+}
+
+// The row of mark `marca` of the schedule table whose origin x is x0, read from `textos`: from the
+// mark to the total (the element's name before it and the shape after it apart).
+inline std::vector<std::string> fila_cuadro_murotipo(
+    const std::vector<TextoDxfArmaduraMurotipo>& textos, double x0, const std::string& marca) {
+  double x = 1e9, y = 1e9;
+  for (const auto& t : textos)
+    if (t.x > x0 && t.x < x0 + 10.0 && t.texto == marca) x = t.x, y = t.y;
+  std::vector<std::string> r;
+  for (const auto& t : textos)
+    if (t.x >= x && t.x < x0 + 7.5 && std::fabs(t.y - y) < 1e-6) r.push_back(t.texto);
+  return r;
 }
 
 class PruebaMurotipo : public PruebaConCarpeta {

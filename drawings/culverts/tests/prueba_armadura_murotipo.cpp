@@ -33,35 +33,6 @@
 
 namespace {
 
-// One TEXT entity of a DXF file read back with ezdxf.
-struct TextoDxfArmaduraMurotipo {
-  double x = 0.0, y = 0.0;
-  std::string texto;
-};
-
-// The TEXT entities of `dxf`; empty when there is no Python with the DXF reader.
-std::vector<TextoDxfArmaduraMurotipo> textos_dxf_armadura_murotipo(
-    const std::filesystem::path& dxf) {
-  std::vector<TextoDxfArmaduraMurotipo> r;
-  std::string salida;
-  if (!ejecuta_guion_ezdxf(dxf.parent_path(),
-                           "import sys, ezdxf\n"
-                           "d = ezdxf.readfile(sys.argv[1])\n"
-                           "for e in d.modelspace().query('TEXT'):\n"
-                           "    p = e.dxf.insert\n"
-                           "    print('%.4f\\t%.4f\\t%s' % (p.x, p.y, e.dxf.text))\n",
-                           {dxf.string()}, salida))
-    return r;
-  std::istringstream f(salida);
-  for (std::string l; std::getline(f, l);) {
-    const std::size_t a = l.find('\t'), b = l.find('\t', a + 1);
-    if (a == std::string::npos || b == std::string::npos) continue;
-    r.push_back({std::stod(l.substr(0, a)), std::stod(l.substr(a + 1, b - a - 1)),
-                 l.substr(b + 1)});
-  }
-  return r;
-}
-
 // The origins (x, y of the header's first line) of the schedule tables of `dxf`.
 std::vector<std::pair<double, double>> origenes_cuadros_armadura_murotipo(
     const std::filesystem::path& dxf) {
@@ -238,14 +209,7 @@ TEST_F(ArmaduraMurotipo, TheSchedulesOfOneEntryMatchTheHandCount) {
   if (textos.empty()) return;  // no Python with the DXF reader
   const double x_zapata = 250.0 + tabla_replanteo_murotipo[1][1].longitud_total_tramo;
   const auto fila = [&](double x0, const std::string& marca) {
-    double x = 1e9, y = 1e9;
-    for (const auto& t : textos)
-      if (t.x > x0 && t.x < x0 + 10.0 && t.texto == marca) x = t.x, y = t.y;
-    // From the mark to the total (the element's name before it and the shape after it apart).
-    std::vector<std::string> r;
-    for (const auto& t : textos)
-      if (t.x >= x && t.x < x0 + 7.5 && std::fabs(t.y - y) < 1e-6) r.push_back(t.texto);
-    return r;
+    return fila_cuadro_murotipo(textos, x0, marca);
   };
   char total[16], largo[16];
   std::snprintf(largo, sizeof largo, "%.2f", kLongitud20Murotipo);

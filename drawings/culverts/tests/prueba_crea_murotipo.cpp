@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "common/errores.hpp"
 #include "common/lstcondp.hpp"
 #include "common/ruta.hpp"
+#include "common/tests/huellas_archivos.hpp"
 #include "drawings/culverts/crea_murotipo.hpp"
 #include "drawings/culverts/tests/ayuda_murotipo.hpp"
 #include "dxf/ajustes_dxf.hpp"
@@ -213,4 +215,37 @@ TEST_F(CreaMurotipo, AnEmptyEntityFileGivesAHeaderOnlyDrawingThatOpensClean) {
   EXPECT_THROW(ensambla_dxf_murotipo("vacioM1T1", 1, sistema()), ErrorES);
   EXPECT_EQ(dialogos(), std::vector<std::string>{"File access error; Asignando Archivo .tmf"});
   EXPECT_EQ(lee_bytes("vacioM1T1.dxf"), texto);
+}
+
+// A datum that the detailing chain refuses halfway (6,000 perimeter bars, past its bar-count
+// bound) ends the run with the chain's message once the first span has begun to be written: no
+// closing message, and every drawing, point file and schedule of the earlier good run keeps its
+// bytes, no file is left behind.
+TEST_F(CreaMurotipo, ARunRefusedHalfwayLeavesTheEarlierOutputsByteIdentical) {
+  crea_muros_tipo(101);
+  ASSERT_EQ(cuenta_dialogo("Se ha concluido satisfactoriamente"), 1);
+  const auto sin_datos = [&] {
+    auto h = huellas_carpeta(host("obra.dat").parent_path(), {host("obra.dat").parent_path()});
+    h.erase("obra.dat");
+    return h;
+  };
+  const auto antes = sin_datos();
+  ASSERT_TRUE(antes.count("obraArmM1T1.dxf"));
+  ASSERT_TRUE(antes.count("obraMed1.des"));
+  ASSERT_TRUE(antes.count("PTOSM1T1"));
+
+  std::vector<std::string> lineas = lineas_puntos_murotipo();
+  const auto perimetral = std::find(lineas.begin(), lineas.end(), "4Ø12                    perimetral");
+  ASSERT_NE(perimetral, lineas.end());
+  *perimetral = "6000Ø12                 perimetral";
+  escribe_lineas_murotipo("obra.dat", lineas);
+  memo_murotipo.clear();
+  ui::servicios_registrados().limpia();
+  EXPECT_ANY_THROW(crea_muros_tipo(101));
+  EXPECT_TRUE(std::any_of(memo_murotipo.begin(), memo_murotipo.end(), [](const std::string& l) {
+    return l.find(": número de barras = 6000") != std::string::npos;
+  }));
+  EXPECT_TRUE(memo_tiene_murotipo("Generando Armadura"));
+  EXPECT_EQ(cuenta_dialogo("Se ha concluido satisfactoriamente"), 0);
+  EXPECT_EQ(sin_datos(), antes);
 }

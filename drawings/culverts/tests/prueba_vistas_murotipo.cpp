@@ -280,4 +280,66 @@ TEST_F(VistasMurotipo, PlantaYArchivoDePuntos) {
   }
 }
 
+// A span of two one-panel entries of the example's 4 m panel (HZ 0.60, key HD 0.30 with slopes
+// P5 = P4 = 2 and bottom BD 0.40, Xt 0.30, Z1 0.60, Z2 2.00, B1 + B2 + BC = 2.40, allowance
+// 0.02), the second entry's type without a key (HD 0). Every entry leaves the footing's elevation
+// (100 to 104) and its section beside the span's start (31 to 39) in the plan outline, where the
+// bar definitions read them; the key depth is the entry's own.
+//   span: 2 x (2.40 + 0.02 - 0.01) = 4.82; the footing 0.60 + 2.00 = 2.60 wide, its top level
+//   4 x 0.60 = 2.40 above the entry's origin, 200 to the right of it;
+//   E100 (200, y0 + 2.40), E101 = E100 + 0.60, E103 (204.82, E100), E102 = E103 + 0.60,
+//   E104 = E100 - HD;
+//   section 2 x (0.60 + 2.00) = 5.20 left of E101: 31 (194.80, y0 + 3.00), 32 0.60 below it,
+//   39 at 0.60 - 0.30 = 0.30 right of 32, 33 = 39 + (HD / 2, -HD), 34 = 33 + 0.40,
+//   35 = 34 + (HD / 2, +HD), 36 at 2.60 right of 32, 37 above 36 at 31's level.
+TEST_F(VistasMurotipo, EveryEntryLeavesTheFootingsElevationAndSectionInThePlanOutline) {
+  std::vector<std::string> tipo = {"4.00", "4.00", "0.30", "0.60", "0.30", "1.00", "1.00",
+                                   "0.20", "0.20", "0.30", "0.30", "0.20", "0.40", "0.40",
+                                   "0.05", "0.05", "3.00", "3.00", "2.50", "2.00", "2.00",
+                                   "0.30", "0.20", "0.60", "2.00", "0.02"};
+  escribe_lineas_murotipo("PANEL_LLAVE.dat", lineas_panel_murotipo(tipo));
+  tipo[4] = "0.00";
+  escribe_lineas_murotipo("PANEL_LISO.dat", lineas_panel_murotipo(tipo));
+  DATOS_CANT_MURO_PREFABRICADO muros = un_tramo_vista("PANEL_LLAVE.dat", 1);
+  muros.muros[1].tramos[1].numero_paneles = 2;
+  muros.muros[1].tramos[1].paneles[2].cantidad = 1;
+  muros.muros[1].tramos[1].paneles[2].archivo_tipo = "PANEL_LISO.dat";
+  geometria_panel_prefabricado g;
+  TablaReplanteoMurotipo tabla;
+  calcula_replanteo_tramo_murotipo(g, muros, 1, 1, tabla);
+  double ax = 0.0, ay = 0.0;
+  abre_entidades_vista();
+  const struct {
+    int entrada;
+    const char* tipo;
+    double y0, hd;
+  } casos[] = {{1, "PANEL_LLAVE.dat", 0.0, 0.30}, {2, "PANEL_LISO.dat", -50.0, 0.0}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.entrada);
+    ASSERT_TRUE(lee_panel_tipo_murotipo(g, c.tipo));
+    ContornoVistaMurotipo v;
+    double x0 = 0.0, y0 = c.y0;
+    dibuja_planta_murotipo(f_, v, x0, y0, g, muros, 101, "obraT1T1", c.tipo, c.entrada, 1, 1,
+                           tabla, ax, ay);
+    const double yb = c.y0 + 2.40;
+    const struct {
+      int i;
+      double x, y;
+    } puntos[] = {{100, 200.0, yb},         {101, 200.0, yb + 0.60},  {102, 204.82, yb + 0.60},
+                  {103, 204.82, yb},        {104, 200.0, yb - c.hd},  {31, 194.80, yb + 0.60},
+                  {32, 194.80, yb},         {39, 195.10, yb},
+                  {33, 195.10 + c.hd / 2.0, yb - c.hd},
+                  {34, 195.50 + c.hd / 2.0, yb - c.hd},
+                  {35, 195.50 + c.hd, yb},  {36, 197.40, yb},
+                  {37, 197.40, yb + 0.60}};
+    for (const auto& q : puntos) {
+      EXPECT_NEAR(v.x[q.i], q.x, 1e-9) << q.i;
+      EXPECT_NEAR(v.y[q.i], q.y, 1e-9) << q.i;
+    }
+    // The bar definitions write the key's blocks only where y104 differs from y100.
+    EXPECT_EQ(v.y[104] != v.y[100], c.hd != 0.0);
+  }
+  f_.cierra();
+}
+
 }  // namespace

@@ -35,4 +35,26 @@ TEST_F(ResguardoSalidas, UnFalloDevuelveLosArchivosAnterioresYUnFinNormalLosDeja
   }
 }
 
+// A named folder: its files come back and the files the run added to it go, on a failure only;
+// a file named on its own inside it is kept as well.
+TEST_F(ResguardoSalidas, UnaCarpetaNombradaRecuperaSusArchivosYPierdeLosNuevos) {
+  for (const bool falla : {true, false}) {
+    SCOPED_TRACE(falla ? "falla" : "termina");
+    std::filesystem::remove_all(host("Med"));
+    escribe_bytes("Med/pieza1.txt", "antes\r\n");
+    escribe_bytes("Med/pieza2.des", "antes 2\r\n");
+    try {
+      const ResguardoSalidasPlanos r({sistema("Med\\pieza2.des")}, {sistema("Med")});
+      escribe_bytes("Med/pieza1.txt", "después\r\n");
+      escribe_bytes("Med/pieza2.des", "después 2\r\n");
+      escribe_bytes("Med/pieza3.txt", "nueva\r\n");
+      if (falla) throw std::runtime_error("fallo");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(lee_bytes("Med/pieza1.txt"), falla ? "antes\r\n" : "después\r\n");
+    EXPECT_EQ(lee_bytes("Med/pieza2.des"), falla ? "antes 2\r\n" : "después 2\r\n");
+    EXPECT_EQ(std::filesystem::exists(host("Med/pieza3.txt")), !falla);
+  }
+}
+
 }  // namespace

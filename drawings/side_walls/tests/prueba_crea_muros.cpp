@@ -18,6 +18,7 @@
 #include "common/archivo_texto.hpp"
 #include "common/errores.hpp"
 #include "common/ruta.hpp"
+#include "common/tests/huellas_archivos.hpp"
 #include "common/tests/ayuda_sin_escritura.hpp"
 #include "drawings/detailing/tests/ayuda_piezas_despiece.hpp"
 #include "drawings/shell/directorios_planos.hpp"
@@ -507,6 +508,44 @@ TEST_F(EjemploMuros, EveryModeDrawsBothWallsOfTheExampleCleanly) {
     EXPECT_TRUE(a.limpio()) << d << "\n" << a.informe;
     EXPECT_GT(a.cuenta("LINE"), 0) << d;
   }
+}
+
+// A datum that the detailing chain refuses halfway (6,000 perimeter bars in the second wall's
+// footing, past its bar-count bound) ends the run with the chain's message once the first wall is
+// drawn and the second begun: no closing box, and every drawing, point file, element file and
+// schedule of the earlier good run, those of the pieces included, keeps its bytes, and no file is
+// left behind.
+TEST_F(EjemploMuros, ARunRefusedHalfwayLeavesTheEarlierOutputsByteIdentical) {
+  corre_menu(101);
+  ASSERT_FALSE(respuestas.dialogos.empty());
+  ASSERT_EQ(respuestas.dialogos.back().texto, "Se ha concluido satisfactoriamente");
+  const std::filesystem::path obra = host("MUROS.ZIR");
+  const auto sin_datos = [&] {
+    auto h = huellas_carpeta(obra, {obra});
+    // The data changed by the test, and the tracking log, which every run extends.
+    h.erase("MUROS.dat");
+    h.erase("SeguimientoMUROS.err");
+    return h;
+  };
+  const auto antes = sin_datos();
+  ASSERT_TRUE(antes.count("MUROS2izq2d.dxf"));
+  ASSERT_TRUE(antes.count("MUROSMed2.des"));
+
+  std::string datos = lee_bytes("MUROS.ZIR/MUROS.dat");
+  const std::string perimetral = "\xD8" "12a0.20                 perimetral";
+  const std::size_t segunda = datos.find(perimetral, datos.find(perimetral) + 1);
+  ASSERT_NE(segunda, std::string::npos);
+  datos.replace(segunda, 8, "6000\xD8" "12");
+  escribe_bytes("MUROS.ZIR/MUROS.dat", datos);
+  memo_muros.clear();
+  respuestas.dialogos.clear();
+  EXPECT_ANY_THROW(corre_menu(101));
+  EXPECT_TRUE(std::any_of(memo_muros.begin(), memo_muros.end(), [](const std::string& l) {
+    return l.find(": número de barras = 12000") != std::string::npos;  // 6000 x 2 layers
+  }));
+  for (const auto& d : respuestas.dialogos)
+    EXPECT_NE(d.texto, "Se ha concluido satisfactoriamente");
+  EXPECT_EQ(sin_datos(), antes);
 }
 
 namespace {
