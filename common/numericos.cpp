@@ -106,6 +106,14 @@ double factor_diagrama_interaccion(int campo_x, int campo_y,
     X = 0.001;
     Y = 0.001;
   }
+  // A vertex on the ray is where the ray crosses, whatever the rounding of the intersection of
+  // the segments that meet there (a point typed from the diagram's own table lies on a vertex).
+  const double r = std::hypot(X, Y);
+  auto vertice_en_rayo = [&](double x, double y) {
+    const double d = std::hypot(x, y);
+    return d > 0.0 && d <= 1000.0 * r && X * x + Y * y > 0.0 &&
+           std::fabs(X * y - Y * x) <= 1e-12 * r * d;
+  };
   double xa = campo_registro(registros[0], campo_x);
   double ya = campo_registro(registros[0], campo_y);
   for (std::size_t k = 1; k < registros.size(); ++k) {
@@ -113,10 +121,20 @@ double factor_diagrama_interaccion(int campo_x, int campo_y,
     const double yb = campo_registro(registros[k], campo_y);
     double xi = 0.0;
     double yi = 0.0;
-    if (interseccion_segmentos(xi, yi, xa, ya, xb, yb, 1000.0 * X, 1000.0 * Y, 0.0, 0.0)) {
+    bool cruza = interseccion_segmentos(xi, yi, xa, ya, xb, yb, 1000.0 * X, 1000.0 * Y, 0.0, 0.0);
+    if (!cruza && vertice_en_rayo(xa, ya)) {
+      cruza = true;
+      xi = xa;
+      yi = ya;
+    } else if (!cruza && vertice_en_rayo(xb, yb)) {
+      cruza = true;
+      xi = xb;
+      yi = yb;
+    }
+    if (cruza) {
       const double l = std::hypot(xi, yi);
       if (!(l > 0.0)) return 9999.0;
-      return std::hypot(X, Y) / l;
+      return r / l;
     }
     xa = xb;
     ya = yb;

@@ -128,6 +128,12 @@ TEST(Numericos, FactorDiagramaInteraccion) {
   EXPECT_NEAR(factor_diagrama_interaccion(1, 2, cuadrado, 2, 0), 2.0, 1e-12);
   EXPECT_NEAR(factor_diagrama_interaccion(1, 2, cuadrado, 0, -3), 3.0, 1e-12);
   EXPECT_NEAR(factor_diagrama_interaccion(1, 2, cuadrado, -0.5, 0.5), 0.5, 1e-12);
+  // A point on a vertex whose coordinates are not exact in binary (read back from a table of two
+  // decimals): the ray meets the vertex, whatever the rounding of the two segments' crossings.
+  const std::vector<std::vector<double>> rama = {
+      {1, 86.32, 325.57}, {2, 229.19, 328.09}, {3, 372.07, 324.26}, {4, 2229.4, 0}};
+  EXPECT_NEAR(factor_diagrama_interaccion(1, 2, rama, 229.19, 328.09), 1.0, 1e-12);
+  EXPECT_NEAR(factor_diagrama_interaccion(1, 2, rama, 0.5 * 229.19, 0.5 * 328.09), 0.5, 1e-12);
   // The null point is taken as (0.001, 0.001), towards the corner (1, 1).
   EXPECT_NEAR(factor_diagrama_interaccion(1, 2, cuadrado, 0, 0), 0.001, 1e-12);
   // Closer than a thousandth of the diagram: no crossing.
