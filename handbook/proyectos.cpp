@@ -70,10 +70,6 @@ std::string sin_extension_proyecto(const std::string& nombre) {
   return nombre;
 }
 
-std::string carpeta_auxiliar_proyecto(const std::string& carpeta_proyecto) {
-  return carpeta_proyecto + "SECCIONES\\AUXILIAR\\";
-}
-
 std::string ruta_en_carpeta(const std::string& carpeta, const std::string& archivo) {
   return termina_en(carpeta, "\\") ? carpeta + archivo : carpeta + "\\" + archivo;
 }

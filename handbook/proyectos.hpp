@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+// The project's auxiliary folder (carpeta_auxiliar_proyecto): the pages' working copies of the
+// user's sections and frames, and the buckling choices saved.
+#include "section/carpeta_auxiliar.hpp"
+
 namespace app {
 
 // Project state of the main window.
@@ -36,10 +40,6 @@ constexpr int MAX_PROYECTOS_RECIENTES = 10;
 // A project's name or path without the project file's extension, when it ends with it (in any
 // letter case): "Uniones.GOLT" and "Uniones.golt" name the project "Uniones".
 std::string sin_extension_proyecto(const std::string& nombre);
-
-// The project's auxiliary folder, `carpeta_proyecto` (ending in "\") + "SECCIONES\AUXILIAR\": the
-// pages' working copies of the user's sections and frames, and the buckling choices saved.
-std::string carpeta_auxiliar_proyecto(const std::string& carpeta_proyecto);
 
 // `carpeta` + "\" + `archivo`, with exactly one "\" between them.
 std::string ruta_en_carpeta(const std::string& carpeta, const std::string& archivo);

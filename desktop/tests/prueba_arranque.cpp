@@ -95,9 +95,11 @@ TEST_F(Arranque, LasOrdenesDeLaVentanaEncuentranLaCarpetaDelPrograma) {
   EXPECT_EQ(ventana->Label3->Caption, "Seccion Actual|Mixta.sec");
   for (const std::string& aviso : ui::servicios_registrados().avisos())
     ADD_FAILURE() << "aviso: " << aviso;
-  // The strain plane copied the template material and wrote its diagram.
+  // The strain plane copied the template material and wrote its diagram, a working file of the
+  // project's auxiliary folder, not one among the user's sections.
   EXPECT_TRUE(fs::exists(proyecto / "Materiales" / "DUMMY.MAT"));
-  EXPECT_TRUE(fs::exists(proyecto / "Secciones" / "PlDefor.sec"));
+  EXPECT_TRUE(existe_fichero(ruta_sistema(proyecto) + "\\Secciones\\Auxiliar\\PlDefor.sec"));
+  EXPECT_FALSE(existe_fichero(ruta_sistema(proyecto) + "\\Secciones\\PlDefor.sec"));
   EXPECT_EQ(ventana->StringGrid2->Cells(2, 1), "OK");
   // The drawing: the head template, the section's entities and the tail.
   const fs::path dxf = proyecto / "Secciones" / "Mixta.sec.dxf";

@@ -17,6 +17,7 @@
 #include "common/texto.hpp"
 #include "ventanas_comunes/dibujo_imagen.hpp"
 #include "ventanas_comunes/llenado_graficos.hpp"
+#include "section/carpeta_auxiliar.hpp"
 #include "section/contornos_seccion.hpp"
 #include "section/diagramas_seccion.hpp"
 #include "section/dibujo_seccion.hpp"
@@ -800,6 +801,10 @@ void TAnalisisSecF::PlanodeDeformacin1Click() {
                          zmin, zmax, 0.0);
 
   // The three diagrams are written as section files, read back and drawn beside the section.
+  // They are working files: they go to the project's auxiliary folder, never among the user's
+  // sections, where they would show in every list and replace a user's section of their name.
+  // The section object is this command's own: from here on its folder is the diagrams'.
+  s.carpeta_seccion = prepara_carpeta_auxiliar_proyecto(carpeta_trabajo);
   auto dibuja_diagrama = [&](const std::string& nombre, ui::Image& imagen, const TReales& ey,
                              const TReales& ez, const TAlfaNum& textos, int etiquetas,
                              const std::string& unidades) {

@@ -10,7 +10,10 @@
 // the section shown; choosing another section (in the open command or in a command's dialog)
 // first clears the pictures, part pages, properties and every command's results, then shows the
 // new section once it has been read; a section that fails to read leaves the window cleared.
-// Result files are written whole or not at all.
+// Result files are written whole or not at all. The strain plane's plotting sections "PlDefor",
+// "PTENSION" and "PTENSION2" are working files of the project whose "Secciones" holds the section
+// (the section folder's parent): written and read back in its auxiliary folder
+// (section/carpeta_auxiliar.hpp), never among the user's sections.
 //
 // The forces and the factor are read as every window reads a typed number (ui/campos_numericos):
 // the whole text of a row, within its range ("Nd [kN] (Comp.<0)" and "Md [kNm]" any finite value,

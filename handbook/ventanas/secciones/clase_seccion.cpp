@@ -95,9 +95,7 @@ std::string con_separador(const std::string& carpeta) {
 }  // namespace
 
 std::string carpeta_trabajo_proyecto() {
-  const std::string carpeta = carpeta_auxiliar_proyecto(CarpetaProyectoActual);
-  if (!existe_carpeta(carpeta)) crea_ruta_carpetas(carpeta);
-  return carpeta;
+  return prepara_carpeta_auxiliar_proyecto(CarpetaProyectoActual);
 }
 
 namespace {
@@ -151,8 +149,7 @@ std::string archivo_compacidad_proyecto() {
 }
 
 void escribe_compacidad_proyecto(const TSeccion& s) {
-  const std::string carpeta = carpeta_auxiliar_proyecto(CarpetaProyectoActual);
-  if (!existe_carpeta(carpeta)) crea_ruta_carpetas(carpeta);
+  const std::string carpeta = carpeta_trabajo_proyecto();
   if (es_perfil(s) && !contiene(s.datos.nombre, "-V")) {
     // The checks work on the variant, whose parts are the plates.
     const std::string nombre = NombreSeccionSinExtension(s.nombre_archivo);

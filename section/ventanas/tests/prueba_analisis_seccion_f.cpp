@@ -10,9 +10,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -127,6 +129,12 @@ class AnalisisSecF : public PruebaUi {
     ejecuta(ventana->AbreSeccion1);
   }
   std::vector<std::string> mensajes() const { return registro.avisos(); }
+  // A file of a project's auxiliary folder ("<proyecto>\Secciones\Auxiliar\"), found as the
+  // programs find it, without regard to the case of its folders: its host path, absolute, which
+  // lee_bytes and fs take as it is.
+  std::string auxiliar(const std::string& proyecto, const std::string& archivo) const {
+    return ruta_host(sistema(proyecto + "\\Secciones\\Auxiliar\\" + archivo)).string();
+  }
 
   std::unique_ptr<TAnalisisSecF> ventana;
 };
@@ -273,8 +281,8 @@ TEST_F(AnalisisSecF, CadaFilaRechazaLoQueNoEsUnNumeroDeSuRangoSinTocarArchivos) 
   ASSERT_TRUE(mensajes().empty()) << mensajes().front();
   const std::vector<std::string> archivos = {
       "Proy/Secciones/Mixta.sec.Mcurv", "Proy/Secciones/Mixta.sec.DimCurvCte",
-      "Proy/Secciones/PlDefor.sec", "Proy/Secciones/PTENSION.sec",
-      "Proy/Secciones/PTENSION2.sec"};
+      auxiliar("Proy", "PlDefor.sec"), auxiliar("Proy", "PTENSION.sec"),
+      auxiliar("Proy", "PTENSION2.sec")};
   auto contenidos = [&] {
     std::vector<std::string> c;
     for (const std::string& a : archivos) c.push_back(lee_bytes(a));
@@ -346,7 +354,7 @@ TEST_F(AnalisisSecF, EsfuerzosQueLaSeccionNoResisteNoCalculanNiEscriben) {
   ASSERT_TRUE(mensajes().empty()) << mensajes().front();
   const std::vector<std::string> archivos = {"Viga/Secciones/Viga-Z1.sec.Mcurv",
                                              "Viga/Secciones/Viga-Z1.sec.DimCurvCte",
-                                             "Viga/Secciones/PlDefor.sec"};
+                                             auxiliar("Viga", "PlDefor.sec")};
   std::vector<std::string> antes;
   for (const std::string& a : archivos) antes.push_back(lee_bytes(a));
 
@@ -527,8 +535,12 @@ TEST_F(AnalisisSecF, PlanoDeDeformacionRejillaYDiagramas) {
   EXPECT_EQ(v.StringGrid2->Cells(0, 0), "Curvatura [km-1]");
   EXPECT_EQ(v.StringGrid2->Cells(2, 1), "OK");
   EXPECT_FALSE(v.StringGrid2->Cells(0, 1).empty());
-  for (const char* f : {"PlDefor", "PTENSION", "PTENSION2"})
-    EXPECT_TRUE(existe_fichero(sistema(std::string("Proy\\Secciones\\") + f + ".sec"))) << f;
+  // The plotting sections are working files: in the project's auxiliary folder, made for them.
+  for (const char* f : {"PlDefor", "PTENSION", "PTENSION2"}) {
+    EXPECT_TRUE(existe_fichero(sistema(std::string("Proy\\Secciones\\Auxiliar\\") + f + ".sec")))
+        << f;
+    EXPECT_FALSE(existe_fichero(sistema(std::string("Proy\\Secciones\\") + f + ".sec"))) << f;
+  }
   EXPECT_TRUE(fs::exists(host("Proy/Materiales/DUMMY.MAT")));
 
   // Each diagram names the unit of its labels: strains in per mille, stresses in MPa.
@@ -543,6 +555,60 @@ TEST_F(AnalisisSecF, PlanoDeDeformacionRejillaYDiagramas) {
   }
 }
 
+// After every command the user's section folder holds the user's files, as they were, and the
+// results named after the analysed section; nothing else. The user's own sections called as the
+// plotting sections (in another case too) are neither overwritten nor drawn in their place: the
+// diagrams are written and read back in the project's auxiliary folder.
+TEST_F(AnalisisSecF, LasSeccionesDelUsuarioSoloGuardanSusArchivosTrasElAnalisis) {
+  abre();
+  TAnalisisSecF& v = *ventana;
+  fija(2, "20");
+  // The diagrams as drawn while the user's folder holds none of their names.
+  ejecuta(v.PlanodeDeformacin1);
+  ASSERT_EQ(v.StringGrid2->Cells(2, 1), "OK");
+  // What a picture shows: each entry's order, points and text.
+  auto dibujo = [](ui::Image& imagen) {
+    std::vector<std::tuple<ui::Orden, std::vector<ui::Punto>, std::string>> d;
+    for (const ui::Trazo& tr : imagen.Canvas()->trazos()) d.emplace_back(tr.orden, tr.puntos, tr.texto);
+    return d;
+  };
+  const auto plano = dibujo(*v.DibPlDef);
+  const auto tensiones = dibujo(*v.DibSigma);
+  ASSERT_FALSE(plano.empty());
+  const std::string diagrama = lee_bytes(auxiliar("Proy", "PlDefor.sec"));
+  ASSERT_FALSE(diagrama.empty());
+
+  copia_seccion("SeccionT.sec", "PlDefor.sec");
+  copia_seccion("SeccionT.sec", "Ptension.SEC");
+  auto archivos_usuario = [&] {
+    std::map<std::string, std::string> a;
+    for (const auto& e : fs::directory_iterator(host("Proy/Secciones")))
+      if (e.is_regular_file())
+        a[e.path().filename().string()] = lee_bytes("Proy/Secciones/" + e.path().filename().string());
+    return a;
+  };
+  const std::map<std::string, std::string> antes = archivos_usuario();
+  for (ui::MenuItem* orden : {v.CalculaSu1, v.PlanodeDeformacin1, v.DiagramaM1r1,
+                              v.MomentoLinealMnsula1, v.SeccionenDXF1})
+    ejecuta(orden);
+  EXPECT_TRUE(mensajes().empty()) << mensajes().front();
+
+  const std::map<std::string, std::string> despues = archivos_usuario();
+  for (const auto& [nombre, bytes] : antes) {
+    ASSERT_TRUE(despues.count(nombre)) << nombre;
+    EXPECT_EQ(despues.at(nombre), bytes) << nombre;
+  }
+  for (const auto& [nombre, bytes] : despues) {
+    if (!antes.count(nombre)) {
+      EXPECT_EQ(nombre.rfind("Mixta.sec.", 0), 0u) << nombre << " entre las secciones del usuario";
+    }
+  }
+  // The same diagrams, from the same working files.
+  EXPECT_TRUE(dibujo(*v.DibPlDef) == plano);
+  EXPECT_TRUE(dibujo(*v.DibSigma) == tensiones);
+  EXPECT_EQ(lee_bytes(auxiliar("Proy", "PlDefor.sec")), diagrama);
+}
+
 TEST_F(AnalisisSecF, PlanoSinMaterialFicticioAvisaUnaVezYNoEscribeDiagramas) {
   abre();
   fija(2, "20");
@@ -555,7 +621,8 @@ TEST_F(AnalisisSecF, PlanoSinMaterialFicticioAvisaUnaVezYNoEscribeDiagramas) {
   EXPECT_EQ(m.back(), "Error 3 (no existe la carpeta) en la apertura del fichero " +
                           ruta_pantalla(sistema("Vacia") + "\\Materiales\\HA-25.MAT"));
   for (const char* f : {"PlDefor", "PTENSION", "PTENSION2"})
-    EXPECT_FALSE(fs::exists(host(std::string("Proy/Secciones/") + f + ".sec"))) << f;
+    for (const char* carpeta : {"Proy\\Secciones\\", "Proy\\Secciones\\Auxiliar\\"})
+      EXPECT_FALSE(existe_fichero(sistema(carpeta + std::string(f) + ".sec"))) << carpeta << f;
 }
 
 TEST_F(AnalisisSecF, SeccionEnDxfYDialogoCancelado) {
