@@ -732,13 +732,16 @@ void mas_extremo(const seccion& sec, const ecuaciones& leyes, SeccionRecordada* 
   e.M_menos = sentido_mejor > 0 ? M_otro : M;
 }
 
-ExtremoCurva extremo_curva(const seccion& sec, const ecuaciones& leyes, SeccionRecordada* memoria,
-                           double alfa, bool traccion) {
+// The failure plane of least curvature on one side (its force and moment about the centroid, where
+// both senses meet; ok false when the curve does not close there or that curvature has no range),
+// with the turned extremes of the parts and their depth.
+ExtremoCurva extremo_curvatura_minima(const seccion& sec, const ecuaciones& leyes,
+                                      SeccionRecordada* memoria, double alfa, bool traccion,
+                                      ExtremosPartes& ext, double& canto) {
   ExtremoCurva e;
   if (!lado_cerrado(sec, leyes, traccion)) return e;
-  ExtremosPartes ext;
   extremos_partes(sec, alfa, ext);
-  const double canto = canto_partes(sec, ext);
+  canto = canto_partes(sec, ext);
   const double kappa = kCurvaturaExtremo / (canto > 0.0 ? canto : 1.0);
   double xc, xt;
   bool encontrado_c, encontrado_t;
@@ -750,6 +753,17 @@ ExtremoCurva extremo_curva(const seccion& sec, const ecuaciones& leyes, SeccionR
                                                e.N, e.M);
   e.M_menos = e.M;
   e.ok = true;
+  return e;
+}
+
+ExtremoCurva extremo_curva(const seccion& sec, const ecuaciones& leyes, SeccionRecordada* memoria,
+                           double alfa, bool traccion) {
+  ExtremosPartes ext;
+  double canto = 0.0;
+  ExtremoCurva e = extremo_curvatura_minima(sec, leyes, memoria, alfa, traccion, ext, canto);
+  if (!e.ok) return e;
+  double yg, zg;
+  centroide(sec, leyes, memoria, yg, zg);
   mas_extremo(sec, leyes, memoria, ext, canto, alfa, traccion, yg, zg, e);
   const double corte = axil_corte(sec, leyes, memoria);
   if (traccion || !(e.N < corte)) return e;
@@ -775,7 +789,20 @@ double calcula_momento_ultimo_seccion(const seccion& sec, const ecuaciones& leye
                                       double alfa, double N, ResultadoBusqueda& resultado) {
   // The section's memory is looked up once for the whole request.
   SeccionRecordada* memoria = seccion_recordada(sec, leyes);
-  const MomentoRotura m = momento_rotura(sec, leyes, memoria, s, alfa, N);
+  MomentoRotura m = momento_rotura(sec, leyes, memoria, s, alfa, N);
+  if (m.ok && N != 0.0) {
+    // Beyond the force of the least-curvature plane (a law that softens or hardens past its
+    // peak), each half of the curve may reach farther and turn back, and the halves cross: the
+    // diagram is the outer curve, whose moment in the sense asked is the farther of both halves'.
+    ExtremosPartes ext;
+    double canto = 0.0;
+    const ExtremoCurva e0 =
+        extremo_curvatura_minima(sec, leyes, memoria, alfa, N > 0.0, ext, canto);
+    if (e0.ok && (N > 0.0 ? N > e0.N : N < e0.N)) {
+      const MomentoRotura otro = momento_rotura(sec, leyes, memoria, -s, alfa, N);
+      if (otro.ok && s * otro.Mg > s * m.Mg) m = otro;
+    }
+  }
   resultado = m.ok            ? ResultadoBusqueda::encontrado
               : m.sin_asentar ? ResultadoBusqueda::sin_convergencia
                               : ResultadoBusqueda::sin_solucion;

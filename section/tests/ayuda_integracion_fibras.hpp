@@ -174,10 +174,17 @@ class Seccion {
   Plano rotura_para_axil(double N, int sentido = 1) const {
     const std::vector<std::pair<double, double>>& t = tabla(sentido);  // (psi, N), N falling
     if (N >= t.front().second) return rotura(t.front().first, sentido);
-    if (N <= t.back().second) return rotura(t.back().first, sentido);
-    const double tolerancia = 1e-11 * (t.front().second - t.back().second);
+    // The first step from the tension end that holds N: the outer plane where a softening law
+    // makes the half reach beyond its uniform plane and turn back; none, the half's most extreme.
     std::size_t i = 0;
-    while (t[i + 1].second > N) ++i;
+    while (i + 1 < t.size() && t[i + 1].second > N) ++i;
+    if (i + 1 == t.size()) {
+      std::size_t k = 0;
+      for (std::size_t j = 1; j < t.size(); ++j)
+        if (t[j].second < t[k].second) k = j;
+      return rotura(t[k].first, sentido);
+    }
+    const double tolerancia = 1e-11 * (t.front().second - t.back().second);
     double a = t[i].first, fa = t[i].second - N, b = t[i + 1].first, fb = t[i + 1].second - N;
     double m = std::fabs(fa) < std::fabs(fb) ? a : b;
     int lado = 0;
@@ -205,14 +212,23 @@ class Seccion {
   }
   // The end of the diagram in compression: the uniform failure plane, or, where that carries more,
   // the uniform compression capacity at which the diagram is cut (cortado()).
+  // A failure plane beyond the uniform one (a law that softens past its peak) moves the end there.
   double axil_compresion() const {
-    const double n = axil(rotura(5 * std::numbers::pi / 4));
-    return con_corte_ ? std::max(n, axil({corte_, corte_})) : n;
+    if (!compresion_hecha_) {
+      const double n = axil(rotura(5 * std::numbers::pi / 4));
+      const double e = axil_mas_extremo(false);
+      axil_compresion_ = e < n - 1e-9 * std::fabs(n) ? e : n;
+      cortado_ = con_corte_ && axil({corte_, corte_}) > axil_compresion_;
+      if (cortado_) axil_compresion_ = axil({corte_, corte_});
+      compresion_hecha_ = true;
+    }
+    return axil_compresion_;
   }
   double axil_traccion() const { return axil(rotura(std::numbers::pi / 4)); }
   // Whether the compression end is the cut at the uniform capacity.
   bool cortado() const {
-    return con_corte_ && axil({corte_, corte_}) > axil(rotura(5 * std::numbers::pi / 4));
+    axil_compresion();
+    return cortado_;
   }
   // The ends of the diagram: the uniform failure planes, their axial force and their moment about
   // the centroid, where both senses meet; at the cut, each sense's moment at the uniform capacity.
@@ -277,10 +293,17 @@ class Seccion {
     return lado * mejor;
   }
 
+  // The diagram's moment at N in the sense given: the farther of both halves' outer planes (where
+  // a softening law makes the halves reach beyond the uniform plane and cross, the curve's outer
+  // loop).
+  double momento_diagrama(double N, int sentido) const {
+    return sentido * std::max(sentido * momento_ultimo(N, 1), sentido * momento_ultimo(N, -1));
+  }
   // Whether the point lies within the diagram: N between its ends, M between both halves.
   bool dentro(double N, double M) const {
     if (N < axil_compresion() || N > axil_traccion()) return false;
-    return M <= momento_ultimo(N, 1) && M >= momento_ultimo(N, -1);
+    const double m1 = momento_ultimo(N, 1), m2 = momento_ultimo(N, -1);
+    return M <= std::max(m1, m2) && M >= std::min(m1, m2);
   }
   // The factor t at which the ray t (Nd, Md) leaves the diagram by either half, the origin being
   // inside (or on it); bisection to 1e-9 of t between 0 and the end of the side of Nd.
@@ -489,6 +512,8 @@ class Seccion {
   std::vector<Poligono> poligonos_;
   std::vector<Barras> barras_;
   mutable std::vector<std::pair<double, double>> tablas_[2];
+  mutable bool compresion_hecha_ = false, cortado_ = false;
+  mutable double axil_compresion_ = 0.0;
   bool pivote_c_;
   std::filesystem::path carpeta_leyes_;
   std::vector<LeyArchivoPrueba> leyes_;  // one per polygon, then one per group of bars

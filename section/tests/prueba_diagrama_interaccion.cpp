@@ -567,6 +567,24 @@ TEST_F(DiagramaInteraccion, ElExtremoDeUnHormigonQueAblandaEsElMayorAxilDeSusPla
         << M;
     EXPECT_TRUE(convergido);
   }
+  // Near the end the half of each sense carries a force twice (its planes reach the end and turn
+  // back) and the halves cross: the diagram is the outer loop, its moment in each sense the farther
+  // of both halves' outer planes, so the ray of pure compression reaches the end (2.80 for 1000 kN,
+  // not the 2.755 where the halves cross), as the integration's diagram finds it.
+  for (const double Nd : {-1000.0, -2500.0}) {
+    bool convergido = false;
+    double Nr = 0.0, Mr = 0.0;
+    const double g = s.CalculaAgotamientoRadial(convergido, Nr, Nd, 0.0, -99, Mr);
+    EXPECT_NEAR(g, f.factor_radial_diagrama(Nd, 0.0), 1e-3 * g) << Nd;
+    EXPECT_TRUE(convergido) << Nd;
+  }
+  for (const double Nm : {0.5 * (-2550.0 + extremo), extremo + 2.0})
+    for (const int sentido : {1, -1}) {
+      ResultadoBusqueda r = ResultadoBusqueda::sin_convergencia;
+      const double Mu = s.CalculaMomentoUltimo(sentido, Nm, 0, r);
+      EXPECT_EQ(r, ResultadoBusqueda::encontrado) << Nm << " " << sentido;
+      EXPECT_NEAR(Mu, f.momento_diagrama(Nm, sentido), 0.02) << Nm << " " << sentido;
+    }
 }
 
 }  // namespace
