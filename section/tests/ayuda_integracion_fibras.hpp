@@ -46,14 +46,17 @@ inline LeyArchivoPrueba ley_material(const std::string& material,
   return lee_ley_archivo_prueba(c / (material + ".MAT"));
 }
 
-// `impuesta`: a uniform imposed strain of the part (its file's predeformation), added to the strain
-// of the plane; the failure strains hold for the total.
+// `impuesta` and `curvatura`: the imposed strain of the part (its file's predeformation line), at
+// a fibre impuesta + curvatura x its depth below the section's top (the file's frame turned over
+// about its highest fibre, the part's reference depth 0), added to the strain of the plane; the
+// failure strains hold for the total.
 struct Poligono {
   std::string material;
   std::vector<std::pair<double, double>> puntos;  // (y, z), not closed
   // A circle of `lados` sides (written as the file's circle, its first point at angle 0).
   int lados = 0;
   double impuesta = 0.0;
+  double curvatura = 0.0;
 };
 
 struct Barras {
@@ -61,6 +64,7 @@ struct Barras {
   double diametro = 0.0;
   std::vector<std::pair<double, double>> puntos;
   double impuesta = 0.0;
+  double curvatura = 0.0;
 };
 
 inline Poligono rectangulo(const std::string& material, double y0, double z0, double b, double h) {
@@ -120,12 +124,12 @@ class Seccion {
         t += "X 0.00\r\n" + std::to_string(p.puntos.size()) + " puntos\r\n";
         for (const auto& [y, z] : p.puntos) t += numero(y) + " " + numero(z) + "\r\n";
       }
-      t += numero(p.impuesta) + " 0\r\n" + p.material + "\r\n";
+      t += impuestas(p) + p.material + "\r\n";
     }
     for (const Barras& b : barras_) {
       t += "P " + numero(b.diametro) + "\r\n" + std::to_string(b.puntos.size()) + " barras\r\n";
       for (const auto& [y, z] : b.puntos) t += numero(y) + " " + numero(z) + "\r\n";
-      t += numero(b.impuesta) + " 0\r\n" + b.material + "\r\n";
+      t += impuestas(b) + b.material + "\r\n";
     }
     return t;
   }
@@ -224,7 +228,16 @@ class Seccion {
     }
     return axil_compresion_;
   }
-  double axil_traccion() const { return axil(rotura(std::numbers::pi / 4)); }
+  // Likewise a plane beyond the uniform one in tension (a hardening law, imposed strains).
+  double axil_traccion() const {
+    if (!traccion_hecha_) {
+      const double n = axil(rotura(std::numbers::pi / 4));
+      const double e = axil_mas_extremo(true);
+      axil_traccion_ = e > n + 1e-9 * std::fabs(n) ? e : n;
+      traccion_hecha_ = true;
+    }
+    return axil_traccion_;
+  }
   // Whether the compression end is the cut at the uniform capacity.
   bool cortado() const {
     axil_compresion();
@@ -379,10 +392,19 @@ class Seccion {
     std::snprintf(t, sizeof t, "%.9f", v);
     return t;
   }
+  // The predeformation line of a part: its imposed strain and curvature ("0" without curvature).
+  template <class Parte>
+  static std::string impuestas(const Parte& p) {
+    return numero(p.impuesta) + " " + (p.curvatura == 0.0 ? "0" : numero(p.curvatura)) + "\r\n";
+  }
   static double centro(const Poligono& p, int eje) {
     double s = 0.0;
     for (const auto& q : p.puntos) s += eje == 0 ? q.first : q.second;
     return s / p.puntos.size();
+  }
+  template <class Parte>
+  double impuesta(const Parte& p, double z) const {
+    return p.impuesta + p.curvatura * (ztop_ - z);
   }
   void extremos(double z) {
     ztop_ = std::max(ztop_, z);
@@ -449,14 +471,14 @@ class Seccion {
       const double dz = (zmax - zmin) / kTiras;
       for (int k = 0; k < kTiras; ++k) {
         const double z = zmin + (k + 0.5) * dz;
-        fibras_.push_back({z, ancho(p, z) * dz, i, p.impuesta});
+        fibras_.push_back({z, ancho(p, z) * dz, i, impuesta(p, z)});
       }
       double sz = 0.0;
       const double a = area_poligono(p, sz);
       ea += ley.modulo * a;
       eaz += ley.modulo * sz;
-      limites_.push_back(limite(ley, zmin, p.impuesta));
-      limites_.push_back(limite(ley, zmax, p.impuesta));
+      limites_.push_back(limite(ley, zmin, impuesta(p, zmin)));
+      limites_.push_back(limite(ley, zmax, impuesta(p, zmax)));
       zc_min = std::min(zc_min, zmin);
       zc_max = std::max(zc_max, zmax);
     }
@@ -466,10 +488,10 @@ class Seccion {
       const LeyArchivoPrueba& ley = leyes_[l];
       const double a = std::numbers::pi * b.diametro * b.diametro / 4.0;
       for (const auto& [y, z] : b.puntos) {
-        fibras_.push_back({z, a, l, b.impuesta});
+        fibras_.push_back({z, a, l, impuesta(b, z)});
         ea += ley.modulo * a;
         eaz += ley.modulo * a * z;
-        limites_.push_back(limite(ley, z, b.impuesta));
+        limites_.push_back(limite(ley, z, impuesta(b, z)));
       }
     }
     if (pivote_c_ && !poligonos_.empty())
@@ -514,6 +536,8 @@ class Seccion {
   mutable std::vector<std::pair<double, double>> tablas_[2];
   mutable bool compresion_hecha_ = false, cortado_ = false;
   mutable double axil_compresion_ = 0.0;
+  mutable bool traccion_hecha_ = false;
+  mutable double axil_traccion_ = 0.0;
   bool pivote_c_;
   std::filesystem::path carpeta_leyes_;
   std::vector<LeyArchivoPrueba> leyes_;  // one per polygon, then one per group of bars
