@@ -575,10 +575,10 @@ TEST_F(DiagramaInteraccion, ElExtremoDeUnHormigonQueAblandaEsElMayorAxilDeSusPla
     bool convergido = false;
     double Nr = 0.0, Mr = 0.0;
     const double g = s.CalculaAgotamientoRadial(convergido, Nr, Nd, 0.0, -99, Mr);
-    EXPECT_NEAR(g, f.factor_radial_diagrama(Nd, 0.0), 1e-3 * g) << Nd;
+    EXPECT_NEAR(g, f.factor_radial_diagrama(Nd, 0.0), 2e-5 * g) << Nd;
     EXPECT_TRUE(convergido) << Nd;
   }
-  for (const double Nm : {0.5 * (-2550.0 + extremo), extremo + 2.0})
+  for (const double Nm : {0.5 * (-2550.0 + extremo), extremo + 2.0, extremo + 0.2})
     for (const int sentido : {1, -1}) {
       ResultadoBusqueda r = ResultadoBusqueda::sin_convergencia;
       const double Mu = s.CalculaMomentoUltimo(sentido, Nm, 0, r);
