@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -605,6 +606,30 @@ TEST(IntegracionFibras, DeformacionYCurvaturaImpuestasEnUnRectangulo) {
   EXPECT_NEAR(f.momento({0.0, 0.0}), E * 0.001 * I, 1e-4 * E * 0.001 * I);
 }
 
+// The ends of the section's diagram on both sides are the integration's (its most extreme failure
+// planes, or the cut at the uniform capacity), and the ultimate moments just short of them those
+// of its diagram.
+void comprueba_extremos(const fib::Seccion& f, const TSeccion& s,
+                        std::initializer_list<double> pesos = {0.99999, 0.999, 0.99, 0.95}) {
+  for (const bool traccion : {true, false}) {
+    SCOPED_TRACE(traccion);
+    const double extremo = f.axil_extremo(traccion);
+    double N = 0.0, M_mas = 0.0, M_menos = 0.0;
+    ASSERT_TRUE(calcula_extremo_diagrama_seccion(s.datos, s.materiales.leyes, traccion, 0.0, N,
+                                                 M_mas, M_menos));
+    EXPECT_NEAR(N, extremo, 1e-4 * std::fabs(extremo));
+    for (const double w : pesos)
+      for (const int sentido : {1, -1}) {
+        ResultadoBusqueda r = ResultadoBusqueda::sin_convergencia;
+        const double Nm = w * extremo;
+        const double Mu = s.CalculaMomentoUltimo(sentido, Nm, 0, r);
+        const double Mf = f.momento_diagrama(Nm, sentido);
+        EXPECT_EQ(r, ResultadoBusqueda::encontrado) << Nm << " " << sentido;
+        EXPECT_NEAR(Mu, Mf, 2e-3 * std::max(1.0, std::fabs(Mf))) << Nm << " " << sentido;
+      }
+  }
+}
+
 // Imposed strains and curvatures move the ends of the diagram off the uniform planes: a concrete
 // 0.50 x 1.00 of HA-30 with 3 + 3 bars of 20 mm whose concrete carries -0.3 per mille and 0.4 per
 // mille per metre (a plane of the opposite curvature cancels it and carries more than the uniform
@@ -652,23 +677,34 @@ TEST_F(DiagramaInteraccion, LosExtremosConDeformacionesImpuestasSonLosDeLaIntegr
     SCOPED_TRACE(c.nombre);
     const fib::Seccion f = c.seccion();
     const TSeccion s = lee(std::string(c.nombre) + ".sec", f);
-    for (const bool traccion : {true, false}) {
-      SCOPED_TRACE(traccion);
-      const double extremo = f.axil_extremo(traccion);
-      double N = 0.0, M_mas = 0.0, M_menos = 0.0;
-      ASSERT_TRUE(calcula_extremo_diagrama_seccion(s.datos, s.materiales.leyes, traccion, 0.0, N,
-                                                   M_mas, M_menos));
-      EXPECT_NEAR(N, extremo, 1e-4 * std::fabs(extremo));
-      for (const double w : {0.99999, 0.999, 0.99, 0.95})
-        for (const int sentido : {1, -1}) {
-          ResultadoBusqueda r = ResultadoBusqueda::sin_convergencia;
-          const double Nm = w * extremo;
-          const double Mu = s.CalculaMomentoUltimo(sentido, Nm, 0, r);
-          const double Mf = f.momento_diagrama(Nm, sentido);
-          EXPECT_EQ(r, ResultadoBusqueda::encontrado) << Nm << " " << sentido;
-          EXPECT_NEAR(Mu, Mf, 2e-3 * std::max(1.0, std::fabs(Mf))) << Nm << " " << sentido;
-        }
-    }
+    comprueba_extremos(f, s);
+  }
+}
+
+// The suite's own Sargin law of HA-30 (13 points, fcd 20 MPa, without its tension branch), as the
+// material window writes it, over a 0.30 x 0.50 rectangle with 3 + 3 bars of 20 mm of B-500-S:
+// the law softens past its peak, so the halves reach beyond the uniform plane and turn back, past
+// the cut at the uniform capacity. Both ends, the moments from 0.1 % short of them and the ray of
+// pure compression (4.156, to 1.2e-4) are those of the integration's diagram.
+TEST_F(DiagramaInteraccion, ElHormigonDeSarginTieneLosExtremosDeLaIntegracion) {
+  {
+    const bool con_traccion = false;
+    TMateriales m;
+    m.carpeta = sistema() + "\\";
+    m.DefineHormigonSargin(1, con_traccion, 30.0, 1.5, 1.0, 1.0, 13, "");
+    m.EscribeMaterial(1);
+    const std::string ley = m.leyes[1].nombre;
+    const fib::Seccion f({fib::rectangulo(ley, -0.15, 0.0, 0.30, 0.50)},
+                         {{"B-500-S", 0.020, {{-0.1, 0.05}, {0.0, 0.05}, {0.1, 0.05}}},
+                          {"B-500-S", 0.020, {{-0.1, 0.45}, {0.0, 0.45}, {0.1, 0.45}}}},
+                         false, host(""));
+    const TSeccion s = lee("sargin.sec", f);
+    comprueba_extremos(f, s, {0.999, 0.99, 0.95});
+    bool convergido = false;
+    double Nr = 0.0, Mr = 0.0;
+    const double g = s.CalculaAgotamientoRadial(convergido, Nr, -1000.0, 0.0, -99, Mr);
+    EXPECT_NEAR(g, f.factor_radial_diagrama(-1000.0, 0.0), 1.2e-4 * g);
+    EXPECT_TRUE(convergido);
   }
 }
 
