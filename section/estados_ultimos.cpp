@@ -763,8 +763,14 @@ bool momento_plano_exterior(const seccion& sec, const ecuaciones& leyes, Seccion
   const auto entre = [&](const PivotesCurvatura& p) {
     return !((p.axil_t - N) * (p.axil_c - N) > 0.0);
   };
+  // How far a curvature's planes reach towards N's side (the more, the nearer to holding N).
+  const double lado = N > 0.0 ? 1.0 : -1.0;
+  const auto alcance = [&](const PivotesCurvatura& p) {
+    return lado * (lado > 0.0 ? std::max(p.axil_t, p.axil_c) : std::min(p.axil_t, p.axil_c));
+  };
   PivotesCurvatura dentro, fuera;
   bool con_dentro = false, con_fuera = false;
+  std::vector<PivotesCurvatura> muestras;
   double kappa = a;
   for (int j = 0; j <= 80 && !con_dentro; ++j, kappa *= 0.7) {
     PivotesCurvatura p;
@@ -775,7 +781,49 @@ bool momento_plano_exterior(const seccion& sec, const ecuaciones& leyes, Seccion
     } else {
       fuera = p;
       con_fuera = true;
+      muestras.push_back(p);
     }
+  }
+  if (!con_dentro && muestras.size() >= 2) {
+    // Near the end the curvatures that hold N lie in a narrow band about the plane that reaches
+    // farthest: golden section on log |kappa| about the sample that reaches farthest, until a
+    // curvature holds N; the larger neighbour, which does not, bounds the band from outside.
+    std::size_t j = 0;
+    for (std::size_t i = 1; i < muestras.size(); ++i)
+      if (alcance(muestras[i]) > alcance(muestras[j])) j = i;
+    const PivotesCurvatura exterior = muestras[j == 0 ? 0 : j - 1];
+    double lo = std::log(std::fabs(muestras[std::min(j + 1, muestras.size() - 1)].kappa));
+    double hi = std::log(std::fabs(exterior.kappa));
+    constexpr double kAureo = 0.6180339887498949;
+    PivotesCurvatura p1, p2;
+    const auto evalua = [&](double t, PivotesCurvatura& p) {
+      if (!pivotes(s * std::exp(t), p)) return -1e300;
+      if (entre(p)) {
+        dentro = p;
+        con_dentro = true;
+      }
+      return alcance(p);
+    };
+    double t1 = hi - kAureo * (hi - lo), t2 = lo + kAureo * (hi - lo);
+    double f1 = evalua(t1, p1), f2 = evalua(t2, p2);
+    for (int paso = 0; paso < 60 && !con_dentro; ++paso) {
+      if (f1 >= f2) {
+        hi = t2;
+        t2 = t1;
+        f2 = f1;
+        t1 = hi - kAureo * (hi - lo);
+        f1 = evalua(t1, p1);
+      } else {
+        lo = t1;
+        t1 = t2;
+        f1 = f2;
+        t2 = lo + kAureo * (hi - lo);
+        f2 = evalua(t2, p2);
+      }
+    }
+    fuera = exterior;
+    con_fuera = j > 0;
+    if (con_dentro && !con_fuera) return false;
   }
   if (!con_dentro) return false;
   double yg, zg;

@@ -684,8 +684,8 @@ TEST_F(DiagramaInteraccion, LosExtremosConDeformacionesImpuestasSonLosDeLaIntegr
 // The suite's own Sargin law of HA-30 (13 points, fcd 20 MPa, without its tension branch), as the
 // material window writes it, over a 0.30 x 0.50 rectangle with 3 + 3 bars of 20 mm of B-500-S:
 // the law softens past its peak, so the halves reach beyond the uniform plane and turn back, past
-// the cut at the uniform capacity. Both ends, the moments from 0.1 % short of them and the ray of
-// pure compression (4.156, to 1.2e-4) are those of the integration's diagram.
+// the cut at the uniform capacity. Both ends, the moments just short of them and the ray of pure
+// compression (4.156) are those of the integration's diagram.
 TEST_F(DiagramaInteraccion, ElHormigonDeSarginTieneLosExtremosDeLaIntegracion) {
   {
     const bool con_traccion = false;
@@ -699,11 +699,11 @@ TEST_F(DiagramaInteraccion, ElHormigonDeSarginTieneLosExtremosDeLaIntegracion) {
                           {"B-500-S", 0.020, {{-0.1, 0.45}, {0.0, 0.45}, {0.1, 0.45}}}},
                          false, host(""));
     const TSeccion s = lee("sargin.sec", f);
-    comprueba_extremos(f, s, {0.999, 0.99, 0.95});
+    comprueba_extremos(f, s);
     bool convergido = false;
     double Nr = 0.0, Mr = 0.0;
     const double g = s.CalculaAgotamientoRadial(convergido, Nr, -1000.0, 0.0, -99, Mr);
-    EXPECT_NEAR(g, f.factor_radial_diagrama(-1000.0, 0.0), 1.2e-4 * g);
+    EXPECT_NEAR(g, f.factor_radial_diagrama(-1000.0, 0.0), 2e-5 * g);
     EXPECT_TRUE(convergido);
   }
 }
