@@ -732,13 +732,146 @@ void mas_extremo(const seccion& sec, const ecuaciones& leyes, SeccionRecordada* 
   e.M_menos = sentido_mejor > 0 ? M_otro : M;
 }
 
-ExtremoCurva extremo_curva(const seccion& sec, const ecuaciones& leyes, SeccionRecordada* memoria,
-                           double alfa, bool traccion) {
-  ExtremoCurva e;
-  if (!lado_cerrado(sec, leyes, traccion)) return e;
+// The moment about the centroid of the outer failure plane of the sense s that carries N: of the
+// curvatures whose pivot forces hold N, the largest (its planes turn least far back towards the
+// inside of the diagram). Scanned from the largest admissible curvature down by factors of 0.7,
+// then bisected between the first sample that holds N and the one before it; the point taken on
+// the chord of that pivot's planes, interpolated in N, as momento_rotura does. false when no
+// curvature of the sense holds N.
+bool momento_plano_exterior(const seccion& sec, const ecuaciones& leyes, SeccionRecordada* memoria,
+                            int s, double alfa, double N, double& M) {
   ExtremosPartes ext;
   extremos_partes(sec, alfa, ext);
-  const double canto = canto_partes(sec, ext);
+  const double escala = escala_seccion(canto_partes(sec, ext));
+  double a = 0.0, b = 100.0 * s / escala;
+  for (int paso = 1; std::fabs(a - b) >= 0.000001 / escala && paso <= kMaxBiseccionRango; ++paso) {
+    const double m = 0.5 * (a + b);
+    (rango_admisible(sec, leyes, ext, m, alfa) ? a : b) = m;
+  }
+  if (a == 0.0) return false;
+  const auto pivotes = [&](double kappa, PivotesCurvatura& p) {
+    double xc, xt;
+    bool encontrado_c, encontrado_t;
+    determina_xmin_xmax(sec, leyes, ext, kappa, alfa, xc, encontrado_c, xt, encontrado_t, false);
+    if (!(encontrado_c && encontrado_t)) return false;
+    p.kappa = kappa;
+    p.xt = xt;
+    p.xc = xc;
+    calcula_axiles_planos_deformacion(sec, leyes, kappa, xt, xc, alfa, p.axil_t, p.axil_c);
+    return true;
+  };
+  const auto entre = [&](const PivotesCurvatura& p) {
+    return !((p.axil_t - N) * (p.axil_c - N) > 0.0);
+  };
+  // How far a curvature's planes reach towards N's side (the more, the nearer to holding N).
+  const double lado = N > 0.0 ? 1.0 : -1.0;
+  const auto alcance = [&](const PivotesCurvatura& p) {
+    return lado * (lado > 0.0 ? std::max(p.axil_t, p.axil_c) : std::min(p.axil_t, p.axil_c));
+  };
+  PivotesCurvatura dentro, fuera;
+  bool con_dentro = false, con_fuera = false;
+  std::vector<PivotesCurvatura> muestras;
+  double kappa = a;
+  for (int j = 0; j <= 80 && !con_dentro; ++j, kappa *= 0.7) {
+    PivotesCurvatura p;
+    if (!pivotes(kappa, p)) continue;
+    if (entre(p)) {
+      dentro = p;
+      con_dentro = true;
+    } else {
+      fuera = p;
+      con_fuera = true;
+      muestras.push_back(p);
+    }
+  }
+  if (!con_dentro && muestras.size() >= 2) {
+    // Near the end the curvatures that hold N lie in a narrow band about the plane that reaches
+    // farthest: golden section on log |kappa| about the sample that reaches farthest, until a
+    // curvature holds N; the larger neighbour, which does not, bounds the band from outside.
+    std::size_t j = 0;
+    for (std::size_t i = 1; i < muestras.size(); ++i)
+      if (alcance(muestras[i]) > alcance(muestras[j])) j = i;
+    const PivotesCurvatura exterior = muestras[j == 0 ? 0 : j - 1];
+    double lo = std::log(std::fabs(muestras[std::min(j + 1, muestras.size() - 1)].kappa));
+    double hi = std::log(std::fabs(exterior.kappa));
+    constexpr double kAureo = 0.6180339887498949;
+    PivotesCurvatura p1, p2;
+    const auto evalua = [&](double t, PivotesCurvatura& p) {
+      if (!pivotes(s * std::exp(t), p)) return -1e300;
+      if (entre(p)) {
+        dentro = p;
+        con_dentro = true;
+      }
+      return alcance(p);
+    };
+    double t1 = hi - kAureo * (hi - lo), t2 = lo + kAureo * (hi - lo);
+    double f1 = evalua(t1, p1), f2 = evalua(t2, p2);
+    for (int paso = 0; paso < 60 && !con_dentro; ++paso) {
+      if (f1 >= f2) {
+        hi = t2;
+        t2 = t1;
+        f2 = f1;
+        t1 = hi - kAureo * (hi - lo);
+        f1 = evalua(t1, p1);
+      } else {
+        lo = t1;
+        t1 = t2;
+        f1 = f2;
+        t2 = lo + kAureo * (hi - lo);
+        f2 = evalua(t2, p2);
+      }
+    }
+    fuera = exterior;
+    con_fuera = j > 0;
+    if (con_dentro && !con_fuera) return false;
+  }
+  if (!con_dentro) return false;
+  double yg, zg;
+  centroide(sec, leyes, memoria, yg, zg);
+  double axil = 0.0;
+  if (!con_fuera) {
+    double mt = 0.0, mc = 0.0;
+    calcula_esfuerzos_plano_deformacion_respecto(sec, leyes, dentro.kappa, dentro.xt, alfa, yg, zg,
+                                                 axil, mt);
+    calcula_esfuerzos_plano_deformacion_respecto(sec, leyes, dentro.kappa, dentro.xc, alfa, yg, zg,
+                                                 axil, mc);
+    const double w = dentro.axil_c != dentro.axil_t
+                         ? std::clamp((N - dentro.axil_t) / (dentro.axil_c - dentro.axil_t), 0.0, 1.0)
+                         : 0.0;
+    M = mt + w * (mc - mt);
+    return true;
+  }
+  for (int paso = 0; paso < 60 && std::fabs((fuera.kappa - dentro.kappa) / fuera.kappa) > 1e-12;
+       ++paso) {
+    PivotesCurvatura p;
+    if (!pivotes(0.5 * (dentro.kappa + fuera.kappa), p)) break;
+    (entre(p) ? dentro : fuera) = p;
+  }
+  const bool traccion = N > fuera.axil_t;
+  const double n0 = traccion ? dentro.axil_t : dentro.axil_c;
+  const double n1 = traccion ? fuera.axil_t : fuera.axil_c;
+  double m0 = 0.0, m1 = 0.0;
+  calcula_esfuerzos_plano_deformacion_respecto(sec, leyes, dentro.kappa,
+                                               traccion ? dentro.xt : dentro.xc, alfa, yg, zg,
+                                               axil, m0);
+  calcula_esfuerzos_plano_deformacion_respecto(sec, leyes, fuera.kappa,
+                                               traccion ? fuera.xt : fuera.xc, alfa, yg, zg, axil,
+                                               m1);
+  const double w = n0 != n1 ? std::clamp((N - n1) / (n0 - n1), 0.0, 1.0) : 1.0;
+  M = m1 + w * (m0 - m1);
+  return true;
+}
+
+// The failure plane of least curvature on one side (its force and moment about the centroid, where
+// both senses meet; ok false when the curve does not close there or that curvature has no range),
+// with the turned extremes of the parts and their depth.
+ExtremoCurva extremo_curvatura_minima(const seccion& sec, const ecuaciones& leyes,
+                                      SeccionRecordada* memoria, double alfa, bool traccion,
+                                      ExtremosPartes& ext, double& canto) {
+  ExtremoCurva e;
+  if (!lado_cerrado(sec, leyes, traccion)) return e;
+  extremos_partes(sec, alfa, ext);
+  canto = canto_partes(sec, ext);
   const double kappa = kCurvaturaExtremo / (canto > 0.0 ? canto : 1.0);
   double xc, xt;
   bool encontrado_c, encontrado_t;
@@ -750,6 +883,17 @@ ExtremoCurva extremo_curva(const seccion& sec, const ecuaciones& leyes, SeccionR
                                                e.N, e.M);
   e.M_menos = e.M;
   e.ok = true;
+  return e;
+}
+
+ExtremoCurva extremo_curva(const seccion& sec, const ecuaciones& leyes, SeccionRecordada* memoria,
+                           double alfa, bool traccion) {
+  ExtremosPartes ext;
+  double canto = 0.0;
+  ExtremoCurva e = extremo_curvatura_minima(sec, leyes, memoria, alfa, traccion, ext, canto);
+  if (!e.ok) return e;
+  double yg, zg;
+  centroide(sec, leyes, memoria, yg, zg);
   mas_extremo(sec, leyes, memoria, ext, canto, alfa, traccion, yg, zg, e);
   const double corte = axil_corte(sec, leyes, memoria);
   if (traccion || !(e.N < corte)) return e;
@@ -775,7 +919,27 @@ double calcula_momento_ultimo_seccion(const seccion& sec, const ecuaciones& leye
                                       double alfa, double N, ResultadoBusqueda& resultado) {
   // The section's memory is looked up once for the whole request.
   SeccionRecordada* memoria = seccion_recordada(sec, leyes);
-  const MomentoRotura m = momento_rotura(sec, leyes, memoria, s, alfa, N);
+  MomentoRotura m = momento_rotura(sec, leyes, memoria, s, alfa, N);
+  if (N != 0.0 && !m.sin_asentar && seccion_con_rotura(sec, leyes)) {
+    // Beyond the force of the least-curvature plane (a law that softens or hardens past its
+    // peak, imposed strains), each half of the curve may reach farther and turn back, carrying
+    // such an N twice, and the halves may cross: the diagram is the outer curve, whose moment in
+    // the sense asked is that of the half's outer plane, or the other half's where that lies
+    // farther. A half with no plane there is closed by the line to the end (below).
+    ExtremosPartes ext;
+    double canto = 0.0;
+    const ExtremoCurva e0 =
+        extremo_curvatura_minima(sec, leyes, memoria, alfa, N > 0.0, ext, canto);
+    double M_propio = 0.0, M_otro = 0.0;
+    if (e0.ok && (N > 0.0 ? N > e0.N : N < e0.N) &&
+        momento_plano_exterior(sec, leyes, memoria, s, alfa, N, M_propio)) {
+      m.ok = true;
+      m.Mg = M_propio;
+      if (momento_plano_exterior(sec, leyes, memoria, -s, alfa, N, M_otro) &&
+          s * M_otro > s * M_propio)
+        m.Mg = M_otro;
+    }
+  }
   resultado = m.ok            ? ResultadoBusqueda::encontrado
               : m.sin_asentar ? ResultadoBusqueda::sin_convergencia
                               : ResultadoBusqueda::sin_solucion;

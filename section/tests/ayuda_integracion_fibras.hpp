@@ -46,14 +46,17 @@ inline LeyArchivoPrueba ley_material(const std::string& material,
   return lee_ley_archivo_prueba(c / (material + ".MAT"));
 }
 
-// `impuesta`: a uniform imposed strain of the part (its file's predeformation), added to the strain
-// of the plane; the failure strains hold for the total.
+// `impuesta` and `curvatura`: the imposed strain of the part (its file's predeformation line), at
+// a fibre impuesta + curvatura x its depth below the section's top (the file's frame turned over
+// about its highest fibre, the part's reference depth 0), added to the strain of the plane; the
+// failure strains hold for the total.
 struct Poligono {
   std::string material;
   std::vector<std::pair<double, double>> puntos;  // (y, z), not closed
   // A circle of `lados` sides (written as the file's circle, its first point at angle 0).
   int lados = 0;
   double impuesta = 0.0;
+  double curvatura = 0.0;
 };
 
 struct Barras {
@@ -61,6 +64,7 @@ struct Barras {
   double diametro = 0.0;
   std::vector<std::pair<double, double>> puntos;
   double impuesta = 0.0;
+  double curvatura = 0.0;
 };
 
 inline Poligono rectangulo(const std::string& material, double y0, double z0, double b, double h) {
@@ -120,12 +124,12 @@ class Seccion {
         t += "X 0.00\r\n" + std::to_string(p.puntos.size()) + " puntos\r\n";
         for (const auto& [y, z] : p.puntos) t += numero(y) + " " + numero(z) + "\r\n";
       }
-      t += numero(p.impuesta) + " 0\r\n" + p.material + "\r\n";
+      t += impuestas(p) + p.material + "\r\n";
     }
     for (const Barras& b : barras_) {
       t += "P " + numero(b.diametro) + "\r\n" + std::to_string(b.puntos.size()) + " barras\r\n";
       for (const auto& [y, z] : b.puntos) t += numero(y) + " " + numero(z) + "\r\n";
-      t += numero(b.impuesta) + " 0\r\n" + b.material + "\r\n";
+      t += impuestas(b) + b.material + "\r\n";
     }
     return t;
   }
@@ -174,10 +178,17 @@ class Seccion {
   Plano rotura_para_axil(double N, int sentido = 1) const {
     const std::vector<std::pair<double, double>>& t = tabla(sentido);  // (psi, N), N falling
     if (N >= t.front().second) return rotura(t.front().first, sentido);
-    if (N <= t.back().second) return rotura(t.back().first, sentido);
-    const double tolerancia = 1e-11 * (t.front().second - t.back().second);
+    // The first step from the tension end that holds N: the outer plane where a softening law
+    // makes the half reach beyond its uniform plane and turn back; none, the half's most extreme.
     std::size_t i = 0;
-    while (t[i + 1].second > N) ++i;
+    while (i + 1 < t.size() && t[i + 1].second > N) ++i;
+    if (i + 1 == t.size()) {
+      std::size_t k = 0;
+      for (std::size_t j = 1; j < t.size(); ++j)
+        if (t[j].second < t[k].second) k = j;
+      return rotura(t[k].first, sentido);
+    }
+    const double tolerancia = 1e-11 * (t.front().second - t.back().second);
     double a = t[i].first, fa = t[i].second - N, b = t[i + 1].first, fb = t[i + 1].second - N;
     double m = std::fabs(fa) < std::fabs(fb) ? a : b;
     int lado = 0;
@@ -205,14 +216,32 @@ class Seccion {
   }
   // The end of the diagram in compression: the uniform failure plane, or, where that carries more,
   // the uniform compression capacity at which the diagram is cut (cortado()).
+  // A failure plane beyond the uniform one (a law that softens past its peak) moves the end there.
   double axil_compresion() const {
-    const double n = axil(rotura(5 * std::numbers::pi / 4));
-    return con_corte_ ? std::max(n, axil({corte_, corte_})) : n;
+    if (!compresion_hecha_) {
+      const double n = axil(rotura(5 * std::numbers::pi / 4));
+      const double e = axil_mas_extremo(false);
+      axil_compresion_ = e < n - 1e-9 * std::fabs(n) ? e : n;
+      cortado_ = con_corte_ && axil({corte_, corte_}) > axil_compresion_;
+      if (cortado_) axil_compresion_ = axil({corte_, corte_});
+      compresion_hecha_ = true;
+    }
+    return axil_compresion_;
   }
-  double axil_traccion() const { return axil(rotura(std::numbers::pi / 4)); }
+  // Likewise a plane beyond the uniform one in tension (a hardening law, imposed strains).
+  double axil_traccion() const {
+    if (!traccion_hecha_) {
+      const double n = axil(rotura(std::numbers::pi / 4));
+      const double e = axil_mas_extremo(true);
+      axil_traccion_ = e > n + 1e-9 * std::fabs(n) ? e : n;
+      traccion_hecha_ = true;
+    }
+    return axil_traccion_;
+  }
   // Whether the compression end is the cut at the uniform capacity.
   bool cortado() const {
-    return con_corte_ && axil({corte_, corte_}) > axil(rotura(5 * std::numbers::pi / 4));
+    axil_compresion();
+    return cortado_;
   }
   // The ends of the diagram: the uniform failure planes, their axial force and their moment about
   // the centroid, where both senses meet; at the cut, each sense's moment at the uniform capacity.
@@ -277,10 +306,17 @@ class Seccion {
     return lado * mejor;
   }
 
+  // The diagram's moment at N in the sense given: the farther of both halves' outer planes (where
+  // a softening law makes the halves reach beyond the uniform plane and cross, the curve's outer
+  // loop).
+  double momento_diagrama(double N, int sentido) const {
+    return sentido * std::max(sentido * momento_ultimo(N, 1), sentido * momento_ultimo(N, -1));
+  }
   // Whether the point lies within the diagram: N between its ends, M between both halves.
   bool dentro(double N, double M) const {
     if (N < axil_compresion() || N > axil_traccion()) return false;
-    return M <= momento_ultimo(N, 1) && M >= momento_ultimo(N, -1);
+    const double m1 = momento_ultimo(N, 1), m2 = momento_ultimo(N, -1);
+    return M <= std::max(m1, m2) && M >= std::min(m1, m2);
   }
   // The factor t at which the ray t (Nd, Md) leaves the diagram by either half, the origin being
   // inside (or on it); bisection to 1e-9 of t between 0 and the end of the side of Nd.
@@ -356,10 +392,19 @@ class Seccion {
     std::snprintf(t, sizeof t, "%.9f", v);
     return t;
   }
+  // The predeformation line of a part: its imposed strain and curvature ("0" without curvature).
+  template <class Parte>
+  static std::string impuestas(const Parte& p) {
+    return numero(p.impuesta) + " " + (p.curvatura == 0.0 ? "0" : numero(p.curvatura)) + "\r\n";
+  }
   static double centro(const Poligono& p, int eje) {
     double s = 0.0;
     for (const auto& q : p.puntos) s += eje == 0 ? q.first : q.second;
     return s / p.puntos.size();
+  }
+  template <class Parte>
+  double impuesta(const Parte& p, double z) const {
+    return p.impuesta + p.curvatura * (ztop_ - z);
   }
   void extremos(double z) {
     ztop_ = std::max(ztop_, z);
@@ -426,14 +471,14 @@ class Seccion {
       const double dz = (zmax - zmin) / kTiras;
       for (int k = 0; k < kTiras; ++k) {
         const double z = zmin + (k + 0.5) * dz;
-        fibras_.push_back({z, ancho(p, z) * dz, i, p.impuesta});
+        fibras_.push_back({z, ancho(p, z) * dz, i, impuesta(p, z)});
       }
       double sz = 0.0;
       const double a = area_poligono(p, sz);
       ea += ley.modulo * a;
       eaz += ley.modulo * sz;
-      limites_.push_back(limite(ley, zmin, p.impuesta));
-      limites_.push_back(limite(ley, zmax, p.impuesta));
+      limites_.push_back(limite(ley, zmin, impuesta(p, zmin)));
+      limites_.push_back(limite(ley, zmax, impuesta(p, zmax)));
       zc_min = std::min(zc_min, zmin);
       zc_max = std::max(zc_max, zmax);
     }
@@ -443,10 +488,10 @@ class Seccion {
       const LeyArchivoPrueba& ley = leyes_[l];
       const double a = std::numbers::pi * b.diametro * b.diametro / 4.0;
       for (const auto& [y, z] : b.puntos) {
-        fibras_.push_back({z, a, l, b.impuesta});
+        fibras_.push_back({z, a, l, impuesta(b, z)});
         ea += ley.modulo * a;
         eaz += ley.modulo * a * z;
-        limites_.push_back(limite(ley, z, b.impuesta));
+        limites_.push_back(limite(ley, z, impuesta(b, z)));
       }
     }
     if (pivote_c_ && !poligonos_.empty())
@@ -489,6 +534,10 @@ class Seccion {
   std::vector<Poligono> poligonos_;
   std::vector<Barras> barras_;
   mutable std::vector<std::pair<double, double>> tablas_[2];
+  mutable bool compresion_hecha_ = false, cortado_ = false;
+  mutable double axil_compresion_ = 0.0;
+  mutable bool traccion_hecha_ = false;
+  mutable double axil_traccion_ = 0.0;
   bool pivote_c_;
   std::filesystem::path carpeta_leyes_;
   std::vector<LeyArchivoPrueba> leyes_;  // one per polygon, then one per group of bars

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -502,7 +503,7 @@ TEST_F(DiagramaInteraccion, ElExtremoConUnaLeyQueEndureceEsElMayorAxilDeSusPlano
                               (434782.609 + 12967.391 * (0.01 - 0.002174) / (0.02 - 0.002174)) +
                           2 * area_de_barra(0.012) * kFydB500S;
   const double extremo = 4 * area_de_barra(0.020) * 447750.0 + 2 * area_de_barra(0.012) * kFydB500S;
-  EXPECT_NEAR(f.axil_traccion(), uniforme, 0.01);
+  EXPECT_NEAR(f.axil(f.rotura(std::numbers::pi / 4)), uniforme, 0.01);
   EXPECT_NEAR(f.axil_mas_extremo(true), extremo, 0.01);
   double N = 0.0, M_mas = 0.0, M_menos = 0.0;
   ASSERT_TRUE(
@@ -565,6 +566,144 @@ TEST_F(DiagramaInteraccion, ElExtremoDeUnHormigonQueAblandaEsElMayorAxilDeSusPla
     EXPECT_NEAR(s.CalculaAgotamientoRadial(convergido, Nr, 0.6 * N, 0.6 * M, -99, Mr), 1.0 / 0.6,
                 0.001 / 0.6)
         << M;
+    EXPECT_TRUE(convergido);
+  }
+  // Near the end the half of each sense carries a force twice (its planes reach the end and turn
+  // back) and the halves cross: the diagram is the outer loop, its moment in each sense the farther
+  // of both halves' outer planes, so the ray of pure compression reaches the end (2.80 for 1000 kN,
+  // not the 2.755 where the halves cross), as the integration's diagram finds it.
+  for (const double Nd : {-1000.0, -2500.0}) {
+    bool convergido = false;
+    double Nr = 0.0, Mr = 0.0;
+    const double g = s.CalculaAgotamientoRadial(convergido, Nr, Nd, 0.0, -99, Mr);
+    EXPECT_NEAR(g, f.factor_radial_diagrama(Nd, 0.0), 2e-5 * g) << Nd;
+    EXPECT_TRUE(convergido) << Nd;
+  }
+  for (const double Nm : {0.5 * (-2550.0 + extremo), extremo + 2.0, extremo + 0.2})
+    for (const int sentido : {1, -1}) {
+      ResultadoBusqueda r = ResultadoBusqueda::sin_convergencia;
+      const double Mu = s.CalculaMomentoUltimo(sentido, Nm, 0, r);
+      EXPECT_EQ(r, ResultadoBusqueda::encontrado) << Nm << " " << sentido;
+      EXPECT_NEAR(Mu, f.momento_diagrama(Nm, sentido), 0.02) << Nm << " " << sentido;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The integration's imposed strains on a closed form first: a rectangle 0.30 x 0.60 of a linear
+// law (200 GPa) with e = 0.4 per mille and k = 1 per mille per metre imposed, and no plane, carries
+// E A (e + k h / 2) and, about its centroid, E k I (the imposed strain grows with the depth below
+// the top, compressing the top less).
+TEST(IntegracionFibras, DeformacionYCurvaturaImpuestasEnUnRectangulo) {
+  fib::Poligono r = fib::rectangulo("Lineal200GPa", -0.15, 0.0, 0.30, 0.60);
+  r.impuesta = 0.0004;
+  r.curvatura = 0.001;
+  const fib::Seccion f({r}, {});
+  constexpr double E = 200e6, A = 0.30 * 0.60, I = 0.30 * 0.60 * 0.60 * 0.60 / 12.0;
+  EXPECT_NEAR(f.axil({0.0, 0.0}), E * A * (0.0004 + 0.001 * 0.30), 1e-6 * E * A * 0.0007);
+  EXPECT_NEAR(f.momento({0.0, 0.0}), E * 0.001 * I, 1e-4 * E * 0.001 * I);
+}
+
+// The ends of the section's diagram on both sides are the integration's (its most extreme failure
+// planes, or the cut at the uniform capacity), and the ultimate moments just short of them those
+// of its diagram.
+void comprueba_extremos(const fib::Seccion& f, const TSeccion& s,
+                        std::initializer_list<double> pesos = {0.99999, 0.999, 0.99, 0.95}) {
+  for (const bool traccion : {true, false}) {
+    SCOPED_TRACE(traccion);
+    const double extremo = f.axil_extremo(traccion);
+    double N = 0.0, M_mas = 0.0, M_menos = 0.0;
+    ASSERT_TRUE(calcula_extremo_diagrama_seccion(s.datos, s.materiales.leyes, traccion, 0.0, N,
+                                                 M_mas, M_menos));
+    EXPECT_NEAR(N, extremo, 1e-4 * std::fabs(extremo));
+    for (const double w : pesos)
+      for (const int sentido : {1, -1}) {
+        ResultadoBusqueda r = ResultadoBusqueda::sin_convergencia;
+        const double Nm = w * extremo;
+        const double Mu = s.CalculaMomentoUltimo(sentido, Nm, 0, r);
+        const double Mf = f.momento_diagrama(Nm, sentido);
+        EXPECT_EQ(r, ResultadoBusqueda::encontrado) << Nm << " " << sentido;
+        EXPECT_NEAR(Mu, Mf, 2e-3 * std::max(1.0, std::fabs(Mf))) << Nm << " " << sentido;
+      }
+  }
+}
+
+// Imposed strains and curvatures move the ends of the diagram off the uniform planes: a concrete
+// 0.50 x 1.00 of HA-30 with 3 + 3 bars of 20 mm whose concrete carries -0.3 per mille and 0.4 per
+// mille per metre (a plane of the opposite curvature cancels it and carries more than the uniform
+// plane, beyond the cut at the uniform capacity, which ends the diagram), and a 0.40 x 0.90 of
+// HA-40 with 16 strands of 140 mm2 near the bottom, 5.5 per mille imposed (its tension end a plane
+// of some curvature, 3252.5 kN where the uniform plane carries 3160.8). The ends of both sides are
+// the most extreme forces any failure plane carries, or the cut, as the integration finds them,
+// and the ultimate moments just short of the ends are those of the integration's diagram.
+TEST_F(DiagramaInteraccion, LosExtremosConDeformacionesImpuestasSonLosDeLaIntegracion) {
+  std::ofstream(host("CORDON.MAT"), std::ios::binary)
+      << "**MATERIALES\r\n195000000\r\n3 0\r\n0 0\r\n-1400000 -0.00718\r\n"
+         "-1452000 -0.02\r\n3 0\r\n0 0\r\n1400000 0.00718\r\n1452000 0.02\r\n"
+         "1860000\r\n1.000\r\n1.150\r\n78.5\r\n";
+  fs::copy_file(fs::path(RAIZ_FUENTES) / "data" / "Materiales" / "HA-40.MAT", host("HA-40.MAT"),
+                fs::copy_options::overwrite_existing);
+  const double d_cordon = std::sqrt(4.0 * 140e-6 / std::numbers::pi);
+  struct Caso {
+    const char* nombre;
+    std::function<fib::Seccion()> seccion;
+  };
+  const fs::path carpeta = host("");
+  const Caso casos[] = {
+      {"hormigon_impuesto",
+       [&] {
+         fib::Poligono h = fib::rectangulo("HA-30", -0.25, 0.0, 0.50, 1.00);
+         h.impuesta = -0.0003;
+         h.curvatura = 0.0004;
+         return fib::Seccion(
+             {h},
+             {{"B-500-S", 0.020, {{-0.2, 0.05}, {0.0, 0.05}, {0.2, 0.05}}},
+              {"B-500-S", 0.020, {{-0.2, 0.95}, {0.0, 0.95}, {0.2, 0.95}}}},
+             false, carpeta);
+       }},
+      {"cordones",
+       [&] {
+         fib::Barras c{"CORDON", d_cordon, {}};
+         for (const double z : {0.06, 0.11})
+           for (int k = 0; k < 8; ++k) c.puntos.push_back({-0.14 + 0.04 * k, z});
+         c.impuesta = 0.0055;
+         return fib::Seccion({fib::rectangulo("HA-40", -0.20, 0.0, 0.40, 0.90)}, {c}, false,
+                             carpeta);
+       }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const fib::Seccion f = c.seccion();
+    const TSeccion s = lee(std::string(c.nombre) + ".sec", f);
+    comprueba_extremos(f, s);
+  }
+}
+
+// The suite's own Sargin law of HA-30 (13 points, fcd 20 MPa, without its tension branch), as the
+// material window writes it, over a 0.30 x 0.50 rectangle with 3 + 3 bars of 20 mm of B-500-S:
+// the law softens past its peak, so the halves reach beyond the uniform plane and turn back, past
+// the cut at the uniform capacity. Both ends, the moments just short of them and the ray of pure
+// compression (4.156) are those of the integration's diagram.
+TEST_F(DiagramaInteraccion, ElHormigonDeSarginTieneLosExtremosDeLaIntegracion) {
+  {
+    const bool con_traccion = false;
+    TMateriales m;
+    m.carpeta = sistema() + "\\";
+    m.DefineHormigonSargin(1, con_traccion, 30.0, 1.5, 1.0, 1.0, 13, "");
+    m.EscribeMaterial(1);
+    const std::string ley = m.leyes[1].nombre;
+    const fib::Seccion f({fib::rectangulo(ley, -0.15, 0.0, 0.30, 0.50)},
+                         {{"B-500-S", 0.020, {{-0.1, 0.05}, {0.0, 0.05}, {0.1, 0.05}}},
+                          {"B-500-S", 0.020, {{-0.1, 0.45}, {0.0, 0.45}, {0.1, 0.45}}}},
+                         false, host(""));
+    const TSeccion s = lee("sargin.sec", f);
+    comprueba_extremos(f, s);
+    bool convergido = false;
+    double Nr = 0.0, Mr = 0.0;
+    const double g = s.CalculaAgotamientoRadial(convergido, Nr, -1000.0, 0.0, -99, Mr);
+    EXPECT_NEAR(g, f.factor_radial_diagrama(-1000.0, 0.0), 2e-5 * g);
     EXPECT_TRUE(convergido);
   }
 }

@@ -1,7 +1,8 @@
 // The N-My interaction diagram of the active section, on the tab "N-My" of the ULS page.
 //
-// Two branches of failure points run between the compression resistance N_pl (negative) and the
-// tension resistance NRd (+): the first for positive moments about y (from compression to
+// Two branches of failure points run between the end of the section's diagram in compression (the
+// engine's, where all its searches end: the uniform capacity of its default plane when the failure
+// planes reach beyond it) and the tension resistance NRd (+): the first for positive moments about y (from compression to
 // tension), the second for negative moments (from tension back to compression). Each point is
 // the section's own failure curve at its axial force, at the class the section has under that
 // force: the moment is the engine's ultimate moment there (the moment about the centroid of the
@@ -164,17 +165,28 @@ void TGOLTF1::ToolButton79Click() {
   marco.PreparaModoNMy();
   DeterminaDeformacionesMaxTraccComp(eps_t, eps_c);
 
-  // 6 and 7. The two branches, each point on the failure curve of its sense.
+  // 6 and 7. The two branches, each point on the failure curve of its sense, from the end of the
+  // diagram in compression that every search of the engine takes (the uniform capacity at which
+  // it is cut, or its most extreme failure plane short of it): one diagram for the chart and the
+  // searches. Without an end there, the compression resistance of the class.
+  double n_extremo = n_pl;
+  {
+    double Ne = 0.0, M_mas = 0.0, M_menos = 0.0;
+    if (calcula_extremo_diagrama_seccion(s.datos, s.materiales.leyes, false, 0.0, Ne, M_mas,
+                                         M_menos) &&
+        Ne < 0.0)
+      n_extremo = Ne;
+  }
   int omitidos = 0;
   bool con_primero = false;
   double primero_N = 0.0, primero_M = 0.0;
-  const double paso = (nrd_traccion - n_pl) / static_cast<double>(P - 1);
+  const double paso = (nrd_traccion - n_extremo) / static_cast<double>(P - 1);
   for (int rama = 0; rama < 2; ++rama) {
     const int signo = rama == 0 ? 1 : -1;
     const double angulo_clase = rama == 0 ? 0.0 : std::numbers::pi;
     for (int i = 0; i < P; ++i) {
       const int k = rama == 0 ? i : P - 1 - i;  // steps from compression
-      const double N = n_pl + k * paso;
+      const double N = n_extremo + k * paso;
       const bool compresion_pura = k == 0;
       const bool traccion_pura = k == P - 1;
 

@@ -1,8 +1,10 @@
 // The N-My diagram of the tab "N-My" is the section's own failure curve: every point of its table
 // and its chart, the ends included, against our own strip integration of the same law files
 // (section/tests/ayuda_integracion_fibras.hpp), for the example beam Viga-Z1 (bars off its
-// centroid: its halves meet off M = 0 at both ends) and a plain concrete square 2 x 2 m (no moment
-// without an axial force, its tension end at N = 0). Both are stocky (the buckling factor of the
+// centroid: its halves meet off M = 0 at both ends), a plain concrete square 2 x 2 m (no moment
+// without an axial force, its tension end at N = 0) and a symmetric column 0.30 x 0.50 with
+// 3 + 3 bars of 20 mm (its failure planes reach beyond the uniform capacity, where the diagram is
+// cut). Both are stocky (the buckling factor of the
 // default general data is 1), so that the table's forces are the section's own. Units kN, kNm;
 // compression negative.
 
@@ -37,7 +39,7 @@ class CurvaDiagramaNMy : public PruebaELU {
 
   // SeccionPrincipal: the section of the integration as its "Gen" file, with the program folder's
   // laws in the project, gives it back; the "ELU" page open.
-  void activa(const std::string& nombre, const fib::Seccion& f) {
+  TSeccion& activa(const std::string& nombre, const fib::Seccion& f) {
     for (const char* m : {"HA-30.MAT", "B-500-S.MAT"})
       fs::copy_file(fs::path(RAIZ_FUENTES) / "data" / "Materiales" / m, obra / "Materiales" / m,
                     fs::copy_options::overwrite_existing);
@@ -47,6 +49,7 @@ class CurvaDiagramaNMy : public PruebaELU {
     s.nombre_archivo = nombre;
     s.LeeArchivoSec(true, "", false, true);
     abre_elu();
+    return s;
   }
 
   struct Fila {
@@ -76,12 +79,18 @@ TEST_F(CurvaDiagramaNMy, CadaPuntoEsElDeLaCurvaDeAgotamiento) {
     double area, barras;  // m2: the outline, the bars
   };
   const double As = 4 * 0.016 * 0.016 + 2 * 0.012 * 0.012;  // times pi / 4
-  const Caso casos[] = {{"Viga-Z1.sec", fib::viga_z1(), 0.30 * 0.50, As * std::numbers::pi / 4},
-                        {"Cuadrado.sec", fib::cuadrado_en_masa(false), 2.0 * 2.0, 0.0}};
+  const fib::Seccion pilar(
+      {fib::rectangulo("HA-30", -0.15, 0.0, 0.30, 0.50)},
+      {{"B-500-S", 0.020, {{-0.1, 0.05}, {0.0, 0.05}, {0.1, 0.05}}},
+       {"B-500-S", 0.020, {{-0.1, 0.45}, {0.0, 0.45}, {0.1, 0.45}}}});
+  const Caso casos[] = {
+      {"Viga-Z1.sec", fib::viga_z1(), 0.30 * 0.50, As * std::numbers::pi / 4},
+      {"Cuadrado.sec", fib::cuadrado_en_masa(false), 2.0 * 2.0, 0.0},
+      {"Pilar.sec", pilar, 0.30 * 0.50, 6 * 0.020 * 0.020 * std::numbers::pi / 4}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     const fib::Seccion& f = c.seccion;
-    activa(c.nombre, f);
+    const double N_uniforme = activa(c.nombre, f).CalculaAxilUniforme(false, -99);
     ventana.ToolButton97->OnClick();
     ASSERT_NE(ventana.FrameInteraccion, nullptr);
     EXPECT_TRUE(prueba_elu::mensajes().empty()) << prueba_elu::mensajes()[0];
@@ -96,12 +105,15 @@ TEST_F(CurvaDiagramaNMy, CadaPuntoEsElDeLaCurvaDeAgotamiento) {
     EXPECT_EQ(serie.YValue(serie.Count() - 1), serie.YValue(0));
     const std::size_t P = p.size() / 2;
 
-    // The ends are the section's axial resistances: in compression the concrete at -2 per mille,
-    // fcd over its outline, and the bars elastic there (Es 0.002 = 400 MPa); in tension the bars
-    // at fyd.
-    const double Nc = -(c.area * 20000.0 + c.barras * 2e8 * 0.002), Nt = c.barras * 434782.609;
-    EXPECT_NEAR(p.front().N, Nc, 0.001 * -Nc);
-    EXPECT_NEAR(p.back().N, Nc, 0.001 * -Nc);
+    // The ends are the section's axial resistances: in compression the uniform capacity at which
+    // the engine's searches end the diagram, the concrete at -2 per mille, fcd over its outline,
+    // and the bars elastic there (the law's 434.78 MPa at 2.174 per mille, so 399.98 MPa): both
+    // branches close there, at the table's rounding; in tension the bars at fyd.
+    const double Nc = -(c.area * 20000.0 + c.barras * 434782.609 * 0.002 / 0.002174);
+    const double Nt = c.barras * 434782.609;
+    EXPECT_NEAR(N_uniforme, Nc, 1e-6 * -Nc);
+    EXPECT_NEAR(p.front().N, Nc, 0.006);
+    EXPECT_NEAR(p.back().N, Nc, 0.006);
     EXPECT_NEAR(p[P - 1].N, Nt, 0.001 * (Nt - Nc));
     EXPECT_NEAR(p[P].N, Nt, 0.001 * (Nt - Nc));
 
