@@ -61,13 +61,28 @@ using prueba_elu::resultado;
 
 double eps(double fy) { return std::sqrt(235.0 / fy); }  // fy in MPa
 
-// Effective area (mm2) of an angle whose two legs of flat width c are class-4 outstands.
-double area_eficaz_angular(double A, double c1, double c2, double t, double fy) {
+// Material (mm2) that a leg's rounded toe lacks within a strip of width w from its tip: the toe's
+// inner corner is a quarter circle of radius r2, so at a distance x < r2 from the tip the leg is
+// r2 - sqrt(r2^2 - (r2 - x)^2) thinner.
+double falta_punta(double w, double r2) {
+  if (w >= r2) return (1.0 - std::numbers::pi / 4.0) * r2 * r2;
+  const auto F = [r2](double u) {
+    return (u * std::sqrt(r2 * r2 - u * u) + r2 * r2 * std::asin(u / r2)) / 2.0;
+  };
+  return r2 * w - (F(r2) - F(r2 - w));
+}
+
+// Effective area (mm2) of an angle of area A whose two legs of flat width c are class-4
+// outstands: each keeps rho c next to the heel, and the strip (1 - rho) c at its tip is lost. The
+// tip's rounding (toe radius r2) is already missing from A, so the strip takes away (1 - rho) c t
+// less the material the rounding lacks within it.
+double area_eficaz_angular(double A, double c1, double c2, double t, double fy, double r2) {
   double Aeff = A;
   for (double c : {c1, c2}) {
     const double lambda = (c / t) / (28.4 * eps(fy) * std::sqrt(0.43));
     const double rho = lambda <= 0.748 ? 1.0 : std::min(1.0, (lambda - 0.188) / (lambda * lambda));
-    Aeff -= (1.0 - rho) * c * t;
+    const double w = (1.0 - rho) * c;
+    if (w > 0.0) Aeff -= w * t - falta_punta(w, r2);
   }
   return Aeff;
 }
@@ -241,15 +256,15 @@ TEST_F(ClasesPerfiles, LosAngularesSeClasificanPorSuReglaYSusAlasSonEficaces) {
     ui::MenuItem* serie;
     const char* designacion;
     const char* acero;
-    double h, b, t, r1, A, fy;  // mm, mm2, MPa
+    double h, b, t, r1, r2, A, fy;  // mm, mm2, MPa
   };
   const Caso casos[] = {
-      {ventana.L1, "L 150x150x10", "S-355", 150, 150, 10, 16, 2927, 355},
-      {ventana.L1, "L 100x100x8", "S-235", 100, 100, 8, 12, 1551, 235},
-      {ventana.L1, "L 200x200x16", "S-460", 200, 200, 16, 18, 6179, 460},
-      {ventana.L1, "L 50x50x4", "S-355", 50, 50, 4, 7, 389.3, 355},
-      {ventana.Li1, "L 150x90x10", "S-355", 150, 90, 10, 12, 2315, 355},
-      {ventana.L1, "L 100x100x10", "S-235", 100, 100, 10, 12, 0, 235},
+      {ventana.L1, "L 150x150x10", "S-355", 150, 150, 10, 16, 8, 2927, 355},
+      {ventana.L1, "L 100x100x8", "S-235", 100, 100, 8, 12, 6, 1551, 235},
+      {ventana.L1, "L 200x200x16", "S-460", 200, 200, 16, 18, 9, 6179, 460},
+      {ventana.L1, "L 50x50x4", "S-355", 50, 50, 4, 7, 3.5, 389.3, 355},
+      {ventana.Li1, "L 150x90x10", "S-355", 150, 90, 10, 12, 6, 2315, 355},
+      {ventana.L1, "L 100x100x10", "S-235", 100, 100, 10, 12, 6, 0, 235},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.designacion);
@@ -265,11 +280,20 @@ TEST_F(ClasesPerfiles, LosAngularesSeClasificanPorSuReglaYSusAlasSonEficaces) {
     EXPECT_EQ(esperada, 4);
     abre_elu_corto();
     const double nrd =
-        area_eficaz_angular(c.A, c.h - c.t - c.r1, c.b - c.t - c.r1, c.t, c.fy) * c.fy / 1000.0;
-    EXPECT_NEAR(nrd_compresion(), nrd, 0.01 * nrd);
+        area_eficaz_angular(c.A, c.h - c.t - c.r1, c.b - c.t - c.r1, c.t, c.fy, c.r2) * c.fy /
+        1000.0;
+    // The section's fillets are polygons and its outstands take k_sigma 0.578 / (psi + 0.34) at
+    // psi = 1 (0.431 for 0.43): within 0.2 %.
+    EXPECT_NEAR(nrd_compresion(), nrd, 0.005 * nrd);
   }
-  // L 150x150x10 S-355: legs c / t = 12.4, lambda_p 0.818, rho 0.941: 987.9 kN against A fy 1039.1.
-  EXPECT_NEAR(area_eficaz_angular(2927, 124, 124, 10, 355) * 0.355, 987.4, 0.5);
+  // L 150x150x10 S-355: legs c / t = 12.4, lambda_p 0.818, rho 0.941, a strip of 7.29 mm lost at
+  // each tip, 13.73 mm2 of which the rounded toe (r2 8) never had: 997.1 kN against A fy 1039.1.
+  // Taking the strips as full rectangles (A - 2 (1 - rho) c t) would count the toes' rounding
+  // twice: 987.4 kN.
+  EXPECT_NEAR(falta_punta(7.287, 8.0), 13.73, 0.01);
+  // The strip's integral reaches the quarter circle's corner, (1 - pi / 4) r2^2, at w = r2.
+  EXPECT_NEAR(falta_punta(8.0 - 1e-9, 8.0), (1.0 - std::numbers::pi / 4.0) * 64.0, 1e-6);
+  EXPECT_NEAR(area_eficaz_angular(2927, 124, 124, 10, 355, 8.0) * 0.355, 997.1, 0.1);
 }
 
 // Circular tubes by d / t, a class-4 one with the buckling reduction of its wall.
