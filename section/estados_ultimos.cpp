@@ -694,24 +694,8 @@ void mas_extremo(const seccion& sec, const ecuaciones& leyes, SeccionRecordada* 
       if (p.ok && lado * p.N > lado * m_s.N) m_s = p;
       return p.ok ? lado * p.N : -1e300;
     };
-    constexpr double kAureo = 0.6180339887498949;
-    double t1 = hi - kAureo * (hi - lo), t2 = lo + kAureo * (hi - lo);
-    double f1 = f(t1), f2 = f(t2);
-    for (int paso = 0; paso < 40; ++paso) {
-      if (f1 >= f2) {
-        hi = t2;
-        t2 = t1;
-        f2 = f1;
-        t1 = hi - kAureo * (hi - lo);
-        f1 = f(t1);
-      } else {
-        lo = t1;
-        t1 = t2;
-        f1 = f2;
-        t2 = lo + kAureo * (hi - lo);
-        f2 = f(t2);
-      }
-    }
+    double f_mejor = 0.0;
+    busca_maximo_aureo(f, lo, hi, -1.0, 40, [](double, double) { return false; }, f_mejor);
     if (!mejor.ok || lado * m_s.N > lado * mejor.N) {
       mejor = m_s;
       sentido_mejor = s;
@@ -794,9 +778,8 @@ bool momento_plano_exterior(const seccion& sec, const ecuaciones& leyes, Seccion
     const PivotesCurvatura exterior = muestras[j == 0 ? 0 : j - 1];
     double lo = std::log(std::fabs(muestras[std::min(j + 1, muestras.size() - 1)].kappa));
     double hi = std::log(std::fabs(exterior.kappa));
-    constexpr double kAureo = 0.6180339887498949;
-    PivotesCurvatura p1, p2;
-    const auto evalua = [&](double t, PivotesCurvatura& p) {
+    const auto evalua = [&](double t) {
+      PivotesCurvatura p;
       if (!pivotes(s * std::exp(t), p)) return -1e300;
       if (entre(p)) {
         dentro = p;
@@ -804,23 +787,9 @@ bool momento_plano_exterior(const seccion& sec, const ecuaciones& leyes, Seccion
       }
       return alcance(p);
     };
-    double t1 = hi - kAureo * (hi - lo), t2 = lo + kAureo * (hi - lo);
-    double f1 = evalua(t1, p1), f2 = evalua(t2, p2);
-    for (int paso = 0; paso < 60 && !con_dentro; ++paso) {
-      if (f1 >= f2) {
-        hi = t2;
-        t2 = t1;
-        f2 = f1;
-        t1 = hi - kAureo * (hi - lo);
-        f1 = evalua(t1, p1);
-      } else {
-        lo = t1;
-        t1 = t2;
-        f1 = f2;
-        t2 = lo + kAureo * (hi - lo);
-        f2 = evalua(t2, p2);
-      }
-    }
+    double f_mejor = 0.0;
+    busca_maximo_aureo(evalua, lo, hi, -1.0, 60, [&](double, double) { return con_dentro; },
+                       f_mejor);
     fuera = exterior;
     con_fuera = j > 0;
     if (con_dentro && !con_fuera) return false;
@@ -967,13 +936,14 @@ bool calcula_extremo_diagrama_seccion(const seccion& sec, const ecuaciones& leye
   return e.ok;
 }
 
-double busca_positivo_aureo(const std::function<double(double)>& f, double lo, double hi,
-                            double tolerancia, int max_pasos, double& f_mejor) {
+double busca_maximo_aureo(const std::function<double(double)>& f, double lo, double hi,
+                          double tolerancia, int max_pasos,
+                          const std::function<bool(double f1, double f2)>& basta,
+                          double& f_mejor) {
   constexpr double kAureo = 0.6180339887498949;
   double x1 = hi - kAureo * (hi - lo), x2 = lo + kAureo * (hi - lo);
   double f1 = f(x1), f2 = f(x2);
-  for (int paso = 1; std::max(f1, f2) <= 0.0 && paso <= max_pasos &&
-                     std::fabs(hi - lo) > tolerancia;
+  for (int paso = 1; !basta(f1, f2) && paso <= max_pasos && std::fabs(hi - lo) > tolerancia;
        ++paso) {
     if (f1 >= f2) {
       hi = x2;
@@ -991,6 +961,12 @@ double busca_positivo_aureo(const std::function<double(double)>& f, double lo, d
   }
   f_mejor = std::max(f1, f2);
   return f1 >= f2 ? x1 : x2;
+}
+
+double busca_positivo_aureo(const std::function<double(double)>& f, double lo, double hi,
+                            double tolerancia, int max_pasos, double& f_mejor) {
+  return busca_maximo_aureo(f, lo, hi, tolerancia, max_pasos,
+                            [](double f1, double f2) { return std::max(f1, f2) > 0.0; }, f_mejor);
 }
 
 double raiz_falsa_posicion(const std::function<double(double)>& f, double a, double fa, double b,

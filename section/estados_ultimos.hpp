@@ -135,6 +135,15 @@ bool calcula_extremo_diagrama_seccion(const seccion& sec, const ecuaciones& leye
 double calcula_axil_uniforme_seccion(const seccion& sec, const ecuaciones& leyes, bool traccion,
                                      double p);
 
+// Golden section over [lo, hi] towards the largest value of f (unimodal there): before each step
+// it ends when `basta(f1, f2)` holds for the values at the two inner points, when the interval has
+// shrunk to `tolerancia` (a negative one never ends it) or after `max_pasos` steps. Returns the
+// inner point of the larger value, that value in `f_mejor`. lo may lie above hi.
+double busca_maximo_aureo(const std::function<double(double)>& f, double lo, double hi,
+                          double tolerancia, int max_pasos,
+                          const std::function<bool(double f1, double f2)>& basta,
+                          double& f_mejor);
+
 // Looks over [lo, hi] for a point at which f, concave there, is positive, by golden section
 // towards its largest value: it ends at the first such point, when the interval has shrunk below
 // `tolerancia`, or after `max_pasos` steps. Returns the point of the largest value met, that value
