@@ -537,8 +537,9 @@ TEST_F(PruebaCargasBarra, SoloActuaLaParteDeLaCargaQueCaeEnLaBarra) {
     const double esperados[12] = {0, 0, c.f2, 0, c.f4, 0, 0, 0, c.f8, 0, c.f10, 0};
     for (int i = 0; i < 12; ++i) EXPECT_NEAR(f.datos[i][0], esperados[i], 1e-9 * w * L) << i;
     // Along the bar the loads count only where they lie on it.
-    if (c.f2 == 0.0)
+    if (c.f2 == 0.0) {
       for (double x : {0.0, 1.0, L}) EXPECT_EQ(b.CalculaEsfuerzoEnX(2, x), b.Esfuerzos.datos[2][0]);
+    }
   }
   // The part before the bar does not enter the shear along it either.
   TBarra b = barra();

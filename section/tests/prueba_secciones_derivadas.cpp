@@ -265,7 +265,9 @@ TEST_P(SeccionesPerfil, CortanteYFranjaEnAuxiliar) {
     } else if (p.num_puntos > 5 && p.tipo_secundario == u'A') {
       // A root zone of an I keeps half the flange in front of the web, (tw/2 + r) tf of its
       // (tw + 2 r) tf; the channels' are checked by their sum below.
-      if (pf.familia == 0) EXPECT_NEAR(p.factor, (A - (tw / 2 + r) * tf) / A, 1e-6) << i;
+      if (pf.familia == 0) {
+        EXPECT_NEAR(p.factor, (A - (tw / 2 + r) * tf) / A, 1e-6) << i;
+      }
     } else if (p.num_puntos > 5 && p.tipo_secundario != u'A') {
       EXPECT_NEAR(p.factor, (A - (tw / 2 + r) * tf) / A, 1e-6) << i;
     } else if (p.num_puntos <= 5) {
